@@ -1,0 +1,51 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return owner->transform(); }
+
+bool Component::isActiveAndEnabled() const { return enabledFlag && owner->activeInHierarchy(); }
+
+void Component::SetEnabled(bool value) {
+  if (value == enabledFlag) return;
+  enabledFlag = value;
+  if (owner->activeInHierarchy() && awakeDone) RunEnableChange(value);
+}
+
+void Component::RunAwake() {
+  if (awakeDone) return;
+  awakeDone = true;
+  Awake();
+}
+
+void Component::RunStart() {
+  if (startDone) return;
+  startDone = true;
+  Start();
+}
+
+void Component::RunEnableChange(bool nowEnabled) {
+  if (nowEnabled == enableSent) return;
+  enableSent = nowEnabled;
+  if (nowEnabled) {
+    OnEnable();
+    if (!startDone) Engine::Get().QueueStart(*this);
+  } else {
+    OnDisable();
+  }
+}
+
+void Component::Invoke(const std::string& name, double delay, std::function<void()> call) {
+  Engine::Get().Timers().Schedule(this, name, delay, std::move(call));
+}
+
+void Component::CancelInvoke() { Engine::Get().Timers().CancelAll(this); }
+
+void Component::CancelInvoke(const std::string& name) { Engine::Get().Timers().Cancel(this, name); }
+
+bool Component::IsInvoking(const std::string& name) const {
+  return Engine::Get().Timers().IsScheduled(this, name);
+}

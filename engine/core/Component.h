@@ -1,0 +1,64 @@
+#pragma once
+#include <functional>
+#include <string>
+
+class GameObject;
+class Transform;
+class Collider2D;
+
+/// Base of every behaviour attached to a game object. The engine calls the hooks below:
+/// Awake once when the object first becomes active, OnEnable/OnDisable as the component's
+/// enabled flag and the object's active state change, Start before the first Update,
+/// Update and LateUpdate once per frame while active and enabled, OnDestroy when the object
+/// is destroyed at the end of a frame (only if Awake ran). Trigger and application hooks
+/// reach active objects only.
+class Component {
+ public:
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+  virtual ~Component();
+
+  GameObject& gameObject() const { return *owner; }
+  Transform& transform() const;
+
+  bool enabled() const { return enabledFlag; }
+  void SetEnabled(bool value);
+  bool isActiveAndEnabled() const;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDestroy() {}
+  virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+  virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+  virtual void OnApplicationPause(bool /*pause*/) {}
+  virtual void OnApplicationFocus(bool /*focus*/) {}
+  virtual void OnApplicationQuit() {}
+
+  /// Calls `call` after `delay` seconds of game time under `name`; several calls may share a
+  /// name. Pending calls are cancelled when the object is destroyed.
+  void Invoke(const std::string& name, double delay, std::function<void()> call);
+  void CancelInvoke();
+  void CancelInvoke(const std::string& name);
+  bool IsInvoking(const std::string& name) const;
+
+  // Lifecycle bookkeeping driven by GameObject and the engine's frame.
+  void Attach(GameObject& object) { owner = &object; }
+  bool awoken() const { return awakeDone; }
+  bool started() const { return startDone; }
+  void RunAwake();
+  void RunStart();
+  void RunEnableChange(bool nowEnabled);
+  bool enableNotified() const { return enableSent; }
+
+ private:
+  GameObject* owner = nullptr;
+  bool enabledFlag = true;
+  bool awakeDone = false;
+  bool startDone = false;
+  bool enableSent = false;  // OnEnable was delivered and OnDisable not yet
+};

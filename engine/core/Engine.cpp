@@ -1,0 +1,200 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Log.h"
+
+namespace {
+Engine* current = nullptr;
+}
+
+Engine::Engine(EngineConfig config)
+    : resources(std::move(config.assetRoot)),
+      random(config.seed ? *config.seed : std::random_device{}()),
+      prefs(config.prefs ? std::move(config.prefs) : PrefsStore::OpenInMemory()),
+      deviceClock(config.deviceClock ? std::move(config.deviceClock) : std::make_unique<SystemDeviceClock>()),
+      persistent(std::make_unique<Scene>("DontDestroyOnLoad")) {
+  if (current) Log::Error("a second engine was created; the first is no longer reachable");
+  current = this;
+}
+
+Engine::~Engine() {
+  // Objects go while the engine is still reachable: their OnDestroy may use it.
+  for (auto& scene : loaded) scene->DestroyAllNow();
+  persistent->DestroyAllNow();
+  loaded.clear();
+  persistent.reset();
+  if (prefs) prefs->Commit();
+  if (current == this) current = nullptr;
+}
+
+Engine& Engine::Get() { return *current; }
+bool Engine::Exists() { return current != nullptr; }
+
+Scene& Engine::LoadScene(const std::string& name) {
+  loaded.push_back(std::make_unique<Scene>(name));
+  if (!activeScene) activeScene = loaded.back().get();
+  return *loaded.back();
+}
+
+void Engine::UnloadScene(Scene& scene) {
+  if (inFrame) {
+    unloadQueue.push_back(&scene);
+    return;
+  }
+  scene.DestroyAllNow();
+  std::erase_if(startQueue, [&](Component* c) { return &c->gameObject().scene() == &scene; });
+  if (activeScene == &scene) activeScene = nullptr;
+  std::erase_if(loaded, [&](auto& s) { return s.get() == &scene; });
+  if (!activeScene && !loaded.empty()) activeScene = loaded.front().get();
+}
+
+Scene& Engine::ActiveScene() {
+  if (!activeScene) return LoadScene("Default");
+  return *activeScene;
+}
+
+Scene* Engine::FindScene(const std::string& name) const {
+  for (const auto& scene : loaded) {
+    if (scene->name() == name) return scene.get();
+  }
+  return nullptr;
+}
+
+void Engine::DontDestroyOnLoad(GameObject& object) {
+  GameObject* root = &object;
+  while (root->transform().parent()) root = &root->transform().parent()->gameObject();
+  if (&root->scene() == persistent.get()) return;
+  std::vector<GameObject*> tree{root};
+  for (size_t i = 0; i < tree.size(); ++i) {
+    for (Transform* child : tree[i]->transform().children()) tree.push_back(&child->gameObject());
+  }
+  for (GameObject* obj : tree) persistent->Adopt(obj->scene().Release(*obj));
+}
+
+GameObject* Engine::FindByPathSuffix(const std::string& suffix) const {
+  if (GameObject* found = persistent->FindByPathSuffix(suffix)) return found;
+  for (const auto& scene : loaded) {
+    if (GameObject* found = scene->FindByPathSuffix(suffix)) return found;
+  }
+  return nullptr;
+}
+
+void Engine::Destroy(GameObject& object) {
+  if (object.destroyRequested()) return;
+  object.MarkDestroyed();
+  for (Transform* child : object.transform().children()) Destroy(child->gameObject());
+}
+
+void Engine::ReplacePrefs(std::unique_ptr<PrefsStore> store) {
+  if (prefs) prefs->Commit();
+  prefs = std::move(store);
+}
+
+void Engine::RemoveSystem(EngineSystem& system) {
+  systems.erase(std::remove(systems.begin(), systems.end(), &system), systems.end());
+}
+
+template <class Fn>
+void Engine::ForEachActiveComponent(Fn&& fn) {
+  std::vector<Component*> targets;
+  auto collect = [&](Scene& scene) {
+    for (const auto& obj : scene.allObjects()) {
+      if (obj->destroyRequested() || !obj->activeInHierarchy()) continue;
+      for (const auto& c : obj->components()) targets.push_back(c.get());
+    }
+  };
+  collect(*persistent);
+  for (auto& scene : loaded) collect(*scene);
+  for (Component* c : targets) {
+    if (!c->gameObject().destroyRequested()) fn(*c);
+  }
+}
+
+void Engine::RunStarts() {
+  std::vector<Component*> pending;
+  pending.swap(startQueue);
+  for (Component* c : pending) {
+    if (c->gameObject().destroyRequested()) continue;
+    if (c->isActiveAndEnabled()) c->RunStart();
+    else if (!c->started()) startQueue.push_back(c);  // starts when it is enabled again
+  }
+}
+
+void Engine::Frame(double dt) {
+  if (clock.paused || quitDone) {
+    prefs->Commit();
+    return;
+  }
+  inFrame = true;
+  clock.time += dt;
+  clock.deltaTime = static_cast<float>(dt);
+  clock.frameCount++;
+  scheduler.SetNow(clock.time);
+  for (EngineSystem* s : systems) s->BeginFrame();
+  RunStarts();
+  fixedAccumulator += dt;
+  while (fixedAccumulator >= GameClock::fixedDeltaTime - 1e-9) {
+    fixedAccumulator -= GameClock::fixedDeltaTime;
+    for (EngineSystem* s : systems) s->FixedStep(GameClock::fixedDeltaTime);
+  }
+  ForEachActiveComponent([](Component& c) {
+    if (c.enabled() && c.started()) c.Update();
+  });
+  scheduler.RunDue(clock.time);
+  tweens.Advance(clock.deltaTime);
+  ForEachActiveComponent([](Component& c) {
+    if (c.enabled() && c.started()) c.LateUpdate();
+  });
+  for (EngineSystem* s : systems) s->EndFrame();
+  EndOfFrame();
+  inFrame = false;
+  if (quitRequested) Quit();
+}
+
+void Engine::EndOfFrame() {
+  // OnDestroy may destroy more objects; deliver until nothing new is marked.
+  auto deliver = [](Scene& scene) {
+    bool any = false;
+    for (size_t i = 0; i < scene.allObjects().size(); ++i) {
+      GameObject& obj = *scene.allObjects()[i];
+      if (obj.destroyRequested() && !obj.destroyDelivered()) {
+        obj.DeliverDestroy();
+        any = true;
+      }
+    }
+    return any;
+  };
+  for (bool more = true; more;) {
+    more = deliver(*persistent);
+    for (auto& scene : loaded) more = deliver(*scene) || more;
+  }
+  std::erase_if(startQueue, [](Component* c) { return c->gameObject().destroyRequested(); });
+  persistent->SweepDestroyed();
+  for (auto& scene : loaded) scene->SweepDestroyed();
+  std::vector<Scene*> unloading;
+  unloading.swap(unloadQueue);
+  inFrame = false;
+  for (Scene* scene : unloading) UnloadScene(*scene);
+  prefs->Commit();
+}
+
+void Engine::Pause(bool pause) {
+  ForEachActiveComponent([pause](Component& c) { c.OnApplicationPause(pause); });
+  clock.paused = pause;
+  prefs->Commit();
+}
+
+void Engine::Focus(bool focus) {
+  ForEachActiveComponent([focus](Component& c) { c.OnApplicationFocus(focus); });
+  prefs->Commit();
+}
+
+void Engine::Quit() {
+  if (quitDone) return;
+  ForEachActiveComponent([](Component& c) { c.OnApplicationQuit(); });
+  prefs->Commit();
+  quitDone = true;
+  Log::Info("application quit");
+}

@@ -1,0 +1,116 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/resources/Resources.h"
+#include "engine/time/DeviceClock.h"
+#include "engine/time/GameClock.h"
+#include "engine/time/Scheduler.h"
+#include "engine/tween/TweenManager.h"
+
+class EngineSystem;
+
+/// What an engine starts with; anything left empty gets a sensible default.
+struct EngineConfig {
+  std::filesystem::path assetRoot = Resources::DefaultRoot();
+  std::unique_ptr<PrefsStore> prefs;         ///< none: an in-memory store
+  std::unique_ptr<DeviceClock> deviceClock;  ///< none: the system clock
+  std::optional<uint64_t> seed;              ///< none: a random seed
+};
+
+/// The engine: loaded scenes, game clock, delayed calls, tweens, preference store, device
+/// clock, random draws, resources and the frame loop. One engine exists at a time; it is
+/// reached through Get() the way a game reaches its engine's static services.
+class Engine {
+ public:
+  explicit Engine(EngineConfig config = {});
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  ~Engine();
+
+  static Engine& Get();
+  static bool Exists();
+
+  // Scenes. The persistent scene holds objects kept across scene loads.
+  Scene& LoadScene(const std::string& name);
+  /// Unloads at the end of the frame (at once outside a frame); its objects are destroyed.
+  void UnloadScene(Scene& scene);
+  Scene& ActiveScene();
+  void SetActiveScene(Scene& scene) { activeScene = &scene; }
+  Scene* FindScene(const std::string& name) const;
+  Scene& PersistentScene() { return *persistent; }
+  void DontDestroyOnLoad(GameObject& object);
+  const std::vector<std::unique_ptr<Scene>>& scenes() const { return loaded; }
+
+  /// First active T in the loaded scenes (the persistent scene first).
+  template <class T>
+  T* FindFirstActive() const {
+    if (T* found = persistent->FindFirstActive<T>()) return found;
+    for (const auto& scene : loaded) {
+      if (T* found = scene->FindFirstActive<T>()) return found;
+    }
+    return nullptr;
+  }
+  GameObject* FindByPathSuffix(const std::string& suffix) const;
+
+  /// Destroys the object and its children at the end of the frame.
+  void Destroy(GameObject& object);
+
+  GameClock& Time() { return clock; }
+  Scheduler& Timers() { return scheduler; }
+  TweenManager& Tweens() { return tweens; }
+  PrefsStore& Prefs() { return *prefs; }
+  void ReplacePrefs(std::unique_ptr<PrefsStore> store);
+  DeviceClock& Device() { return *deviceClock; }
+  Random& Rng() { return random; }
+  const Resources& Assets() const { return resources; }
+
+  void AddSystem(EngineSystem& system) { systems.push_back(&system); }
+  void RemoveSystem(EngineSystem& system);
+
+  /// Runs one frame of `dt` seconds. While paused nothing advances.
+  void Frame(double dt);
+
+  // Application events, delivered to every active component.
+  void Pause(bool pause);
+  void Focus(bool focus);
+  /// Delivers the quit event and commits the store; the loop then stops.
+  void Quit();
+  /// Asks the loop to quit at the end of the frame (the app's own quit button).
+  void RequestQuit() { quitRequested = true; }
+  bool quitPending() const { return quitRequested; }
+  bool hasQuit() const { return quitDone; }
+
+  void QueueStart(Component& component) { startQueue.push_back(&component); }
+
+ private:
+  template <class Fn>
+  void ForEachActiveComponent(Fn&& fn);
+  void RunStarts();
+  void EndOfFrame();
+
+  GameClock clock;
+  Scheduler scheduler;
+  TweenManager tweens;
+  Resources resources;
+  Random random;
+  std::unique_ptr<PrefsStore> prefs;
+  std::unique_ptr<DeviceClock> deviceClock;
+  std::unique_ptr<Scene> persistent;
+  std::vector<std::unique_ptr<Scene>> loaded;
+  std::vector<Scene*> unloadQueue;
+  Scene* activeScene = nullptr;
+  std::vector<EngineSystem*> systems;
+  std::vector<Component*> startQueue;
+  double fixedAccumulator = 0;
+  bool inFrame = false;
+  bool quitRequested = false;
+  bool quitDone = false;
+};

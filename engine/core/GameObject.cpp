@@ -1,0 +1,84 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Engine.h"
+
+GameObject::GameObject(Scene& scene, std::string name)
+    : ownerScene(&scene), objectName(std::move(name)), objectTransform(*this) {}
+
+GameObject::~GameObject() {
+  // Components go first, while the object they refer to still exists.
+  componentList.clear();
+}
+
+std::string GameObject::Path() const {
+  if (const Transform* p = objectTransform.parent()) return p->gameObject().Path() + "/" + objectName;
+  return objectName;
+}
+
+bool GameObject::activeInHierarchy() const {
+  for (const Transform* t = &objectTransform; t; t = t->parent()) {
+    if (!t->gameObject().activeFlag) return false;
+  }
+  return true;
+}
+
+void GameObject::SetActive(bool active) {
+  if (active == activeFlag) return;
+  const bool wasActive = activeInHierarchy();
+  activeFlag = active;
+  OnHierarchyActiveMaybeChanged(wasActive);
+}
+
+void GameObject::OnHierarchyActiveMaybeChanged(bool wasActive) {
+  const bool nowActive = activeInHierarchy();
+  if (nowActive != wasActive) PropagateActive(nowActive);
+}
+
+// Awake runs for the whole tree before any OnEnable, as a newly activated prefab expects.
+void GameObject::PropagateActive(bool nowActive) {
+  if (nowActive) {
+    std::vector<GameObject*> tree{this};
+    for (size_t i = 0; i < tree.size(); ++i) {
+      for (Transform* child : tree[i]->objectTransform.children()) {
+        if (child->gameObject().activeFlag) tree.push_back(&child->gameObject());
+      }
+    }
+    for (GameObject* obj : tree) {
+      for (size_t i = 0; i < obj->componentList.size(); ++i) obj->componentList[i]->RunAwake();
+    }
+    for (GameObject* obj : tree) {
+      for (size_t i = 0; i < obj->componentList.size(); ++i) {
+        Component& c = *obj->componentList[i];
+        if (c.enabled() && obj->activeInHierarchy()) c.RunEnableChange(true);
+      }
+    }
+    return;
+  }
+  for (auto& c : componentList) c->RunEnableChange(false);
+  for (Transform* child : objectTransform.children()) {
+    if (child->gameObject().activeFlag) child->gameObject().PropagateActive(false);
+  }
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+  Component& c = *component;
+  c.Attach(*this);
+  componentList.push_back(std::move(component));
+  if (!activeInHierarchy()) return;
+  c.RunAwake();
+  if (c.enabled() && activeInHierarchy()) c.RunEnableChange(true);
+}
+
+void GameObject::DeliverDestroy() {
+  if (deliveredFlag) return;
+  deliveredFlag = true;
+  Engine& engine = Engine::Get();
+  for (auto& c : componentList) {
+    if (c->enableNotified()) c->RunEnableChange(false);
+  }
+  for (auto& c : componentList) {
+    if (c->awoken()) c->OnDestroy();
+    engine.Timers().CancelAll(c.get());
+  }
+  engine.Tweens().KillAll(objectTransform);
+}

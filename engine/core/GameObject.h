@@ -1,0 +1,87 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+class Scene;
+
+/// A node of a scene: a name, a transform, an active flag, a layer and components.
+/// Objects are owned by their scene; everything else holds plain links.
+class GameObject {
+ public:
+  GameObject(Scene& scene, std::string name);
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+  ~GameObject();
+
+  const std::string& name() const { return objectName; }
+  void SetName(std::string name) { objectName = std::move(name); }
+  /// Names from the root down, joined with "/".
+  std::string Path() const;
+
+  Transform& transform() { return objectTransform; }
+  const Transform& transform() const { return objectTransform; }
+  Scene& scene() const { return *ownerScene; }
+  void MoveToScene(Scene& scene) { ownerScene = &scene; }
+
+  int layer = 0;
+
+  bool activeSelf() const { return activeFlag; }
+  bool activeInHierarchy() const;
+  void SetActive(bool active);
+
+  bool destroyRequested() const { return destroyFlag; }
+  bool destroyDelivered() const { return deliveredFlag; }
+  void MarkDestroyed() { destroyFlag = true; }
+
+  /// Adds a component; Awake and OnEnable run at once when the object is active.
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& component = *owned;
+    AttachComponent(std::move(owned));
+    return component;
+  }
+
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& c : componentList) {
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    }
+    return nullptr;
+  }
+
+  /// First T on this object or a descendant (depth first); inactive ones only when asked.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (T* own = GetComponent<T>()) return own;
+    for (Transform* child : objectTransform.children()) {
+      if (T* found = child->gameObject().GetComponentInChildren<T>(includeInactive)) return found;
+    }
+    return nullptr;
+  }
+
+  const std::vector<std::unique_ptr<Component>>& components() const { return componentList; }
+
+  // Engine bookkeeping: lifecycle calls when the object's place in an active tree changes.
+  void OnHierarchyActiveMaybeChanged(bool wasActive);
+  /// Runs OnDisable and OnDestroy and cancels the object's delayed calls and tweens, once.
+  void DeliverDestroy();
+
+ private:
+  void AttachComponent(std::unique_ptr<Component> component);
+  void PropagateActive(bool nowActive);
+
+  Scene* ownerScene;
+  std::string objectName;
+  Transform objectTransform;
+  bool activeFlag = true;
+  bool destroyFlag = false;
+  bool deliveredFlag = false;
+  std::vector<std::unique_ptr<Component>> componentList;
+};

@@ -1,0 +1,51 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+
+struct Template;
+
+/// A loaded scene: it owns its objects, in creation order.
+class Scene {
+ public:
+  explicit Scene(std::string name) : sceneName(std::move(name)) {}
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+  ~Scene();
+
+  const std::string& name() const { return sceneName; }
+
+  GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+  /// Builds `tpl` under `parent` (keeping the built object's world placement).
+  GameObject& Instantiate(const Template& tpl, Transform* parent = nullptr);
+
+  /// First active T in creation order, or none.
+  template <class T>
+  T* FindFirstActive() const {
+    for (const auto& obj : objects) {
+      if (obj->destroyRequested() || !obj->activeInHierarchy()) continue;
+      for (const auto& c : obj->components()) {
+        if (auto* t = dynamic_cast<T*>(c.get()); t && c->enabled()) return t;
+      }
+    }
+    return nullptr;
+  }
+
+  /// First object whose path ends with `suffix` at a name boundary ("a/b" matches "root/a/b").
+  GameObject* FindByPathSuffix(const std::string& suffix, bool activeOnly = true) const;
+
+  const std::vector<std::unique_ptr<GameObject>>& allObjects() const { return objects; }
+
+  // Engine bookkeeping.
+  std::unique_ptr<GameObject> Release(GameObject& object);
+  void Adopt(std::unique_ptr<GameObject> object);
+  /// Removes the objects whose destruction was requested (their hooks have already run).
+  void SweepDestroyed();
+  void DestroyAllNow();
+
+ private:
+  std::string sceneName;
+  std::vector<std::unique_ptr<GameObject>> objects;
+};

@@ -1,0 +1,98 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "engine/core/GameObject.h"
+
+namespace {
+
+Vector3 RotateZ(Vector3 v, float degrees) {
+  if (degrees == 0) return v;
+  const double r = degrees * std::numbers::pi / 180.0;
+  const double c = std::cos(r), s = std::sin(r);
+  return {static_cast<float>(v.x * c - v.y * s), static_cast<float>(v.x * s + v.y * c), v.z};
+}
+
+Vector3 Mul(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+
+Vector3 Div(Vector3 a, Vector3 b) {
+  auto safe = [](float n, float d) { return d == 0 ? 0.0f : n / d; };
+  return {safe(a.x, b.x), safe(a.y, b.y), safe(a.z, b.z)};
+}
+
+}  // namespace
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+  const Vector3 inParent = localPosition + RotateZ(Mul(local, localScale), localEulerAngles.z);
+  return parentLink ? parentLink->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+  const Vector3 inParent = parentLink ? parentLink->InverseTransformPoint(world) : world;
+  return Div(RotateZ(inParent - localPosition, -localEulerAngles.z), localScale);
+}
+
+Vector3 Transform::position() const {
+  return parentLink ? parentLink->TransformPoint(localPosition) : localPosition;
+}
+
+void Transform::SetPosition(Vector3 world) {
+  localPosition = parentLink ? parentLink->InverseTransformPoint(world) : world;
+}
+
+float Transform::rotationZ() const {
+  return localEulerAngles.z + (parentLink ? parentLink->rotationZ() : 0.0f);
+}
+
+Vector3 Transform::lossyScale() const {
+  return parentLink ? Mul(parentLink->lossyScale(), localScale) : localScale;
+}
+
+void Transform::DetachFromParent() {
+  if (!parentLink) return;
+  auto& siblings = parentLink->childLinks;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  parentLink = nullptr;
+}
+
+void Transform::Unlink() {
+  DetachFromParent();
+  for (Transform* child : childLinks) child->parentLink = nullptr;
+  childLinks.clear();
+}
+
+void Transform::SetParent(Transform* newParent, bool keepWorld) {
+  if (newParent == parentLink) return;
+  for (Transform* p = newParent; p; p = p->parentLink) {
+    if (p == this) return;  // would make a cycle
+  }
+  const bool wasActive = owner->activeInHierarchy();
+  const Vector3 worldPos = position();
+  const float worldRot = rotationZ();
+  const Vector3 worldScale = lossyScale();
+  DetachFromParent();
+  parentLink = newParent;
+  if (newParent) newParent->childLinks.push_back(this);
+  if (keepWorld) {
+    localPosition = newParent ? newParent->InverseTransformPoint(worldPos) : worldPos;
+    localEulerAngles.z = worldRot - (newParent ? newParent->rotationZ() : 0.0f);
+    localScale = newParent ? Div(worldScale, newParent->lossyScale()) : worldScale;
+  }
+  owner->OnHierarchyActiveMaybeChanged(wasActive);
+}
+
+Transform* Transform::Find(const char* path) const {
+  const char* slash = std::strchr(path, '/');
+  const size_t len = slash ? static_cast<size_t>(slash - path) : std::strlen(path);
+  for (Transform* child : childLinks) {
+    const std::string& name = child->owner->name();
+    if (name.size() == len && name.compare(0, len, path, len) == 0) {
+      if (!slash) return child;
+      if (Transform* found = child->Find(slash + 1)) return found;
+    }
+  }
+  return nullptr;
+}
