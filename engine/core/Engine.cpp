@@ -25,6 +25,8 @@ Engine::~Engine() {
   persistent->DestroyAllNow();
   loaded.clear();
   persistent.reset();
+  systems.clear();
+  subsystems.clear();
   if (prefs) prefs->Commit();
   if (current == this) current = nullptr;
 }

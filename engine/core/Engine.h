@@ -4,8 +4,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/core/EngineSystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/PrefsStore.h"
@@ -14,8 +18,6 @@
 #include "engine/time/GameClock.h"
 #include "engine/time/Scheduler.h"
 #include "engine/tween/TweenManager.h"
-
-class EngineSystem;
 
 /// What an engine starts with; anything left empty gets a sensible default.
 struct EngineConfig {
@@ -72,6 +74,21 @@ class Engine {
   Random& Rng() { return random; }
   const Resources& Assets() const { return resources; }
 
+  /// The engine's subsystem of type T (physics, rendering, input, audio, web requests), created
+  /// on first use and owned by the engine. Frame systems join the frame loop in that order.
+  template <class T>
+  T& Subsystem() {
+    auto it = subsystems.find(typeid(T));
+    if (it != subsystems.end()) return *static_cast<T*>(it->second.get());
+    auto owned = std::make_unique<T>();
+    T& system = *owned;
+    if constexpr (std::is_base_of_v<EngineSystem, T>) AddSystem(system);
+    subsystems.emplace(typeid(T), std::move(owned));
+    return system;
+  }
+  template <class T>
+  bool HasSubsystem() const { return subsystems.count(typeid(T)) != 0; }
+
   void AddSystem(EngineSystem& system) { systems.push_back(&system); }
   void RemoveSystem(EngineSystem& system);
 
@@ -108,6 +125,7 @@ class Engine {
   std::vector<Scene*> unloadQueue;
   Scene* activeScene = nullptr;
   std::vector<EngineSystem*> systems;
+  std::unordered_map<std::type_index, std::unique_ptr<EngineSubsystem>> subsystems;
   std::vector<Component*> startQueue;
   double fixedAccumulator = 0;
   bool inFrame = false;

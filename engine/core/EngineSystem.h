@@ -1,8 +1,14 @@
 #pragma once
 
+/// Base of everything the engine owns as a subsystem, so it can free them alike.
+class EngineSubsystem {
+ public:
+  virtual ~EngineSubsystem() = default;
+};
+
 /// A part of the engine that the frame loop drives (physics, rendering, input, web requests).
 /// Registered systems are called in registration order.
-class EngineSystem {
+class EngineSystem : public EngineSubsystem {
  public:
   virtual ~EngineSystem() = default;
   /// Once per frame before the components' Update (input, finished web requests).

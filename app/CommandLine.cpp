@@ -1,0 +1,38 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+namespace {
+
+constexpr int usageErrorStatus = 2;
+
+// The options of a game run. Subcommands (such as a balance simulator) are added to the root
+// app beside these and get their own option sets.
+void AddGameOptions(CLI::App& app, AppOptions& options) {
+  app.add_flag("--headless", options.headless, "Run without a window, stepping frames as fast as the CPU allows");
+  app.add_option("--script", options.script, "Run the scenario in FILE: one command a line, '#' starts a comment")
+      ->type_name("FILE")
+      ->check(CLI::ExistingFile);
+  app.add_option("--data-dir", options.dataDir, "Keep the preference store (saved progress) in DIR")
+      ->type_name("DIR");
+  app.add_option("--seed", options.seed, "Seed random draws with N, so a run can be repeated")
+      ->type_name("N");
+  app.add_option("--assets", options.assets, "Load tables, texts and sprites from DIR instead of the shipped assets")
+      ->type_name("DIR");
+  app.add_flag("--debug", options.debug, "Write debug lines to the log");
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(int argc, const char* const* argv) {
+  CLI::App app{"Beamora: beams, props and gold. Runs the game; with --script, runs a scenario.", "beamora"};
+  AppOptions options;
+  AddGameOptions(app, options);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    const int status = app.exit(error);
+    return CommandLine{std::nullopt, status == 0 ? 0 : usageErrorStatus};
+  }
+  return CommandLine{options, 0};
+}

@@ -1,0 +1,243 @@
+#include "game/core/BigNumber.h"
+
+#include <charconv>
+#include <string_view>
+#include <system_error>
+
+namespace {
+
+constexpr std::string_view ordinalSuffix = "ᵗʰ";  // marks a negative magnitude
+constexpr std::string_view shortNames = "KMBT";    // magnitudes 1 to 4
+constexpr size_t maxNameLength = 7;
+constexpr int letterCount = 26;
+constexpr size_t maxWholeDigits = 309;  // the integer part of the largest double
+
+// Sign, integer digits, ".00", a 7-letter name and the ordinal suffix.
+constexpr size_t textCapacity = 1 + maxWholeDigits + 3 + maxNameLength + ordinalSuffix.size();
+
+char* WriteDigits(char* out, uint64_t value) {
+  char reversed[20];
+  int count = 0;
+  do {
+    reversed[count++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  while (count > 0) *out++ = reversed[--count];
+  return out;
+}
+
+/// Writes a whole, non-negative double in decimal digits.
+char* WriteWholeNumber(char* out, double whole) {
+  if (whole < 1e19) return WriteDigits(out, static_cast<uint64_t>(whole));
+  return std::to_chars(out, out + maxWholeDigits, whole, std::chars_format::fixed, 0).ptr;
+}
+
+/// frac × 100 (0 <= frac < 1) rounded to a whole number, halves away from zero, judged on the
+/// exact value of frac: 0.125 gives 13, while the fraction of 1.115 (stored just below it) gives
+/// 11. Only a product that lands next to a half needs the exact (fused) residual.
+int RoundedHundredths(double frac) {
+  double scaled = frac * 100;
+  double below = std::floor(scaled);
+  double half = below + 0.5;
+  if (std::abs(scaled - half) < 1e-9) return static_cast<int>(below) + (std::fma(frac, 100, -half) >= 0);
+  return static_cast<int>(below) + (scaled > half);
+}
+
+char* WriteTwoDigits(char* out, int value) {
+  *out++ = static_cast<char>('0' + value / 10);
+  *out++ = static_cast<char>('0' + value % 10);
+  return out;
+}
+
+/// A number with exactly two decimals, rounded to nearest with halves away from zero.
+char* WriteFixedTwoDecimals(char* out, double value) {
+  if (!std::isfinite(value)) value = 0;
+  if (value < 0) *out++ = '-';
+  double size = std::abs(value);
+  double whole = std::trunc(size);
+  int hundredths = RoundedHundredths(size - whole);
+  if (hundredths == 100) {
+    whole += 1;
+    hundredths = 0;
+  }
+  out = WriteWholeNumber(out, whole);
+  *out++ = '.';
+  return WriteTwoDigits(out, hundredths);
+}
+
+/// The integer part and at most two truncated decimals without trailing zeros: 12.345678 is
+/// written 12.34, 4.35 is written 4.34 (its double lies just below), 1.5 is written 1.5.
+char* WriteTruncatedNumber(char* out, double value) {
+  if (!std::isfinite(value)) value = 0;
+  if (value < 0) *out++ = '-';
+  out = WriteWholeNumber(out, std::trunc(std::abs(value)));
+  int hundredths = static_cast<int>(std::abs(value - std::trunc(value)) * 100);
+  if (hundredths == 0) return out;
+  *out++ = '.';
+  *out++ = static_cast<char>('0' + hundredths / 10);
+  if (hundredths % 10 != 0) *out++ = static_cast<char>('0' + hundredths % 10);
+  return out;
+}
+
+/// K, M, B, T for 1 to 4; from 5 on the letters of |m| − 4 in bijective base 26 (a = 1 ... z = 26,
+/// so 5 is "a", 31 "aa", 707 "aaa"); negative magnitudes carry the ordinal suffix.
+char* WriteMagnitudeName(char* out, int32_t magnitude) {
+  int64_t size = magnitude < 0 ? -int64_t{magnitude} : int64_t{magnitude};
+  if (size == 0) return out;
+  if (size <= 4) {
+    *out++ = shortNames[size - 1];
+  } else {
+    char reversed[maxNameLength];
+    int count = 0;
+    for (int64_t n = size - 4; n > 0; n = (n - 1) / letterCount)
+      reversed[count++] = static_cast<char>('a' + (n - 1) % letterCount);
+    while (count > 0) *out++ = reversed[--count];
+  }
+  if (magnitude < 0) out += ordinalSuffix.copy(out, ordinalSuffix.size());
+  return out;
+}
+
+/// Byte length of the white-space character (ASCII or Unicode White_Space, as UTF-8) that
+/// starts `text`, or 0. Table cells and saved texts may carry full-width or no-break spaces.
+size_t WhiteSpaceLength(std::string_view text) {
+  if (text.empty()) return 0;
+  auto byte = [&](size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
+  unsigned lead = byte(0);
+  if (lead == ' ' || (lead >= '\t' && lead <= '\r')) return 1;
+  if (lead == 0xC2 && (byte(1) == 0x85 || byte(1) == 0xA0)) return 2;  // U+0085, U+00A0
+  if (lead == 0xE1 && byte(1) == 0x9A && byte(2) == 0x80) return 3;     // U+1680
+  if (lead == 0xE3 && byte(1) == 0x80 && byte(2) == 0x80) return 3;     // U+3000
+  if (lead == 0xE2 && byte(1) == 0x80) {  // U+2000–U+200A, U+2028, U+2029, U+202F
+    unsigned last = byte(2);
+    if ((last >= 0x80 && last <= 0x8A) || last == 0xA8 || last == 0xA9 || last == 0xAF) return 3;
+  }
+  if (lead == 0xE2 && byte(1) == 0x81 && byte(2) == 0x9F) return 3;  // U+205F
+  return 0;
+}
+
+size_t TrailingWhiteSpaceLength(std::string_view text) {
+  for (size_t length = 1; length <= 3 && length <= text.size(); ++length)
+    if (WhiteSpaceLength(text.substr(text.size() - length)) == length) return length;
+  return 0;
+}
+
+std::string_view TrimWhiteSpace(std::string_view text) {
+  while (size_t length = WhiteSpaceLength(text)) text.remove_prefix(length);
+  while (size_t length = TrailingWhiteSpaceLength(text)) text.remove_suffix(length);
+  return text;
+}
+
+bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+
+bool IsNumberCharacter(char ch) { return IsDigit(ch) || ch == '.' || ch == ',' || ch == '-'; }
+
+/// Splits a trimmed text at its one blank, or else after its leading run of number characters.
+bool SplitNumberAndName(std::string_view text, std::string_view& number, std::string_view& name) {
+  size_t blank = text.find(' ');
+  if (blank != std::string_view::npos) {
+    if (text.find(' ', blank + 1) != std::string_view::npos) return false;
+    number = text.substr(0, blank);
+    name = text.substr(blank + 1);
+    return true;
+  }
+  size_t run = 0;
+  while (run < text.size() && IsNumberCharacter(text[run])) ++run;
+  if (run == 0) return false;
+  number = text.substr(0, run);
+  name = text.substr(run);
+  return true;
+}
+
+/// Reads an en-US number into a float: optional sign, digits with "," group separators
+/// anywhere after the first digit of the integer part, optional "." and fraction digits.
+/// Exponents, "inf", "nan" and numbers beyond the float range do not read.
+bool ReadNumber(std::string_view part, float& number) {
+  bool negative = !part.empty() && part.front() == '-';
+  if (!part.empty() && (part.front() == '-' || part.front() == '+')) part.remove_prefix(1);
+  bool seenDigit = false;
+  bool seenPoint = false;
+  bool grouped = false;
+  for (char ch : part) {
+    if (IsDigit(ch)) {
+      seenDigit = true;
+    } else if (ch == '.' && !seenPoint) {
+      seenPoint = true;
+    } else if (ch == ',' && seenDigit && !seenPoint) {
+      grouped = true;
+    } else {
+      return false;
+    }
+  }
+  if (!seenDigit) return false;
+
+  std::string ungrouped;  // only grouped numbers are copied; short ones stay in its inline buffer
+  if (grouped) {
+    ungrouped.reserve(part.size());
+    for (char ch : part)
+      if (ch != ',') ungrouped.push_back(ch);
+    part = ungrouped;
+  }
+  float read = 0;
+  auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), read, std::chars_format::fixed);
+  if (error != std::errc() || end != part.data() + part.size()) return false;
+  number = negative ? -read : read;
+  return true;
+}
+
+/// "K", "M", "B", "T" are 1 to 4; a lowercase name of at most seven letters is n + 4 with n its
+/// bijective base-26 value ("a" 5, "k" 15, "aa" 31); the ordinal suffix negates.
+bool ReadMagnitudeName(std::string_view name, int32_t& magnitude) {
+  bool negative = name.ends_with(ordinalSuffix);
+  if (negative) name.remove_suffix(ordinalSuffix.size());
+  // A bare suffix names nothing: no magnitude is ever written that way.
+  if (name.empty() || name.size() > maxNameLength) return false;
+  size_t shortIndex = name.size() == 1 ? shortNames.find(name.front()) : std::string_view::npos;
+  int64_t value = 0;
+  if (shortIndex != std::string_view::npos) {
+    value = static_cast<int64_t>(shortIndex) + 1;
+  } else {
+    for (char ch : name) {
+      if (ch < 'a' || ch > 'z') return false;
+      value = value * letterCount + (ch - 'a' + 1);
+    }
+    value += 4;
+    if (value > std::numeric_limits<int32_t>::max()) return false;
+  }
+  magnitude = static_cast<int32_t>(negative ? -value : value);
+  return true;
+}
+
+}  // namespace
+
+double BigNumber::AsDouble() const {
+  if (magnitude == 0) return coefficient;
+  if (coefficient == 0) return 0;
+  return coefficient * std::pow(1000.0, magnitude);
+}
+
+std::string BigNumber::ToText() const {
+  char text[textCapacity];
+  char* end = text;
+  if (magnitude == 0) {
+    end = WriteFixedTwoDecimals(end, coefficient);
+  } else if (magnitude == 1 && coefficient < 1) {
+    end = WriteFixedTwoDecimals(end, coefficient * 1000);
+  } else {
+    end = WriteTruncatedNumber(end, coefficient);
+    end = WriteMagnitudeName(end, magnitude);
+  }
+  return std::string(text, end);
+}
+
+bool BigNumber::TryParse(const std::string& text, BigNumber& value) {
+  value = Zero;
+  std::string_view number;
+  std::string_view name;
+  if (!SplitNumberAndName(TrimWhiteSpace(text), number, name)) return false;
+  float read = 0;
+  if (!ReadNumber(number, read)) return false;
+  int32_t readMagnitude = 0;
+  if (!name.empty() && !ReadMagnitudeName(name, readMagnitude)) return false;
+  value = BigNumber(static_cast<double>(read), readMagnitude);
+  return true;
+}

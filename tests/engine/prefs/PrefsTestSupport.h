@@ -1,0 +1,84 @@
+#pragma once
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/PrefsStore.h"
+
+namespace prefs_test {
+
+namespace fs = std::filesystem;
+
+/// A fresh folder under the system temp folder, removed with everything in it at the end.
+class TempFolder {
+ public:
+  TempFolder() {
+    static std::atomic<int> counter = 0;
+    path = fs::temp_directory_path() /
+           ("beamora-prefs-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::remove_all(path);
+    fs::create_directories(path);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  ~TempFolder() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+  }
+
+  fs::path path;
+  fs::path StoreFile() const { return path / PrefsStore::fileName; }
+  fs::path Backup(int number) const { return StoreFile().string() + ".bak" + std::to_string(number); }
+};
+
+/// Collects log lines for as long as it lives.
+class LogCapture {
+ public:
+  LogCapture() {
+    previous = Log::SetSink([this](Log::Level level, std::string_view line) { lines.emplace_back(level, line); });
+  }
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+  ~LogCapture() { Log::SetSink(std::move(previous)); }
+
+  std::vector<std::string> Errors() const {
+    std::vector<std::string> errors;
+    for (const auto& [level, line] : lines) {
+      if (level == Log::Level::Error) errors.push_back(line);
+    }
+    return errors;
+  }
+
+  std::vector<std::pair<Log::Level, std::string>> lines;
+
+ private:
+  Log::Sink previous;
+};
+
+/// Overwrites the file from `offset` on with bytes that are no database (at least 4 KiB).
+inline void WriteGarbage(const fs::path& file, std::streamoff offset = 0) {
+  std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+  stream.seekp(0, std::ios::end);
+  std::streamoff size = stream.tellp();
+  stream.seekp(offset);
+  for (std::streamoff i = offset; i < std::max<std::streamoff>(size, offset + 4096); ++i) {
+    stream.put(static_cast<char>((i * 131 + 7) & 0xff));
+  }
+}
+
+/// Opens a store in `folder`, runs `body` on it and closes it again (which commits).
+template <class Body>
+void WithStore(const fs::path& folder, Body&& body) {
+  std::unique_ptr<PrefsStore> store = PrefsStore::OpenInFolder(folder);
+  body(*store);
+}
+
+}  // namespace prefs_test
