@@ -1,6 +1,9 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <string>
+
+#include "app/DriverCommands.h"
 
 namespace {
 
@@ -11,8 +14,8 @@ constexpr int usageErrorStatus = 2;
 void AddGameOptions(CLI::App& app, AppOptions& options) {
   app.add_flag("--headless", options.headless, "Run without a window, stepping frames as fast as the CPU allows");
   app.add_option("--script", options.script, "Run the scenario in FILE: one command a line, '#' starts a comment")
-      ->type_name("FILE")
-      ->check(CLI::ExistingFile);
+      ->check(CLI::Validator(CLI::ExistingFile).description(""))
+      ->type_name("FILE");
   app.add_option("--data-dir", options.dataDir, "Keep the preference store (saved progress) in DIR")
       ->type_name("DIR");
   app.add_option("--seed", options.seed, "Seed random draws with N, so a run can be repeated")
@@ -22,12 +25,22 @@ void AddGameOptions(CLI::App& app, AppOptions& options) {
   app.add_flag("--debug", options.debug, "Write debug lines to the log");
 }
 
+std::string ScenarioHelp() {
+  std::string help = "Scenario commands (--script): ";
+  for (const DriverCommand& command : DriverCommands()) {
+    if (&command != DriverCommands().data()) help += ", ";
+    help += command.usage;
+  }
+  return help + ". A line that cannot run stops the scenario with exit status 1.";
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
   CLI::App app{"Beamora: beams, props and gold. Runs the game; with --script, runs a scenario.", "beamora"};
   AppOptions options;
   AddGameOptions(app, options);
+  app.footer(ScenarioHelp());
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

@@ -209,6 +209,10 @@ bool ReadMagnitudeName(std::string_view name, int32_t& magnitude) {
 
 }  // namespace
 
+const double BigNumber::powersOf1000[alignLimit] = {1e0,  1e3,  1e6,  1e9,  1e12, 1e15, 1e18, 1e21,
+                                                    1e24, 1e27, 1e30, 1e33, 1e36, 1e39, 1e42, 1e45};
+const double BigNumber::carryDivisors[2] = {1, 1000};
+
 double BigNumber::AsDouble() const {
   if (magnitude == 0) return coefficient;
   if (coefficient == 0) return 0;

@@ -58,8 +58,11 @@ struct BigNumber {
  private:
   /// Two magnitudes this far apart or more are never aligned.
   static constexpr int alignLimit = 16;
-  static constexpr double powersOf1000[alignLimit] = {1e0,  1e3,  1e6,  1e9,  1e12, 1e15, 1e18, 1e21,
-                                                      1e24, 1e27, 1e30, 1e33, 1e36, 1e39, 1e42, 1e45};
+  // 1000^0 ... 1000^15, and the divisors of no carry and one carry. Both are defined out of line
+  // on purpose: a compiler that sees the 1 in them turns the always-executed multiply or divide
+  // into a branch that mispredicts on mixed magnitudes.
+  static const double powersOf1000[alignLimit];
+  static const double carryDivisors[2];
 
   static BigNumber Raw(double coefficient, int32_t magnitude) {
     BigNumber value;
@@ -70,8 +73,17 @@ struct BigNumber {
 
   /// Brings (c, m) into normal form by steps of 1000. The magnitude is wide so that sums and
   /// differences of two magnitudes cannot overflow; a result whose magnitude leaves the 32-bit
-  /// range is zero, like any other overflow.
+  /// range is zero, like any other overflow. The usual results (already normal, or one carry
+  /// from a sum or product) take no branch that depends on the value.
   static BigNumber Normalised(double c, int64_t m) {
+    int carry = std::abs(c) >= 1000;
+    double once = c / carryDivisors[carry];
+    double size = std::abs(once);
+    if (size >= 0.01 && size < 1000) return Ranged(once, m + carry);
+    return NormalisedByLoop(c, m);
+  }
+
+  static BigNumber NormalisedByLoop(double c, int64_t m) {
     double size = std::abs(c);
     if (!(size > 0 && size <= std::numeric_limits<double>::max())) return {};
     while (std::abs(c) < 0.01) {
@@ -82,19 +94,25 @@ struct BigNumber {
       c /= 1000;
       ++m;
     }
+    return Ranged(c, m);
+  }
+
+  static BigNumber Ranged(double c, int64_t m) {
     if (m < std::numeric_limits<int32_t>::min() || m > std::numeric_limits<int32_t>::max()) return {};
     return Raw(c, static_cast<int32_t>(m));
   }
 
-  /// a + (bc, bm): the smaller operand is scaled down to the larger magnitude, or ignored
-  /// when it is alignLimit or more magnitudes smaller.
+  /// a + (bc, bm): the operand with the smaller magnitude is scaled down to the larger one, or
+  /// ignored when it is alignLimit or more magnitudes smaller. Dividing the other operand by
+  /// 1000^0 = 1 changes nothing, which keeps the three alignment cases free of branches.
   static BigNumber Sum(const BigNumber& a, double bc, int32_t bm) {
     int64_t d = int64_t{a.magnitude} - bm;
-    if (d == 0) return Normalised(a.coefficient + bc, a.magnitude);
     if (d >= alignLimit) return a;
     if (d <= -alignLimit) return Raw(bc, bm);
-    if (d > 0) return Normalised(a.coefficient + bc / powersOf1000[d], a.magnitude);
-    return Normalised(a.coefficient / powersOf1000[-d] + bc, bm);
+    int64_t shiftA = d < 0 ? -d : 0;
+    int64_t shiftB = d > 0 ? d : 0;
+    double c = a.coefficient / powersOf1000[shiftA] + bc / powersOf1000[shiftB];
+    return Normalised(c, d >= 0 ? a.magnitude : bm);
   }
 };
 
@@ -106,7 +124,13 @@ inline int BigNumber::Compare(const BigNumber& a, const BigNumber& b) {
   double ac = a.coefficient;
   double bc = b.coefficient;
   int64_t d = int64_t{a.magnitude} - b.magnitude;
-  if (d > 0) ac = d < alignLimit ? ac * powersOf1000[d] : std::numeric_limits<double>::max();
-  if (d < 0) bc = -d < alignLimit ? bc * powersOf1000[-d] : std::numeric_limits<double>::max();
+  if (d >= alignLimit) {
+    ac = std::numeric_limits<double>::max();
+  } else if (d <= -alignLimit) {
+    bc = std::numeric_limits<double>::max();
+  } else {  // scaling the other side by 1000^0 = 1 changes nothing and needs no branch
+    ac *= powersOf1000[d > 0 ? d : 0];
+    bc *= powersOf1000[d < 0 ? -d : 0];
+  }
   return (ac > bc) - (ac < bc);
 }

@@ -1,0 +1,113 @@
+#include "app/DriverCommands.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+#include "app/HeadlessLoop.h"
+#include "engine/core/Engine.h"
+
+namespace {
+
+template <class Number>
+bool ReadNumber(std::string_view text, Number& value) {
+  const char* end = text.data() + text.size();
+  auto [stop, error] = std::from_chars(text.data(), end, value);
+  return error == std::errc() && stop == end;
+}
+
+CommandError NoArguments(const ScriptLine& line) {
+  return line.args.empty() ? CommandError{} : "takes no argument";
+}
+
+CommandError Wait(DriverTarget& target, const ScriptLine& line) {
+  double seconds = 0;
+  if (line.args.size() != 1 || !ReadNumber(line.args[0], seconds)) return "expected a number of seconds";
+  // The bound keeps the frame count within range; it is far beyond any scenario.
+  constexpr double longestWait = 1e9;
+  if (!std::isfinite(seconds) || seconds < 0 || seconds > longestWait) return "seconds must be between 0 and 1e9";
+  target.loop.RunFrames(HeadlessLoop::FramesFor(seconds));
+  return {};
+}
+
+template <void (*Act)(Engine&)>
+CommandError AppEvent(DriverTarget& target, const ScriptLine& line) {
+  if (CommandError error = NoArguments(line); !error.empty()) return error;
+  Act(target.engine);
+  return {};
+}
+
+void PauseApp(Engine& engine) { engine.Pause(true); }
+void ResumeApp(Engine& engine) { engine.Pause(false); }
+void LoseFocus(Engine& engine) { engine.Focus(false); }
+void GainFocus(Engine& engine) { engine.Focus(true); }
+void QuitApp(Engine& engine) { engine.Quit(); }
+
+CommandError Clock(DriverTarget& target, const ScriptLine& line) {
+  int64_t ms = 0;
+  if (line.args.size() != 1 || !line.args[0].starts_with('+') ||
+      !ReadNumber(std::string_view(line.args[0]).substr(1), ms) || ms < 0) {
+    return "expected +MS, a whole number of milliseconds";
+  }
+  target.engine.Device().Advance(ms);
+  return {};
+}
+
+CommandError Dump(DriverTarget& target, const ScriptLine& line) {
+  if (CommandError error = NoArguments(line); !error.empty()) return error;
+  target.out << target.dump() << '\n' << std::flush;
+  return {};
+}
+
+bool IsSlot(std::string_view text) {
+  for (std::string_view row : {"top:", "bottom:"}) {
+    int index = 0;
+    if (text.starts_with(row) && ReadNumber(text.substr(row.size()), index) && index >= 0) return true;
+  }
+  return false;
+}
+
+CommandError NotYet(std::string_view name) { return std::string(name) + " is not available yet"; }
+
+CommandError Click(DriverTarget&, const ScriptLine& line) {
+  if (line.rest.empty()) return "expected the name of a button";
+  return NotYet("click");
+}
+
+CommandError Drag(DriverTarget&, const ScriptLine& line) {
+  if (line.args.size() != 2 || !IsSlot(line.args[0]) || !IsSlot(line.args[1])) {
+    return "expected two slots, each top:N or bottom:N";
+  }
+  return NotYet("drag");
+}
+
+CommandError Screenshot(DriverTarget&, const ScriptLine& line) {
+  if (line.rest.size() <= 4 || !line.rest.ends_with(".png")) return "expected a file name ending in .png";
+  return NotYet("screenshot");
+}
+
+constexpr std::array commands{
+    DriverCommand{"wait", "wait SECONDS", Wait},
+    DriverCommand{"pause", "pause", AppEvent<PauseApp>},
+    DriverCommand{"resume", "resume", AppEvent<ResumeApp>},
+    DriverCommand{"focus-lost", "focus-lost", AppEvent<LoseFocus>},
+    DriverCommand{"focus-gained", "focus-gained", AppEvent<GainFocus>},
+    DriverCommand{"quit", "quit", AppEvent<QuitApp>},
+    DriverCommand{"clock", "clock +MS", Clock},
+    DriverCommand{"dump", "dump", Dump},
+    DriverCommand{"click", "click NAME", Click},
+    DriverCommand{"drag", "drag FROM TO", Drag},
+    DriverCommand{"screenshot", "screenshot FILE.png", Screenshot},
+};
+
+}  // namespace
+
+std::span<const DriverCommand> DriverCommands() { return commands; }
+
+const DriverCommand* FindDriverCommand(std::string_view name) {
+  for (const DriverCommand& command : commands) {
+    if (command.name == name) return &command;
+  }
+  return nullptr;
+}
