@@ -53,6 +53,7 @@ bool HeadlessLoop::RunFrames(int64_t frames) {
 
 int HeadlessLoop::RunUntilQuit() {
   StopSignals signals;
+  Log::Info("running headless until the game quits or SIGINT/SIGTERM arrives");
   while (!engine.hasQuit() && stopSignal == 0) engine.Frame(frameSeconds);
   if (stopSignal != 0) {
     engine.Quit();

@@ -19,12 +19,14 @@ void RunBinary(benchmark::State& state, BigNumber a, BigNumber b, Operation op) 
 }
 
 void BM_AddSameMagnitude(benchmark::State& state) {
-  RunBinary(state, BigNumber(123.25, 4), BigNumber(456.5, 4), [](const BigNumber& a, const BigNumber& b) { return a + b; });
+  RunBinary(state, BigNumber(123.25, 4), BigNumber(456.5, 4),
+            [](const BigNumber& a, const BigNumber& b) { return a + b; });
 }
 BENCHMARK(BM_AddSameMagnitude);
 
 void BM_AddWithCarry(benchmark::State& state) {
-  RunBinary(state, BigNumber(999.5, 4), BigNumber(750, 3), [](const BigNumber& a, const BigNumber& b) { return a + b; });
+  RunBinary(state, BigNumber(999.5, 4), BigNumber(750, 3),
+            [](const BigNumber& a, const BigNumber& b) { return a + b; });
 }
 BENCHMARK(BM_AddWithCarry);
 

@@ -1,12 +1,11 @@
-// The C++ half of the break_infinity.js comparison. It draws the same seeded inputs as compare.js,
-// runs the same operation counts and prints one JSON line per operation: the best time of the
-// trials and a checksum that consumes every result, so that no operation can be optimised away.
-#include <algorithm>
+// The C++ half of the break_infinity.js comparison, one trial per run (compare.js alternates the
+// two sides). It draws the same seeded inputs as compare.js, runs the same operation counts and
+// prints one JSON line per operation: its time and a checksum that consumes every result, so that
+// no operation can be optimised away.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -34,7 +33,6 @@ struct Plan {
   size_t count = 0;  ///< inputs per round, a power of two
   int arithmeticRounds = 0;
   int textRounds = 0;
-  int trials = 0;
 };
 
 struct Inputs {
@@ -63,23 +61,23 @@ Inputs MakeInputs(const Plan& plan) {
   return inputs;
 }
 
-/// Runs `body(i, j)` over every input i of a round, pairing it with j = i + round, for one
-/// untimed warm-up round and then `rounds` rounds per trial.
+/// Runs `body(i, j)` over every input i of a round, pairing it with j = i + round: a tenth of the
+/// rounds untimed, so that caches, branch predictors and the clock speed settle, then `rounds`
+/// timed rounds.
 template <typename Body>
 void Measure(const char* operation, const Plan& plan, int rounds, Body body) {
   size_t mask = plan.count - 1;
   double checksum = 0;
-  for (size_t i = 0; i < plan.count; ++i) checksum += body(i, i);
-  double best = std::numeric_limits<double>::infinity();
-  for (int trial = 0; trial < plan.trials; ++trial) {
-    auto start = std::chrono::steady_clock::now();
-    for (int round = 0; round < rounds; ++round)
+  auto runRounds = [&](int count) {
+    for (int round = 0; round < count; ++round)
       for (size_t i = 0; i < plan.count; ++i) checksum += body(i, (i + round) & mask);
-    std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    best = std::min(best, elapsed.count());
-  }
+  };
+  runRounds(rounds / 10 + 1);
+  auto start = std::chrono::steady_clock::now();
+  runRounds(rounds);
+  std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
   std::printf("{\"operation\":\"%s\",\"operations\":%zu,\"seconds\":%.9f,\"checksum\":%.17g}\n", operation,
-              plan.count * rounds, best, checksum);
+              plan.count * rounds, elapsed.count(), checksum);
 }
 
 double Fold(const BigNumber& value) { return value.coefficient + value.magnitude; }
@@ -87,8 +85,8 @@ double Fold(const BigNumber& value) { return value.coefficient + value.magnitude
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 6) {
-    std::fprintf(stderr, "usage: %s SEED COUNT ARITHMETIC_ROUNDS TEXT_ROUNDS TRIALS\n", argv[0]);
+  if (argc != 5) {
+    std::fprintf(stderr, "usage: %s SEED COUNT ARITHMETIC_ROUNDS TEXT_ROUNDS\n", argv[0]);
     return 2;
   }
   Plan plan;
@@ -96,7 +94,6 @@ int main(int argc, char** argv) {
   plan.count = std::strtoul(argv[2], nullptr, 10);
   plan.arithmeticRounds = std::atoi(argv[3]);
   plan.textRounds = std::atoi(argv[4]);
-  plan.trials = std::atoi(argv[5]);
   if (plan.seed == 0 || plan.count == 0 || (plan.count & (plan.count - 1)) != 0) {
     std::fprintf(stderr, "the seed must be non-zero and the count a power of two\n");
     return 2;

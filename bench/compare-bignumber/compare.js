@@ -1,11 +1,12 @@
 // The break_infinity.js half of the BigNumber comparison, and the report of both halves.
-// It draws the same seeded inputs as compare.cpp, runs the same operation counts, starts the C++
-// half (path in argv[2]) and prints ops/s of each side with their ratio and the checksums.
+// It draws the same seeded inputs as compare.cpp and runs the same operation counts. The two
+// sides take turns, one trial each (the C++ half is the program in argv[2]), so that a machine
+// whose speed drifts during the run slows both alike; each side keeps its best trial.
 'use strict';
 const { execFileSync } = require('child_process');
 const Decimal = require('break_infinity.js');
 
-const plan = { seed: 12345, count: 4096, arithmeticRounds: 2000, textRounds: 200, trials: 3 };
+const plan = { seed: 12345, count: 4096, arithmeticRounds: 2000, textRounds: 200, trials: 5 };
 const targets = { add: 10, subtract: 10, 'multiply by double': 10, compare: 4, 'to text': 3, parse: 3 };
 
 // xorshift32, written the same way in compare.cpp so that both sides draw identical inputs.
@@ -39,25 +40,24 @@ function makeInputs() {
   return { left, right, factors, texts: left.map((value) => value.toString()) };
 }
 
-// Same shape as Measure in compare.cpp: a warm-up round, then the best of the timed trials.
+// Same shape as Measure in compare.cpp: a tenth of the rounds untimed, then the timed rounds.
 function measure(operation, rounds, body) {
   const mask = plan.count - 1;
   let checksum = 0;
-  for (let i = 0; i < plan.count; ++i) checksum += body(i, i);
-  let best = Infinity;
-  for (let trial = 0; trial < plan.trials; ++trial) {
-    const start = process.hrtime.bigint();
-    for (let round = 0; round < rounds; ++round)
+  const runRounds = (count) => {
+    for (let round = 0; round < count; ++round)
       for (let i = 0; i < plan.count; ++i) checksum += body(i, (i + round) & mask);
-    best = Math.min(best, Number(process.hrtime.bigint() - start) / 1e9);
-  }
-  return { operation, operations: plan.count * rounds, seconds: best, checksum };
+  };
+  runRounds(Math.floor(rounds / 10) + 1);
+  const start = process.hrtime.bigint();
+  runRounds(rounds);
+  const seconds = Number(process.hrtime.bigint() - start) / 1e9;
+  return { operation, operations: plan.count * rounds, seconds, checksum };
 }
 
 const fold = (value) => value.mantissa + value.exponent;
 
-function runJavaScript() {
-  const { left: a, right: b, factors, texts } = makeInputs();
+function runJavaScript({ left: a, right: b, factors, texts }) {
   return [
     measure('add', plan.arithmeticRounds, (i, j) => fold(a[i].add(b[j]))),
     measure('subtract', plan.arithmeticRounds, (i, j) => fold(a[i].sub(b[j]))),
@@ -72,9 +72,17 @@ function runJavaScript() {
 }
 
 function runCpp(program) {
-  const args = [plan.seed, plan.count, plan.arithmeticRounds, plan.textRounds, plan.trials].map(String);
+  const args = [plan.seed, plan.count, plan.arithmeticRounds, plan.textRounds].map(String);
   const lines = execFileSync(program, args, { encoding: 'utf8' }).trim().split('\n');
   return lines.map((line) => JSON.parse(line));
+}
+
+// Keeps, per operation, the fastest of the trials seen so far.
+function keepBest(best, results) {
+  for (const result of results) {
+    const kept = best.get(result.operation);
+    if (!kept || result.seconds < kept.seconds) best.set(result.operation, result);
+  }
 }
 
 function printTable(cpp, js) {
@@ -103,6 +111,11 @@ if (process.argv.length !== 3) {
 }
 console.log(`inputs: seed ${plan.seed}, ${plan.count} pairs; ${plan.arithmeticRounds} rounds of arithmetic, ` +
             `${plan.textRounds} of text; best of ${plan.trials} trials`);
-const cpp = runCpp(process.argv[2]);
-const js = runJavaScript();
-printTable(cpp, js);
+const inputs = makeInputs();
+const cpp = new Map();
+const js = new Map();
+for (let trial = 0; trial < plan.trials; ++trial) {
+  keepBest(cpp, runCpp(process.argv[2]));
+  keepBest(js, runJavaScript(inputs));
+}
+printTable([...cpp.values()], [...js.values()]);

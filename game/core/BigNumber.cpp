@@ -7,7 +7,7 @@
 namespace {
 
 constexpr std::string_view ordinalSuffix = "ᵗʰ";  // marks a negative magnitude
-constexpr std::string_view shortNames = "KMBT";    // magnitudes 1 to 4
+constexpr std::string_view shortNames = "KMBT";   // magnitudes 1 to 4
 constexpr size_t maxNameLength = 7;
 constexpr int letterCount = 26;
 constexpr size_t maxWholeDigits = 309;  // the integer part of the largest double
@@ -105,9 +105,10 @@ size_t WhiteSpaceLength(std::string_view text) {
   unsigned lead = byte(0);
   if (lead == ' ' || (lead >= '\t' && lead <= '\r')) return 1;
   if (lead == 0xC2 && (byte(1) == 0x85 || byte(1) == 0xA0)) return 2;  // U+0085, U+00A0
-  if (lead == 0xE1 && byte(1) == 0x9A && byte(2) == 0x80) return 3;     // U+1680
-  if (lead == 0xE3 && byte(1) == 0x80 && byte(2) == 0x80) return 3;     // U+3000
-  if (lead == 0xE2 && byte(1) == 0x80) {  // U+2000–U+200A, U+2028, U+2029, U+202F
+  if (lead == 0xE1 && byte(1) == 0x9A && byte(2) == 0x80) return 3;    // U+1680
+  if (lead == 0xE3 && byte(1) == 0x80 && byte(2) == 0x80) return 3;    // U+3000
+  // U+2000–U+200A, U+2028, U+2029, U+202F
+  if (lead == 0xE2 && byte(1) == 0x80) {
     unsigned last = byte(2);
     if ((last >= 0x80 && last <= 0x8A) || last == 0xA8 || last == 0xA9 || last == 0xAF) return 3;
   }
@@ -209,8 +210,9 @@ bool ReadMagnitudeName(std::string_view name, int32_t& magnitude) {
 
 }  // namespace
 
-const double BigNumber::powersOf1000[alignLimit] = {1e0,  1e3,  1e6,  1e9,  1e12, 1e15, 1e18, 1e21,
-                                                    1e24, 1e27, 1e30, 1e33, 1e36, 1e39, 1e42, 1e45};
+const double BigNumber::alignmentFactors[2 * alignLimit - 1] = {
+    1,   1,   1,   1,   1,    1,    1,    1,    1,    1,    1,    1,    1,    1,    1,  // -15 ... -1
+    1e0, 1e3, 1e6, 1e9, 1e12, 1e15, 1e18, 1e21, 1e24, 1e27, 1e30, 1e33, 1e36, 1e39, 1e42, 1e45};
 const double BigNumber::carryDivisors[2] = {1, 1000};
 
 double BigNumber::AsDouble() const {

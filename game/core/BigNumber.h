@@ -39,10 +39,12 @@ struct BigNumber {
   friend BigNumber operator-(const BigNumber& a, const BigNumber& b) { return Sum(a, -b.coefficient, b.magnitude); }
   friend BigNumber operator+(const BigNumber& a, double x) { return a + BigNumber(x); }
   friend BigNumber operator-(const BigNumber& a, double x) { return a - BigNumber(x); }
-  friend BigNumber operator*(const BigNumber& a, double x) { return Normalised(a.coefficient * x, a.magnitude); }
+  friend BigNumber operator*(const BigNumber& a, double x) {
+    return NormalisedCarrying(a.coefficient * x, a.magnitude);
+  }
   friend BigNumber operator/(const BigNumber& a, double x) { return Normalised(a.coefficient / x, a.magnitude); }
   friend BigNumber operator*(const BigNumber& a, const BigNumber& b) {
-    return Normalised(a.coefficient * b.coefficient, int64_t{a.magnitude} + b.magnitude);
+    return NormalisedCarrying(a.coefficient * b.coefficient, int64_t{a.magnitude} + b.magnitude);
   }
   friend BigNumber operator/(const BigNumber& a, const BigNumber& b) {
     return Normalised(a.coefficient / b.coefficient, int64_t{a.magnitude} - b.magnitude);
@@ -58,11 +60,15 @@ struct BigNumber {
  private:
   /// Two magnitudes this far apart or more are never aligned.
   static constexpr int alignLimit = 16;
-  // 1000^0 ... 1000^15, and the divisors of no carry and one carry. Both are defined out of line
-  // on purpose: a compiler that sees the 1 in them turns the always-executed multiply or divide
-  // into a branch that mispredicts on mixed magnitudes.
-  static const double powersOf1000[alignLimit];
-  static const double carryDivisors[2];
+  // alignmentFactors[alignLimit - 1 + k] is 1000^k for k = 1 ... 15 and 1 for k = -15 ... 0, so
+  // both operands can always be scaled, one of them by 1, without a branch on which one is larger.
+  // The tables are defined out of line on purpose: a compiler that sees their ones turns the
+  // multiply or divide by 1 back into a branch, which mispredicts on mixed magnitudes.
+  static const double alignmentFactors[2 * alignLimit - 1];
+  static const double carryDivisors[2];  ///< 1 and 1000
+
+  /// 1000^k for 0 < k < alignLimit, 1 for -alignLimit < k <= 0.
+  static double AlignmentFactor(int64_t k) { return alignmentFactors[alignLimit - 1 + k]; }
 
   static BigNumber Raw(double coefficient, int32_t magnitude) {
     BigNumber value;
@@ -73,9 +79,16 @@ struct BigNumber {
 
   /// Brings (c, m) into normal form by steps of 1000. The magnitude is wide so that sums and
   /// differences of two magnitudes cannot overflow; a result whose magnitude leaves the 32-bit
-  /// range is zero, like any other overflow. The usual results (already normal, or one carry
-  /// from a sum or product) take no branch that depends on the value.
+  /// range is zero, like any other overflow. Fastest for results that are mostly normal already.
   static BigNumber Normalised(double c, int64_t m) {
+    double size = std::abs(c);
+    if (size >= 0.01 && size < 1000) return Ranged(c, m);
+    return NormalisedByLoop(c, m);
+  }
+
+  /// As Normalised, for results that carry once about as often as not (products, sums of equal
+  /// magnitudes): the carry is a division by 1 or 1000 instead of a branch that would mispredict.
+  static BigNumber NormalisedCarrying(double c, int64_t m) {
     int carry = std::abs(c) >= 1000;
     double once = c / carryDivisors[carry];
     double size = std::abs(once);
@@ -102,17 +115,17 @@ struct BigNumber {
     return Raw(c, static_cast<int32_t>(m));
   }
 
-  /// a + (bc, bm): the operand with the smaller magnitude is scaled down to the larger one, or
-  /// ignored when it is alignLimit or more magnitudes smaller. Dividing the other operand by
-  /// 1000^0 = 1 changes nothing, which keeps the three alignment cases free of branches.
+  /// a + (bc, bm). Equal magnitudes add directly and carry about as often as not. Otherwise the
+  /// operand with the smaller magnitude is scaled down to the larger one, the other divided by 1
+  /// (no branch on which one is larger), and the sum rarely carries; an operand alignLimit or
+  /// more magnitudes smaller is ignored.
   static BigNumber Sum(const BigNumber& a, double bc, int32_t bm) {
     int64_t d = int64_t{a.magnitude} - bm;
+    if (d == 0) return NormalisedCarrying(a.coefficient + bc, a.magnitude);
     if (d >= alignLimit) return a;
     if (d <= -alignLimit) return Raw(bc, bm);
-    int64_t shiftA = d < 0 ? -d : 0;
-    int64_t shiftB = d > 0 ? d : 0;
-    double c = a.coefficient / powersOf1000[shiftA] + bc / powersOf1000[shiftB];
-    return Normalised(c, d >= 0 ? a.magnitude : bm);
+    double c = a.coefficient / AlignmentFactor(-d) + bc / AlignmentFactor(d);
+    return Normalised(c, d > 0 ? a.magnitude : bm);
   }
 };
 
@@ -128,9 +141,9 @@ inline int BigNumber::Compare(const BigNumber& a, const BigNumber& b) {
     ac = std::numeric_limits<double>::max();
   } else if (d <= -alignLimit) {
     bc = std::numeric_limits<double>::max();
-  } else {  // scaling the other side by 1000^0 = 1 changes nothing and needs no branch
-    ac *= powersOf1000[d > 0 ? d : 0];
-    bc *= powersOf1000[d < 0 ? -d : 0];
+  } else {  // the smaller magnitude's side is scaled by 1
+    ac *= AlignmentFactor(d);
+    bc *= AlignmentFactor(-d);
   }
   return (ac > bc) - (ac < bc);
 }

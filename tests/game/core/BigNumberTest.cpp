@@ -1,5 +1,3 @@
-#include "game/core/BigNumber.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +6,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include "game/core/BigNumber.h"
 
 namespace {
 
@@ -88,6 +88,7 @@ TEST(BigNumberTest, AddAndSubtractAlignTheSmallerMagnitude) {
       {"(1, 1) + (1, 0)", Raw(1, 1) + Raw(1, 0), 1.001, 1},
       {"(1, 0) + (1, 1)", Raw(1, 0) + Raw(1, 1), 1.001, 1},
       {"(1, 1) - (999, 0) drops a magnitude", Raw(1, 1) - Raw(999, 0), (1 - 999 / 1e3) * 1e3, 0},
+      {"(1, 3) - (0.995, 3)", Raw(1, 3) - Raw(0.995, 3), (1 - 0.995) * 1e3, 2},
       {"(1, 0) - (1, 0)", Raw(1, 0) - Raw(1, 0), 0, 0},
       {"Zero + (7, 3)", BigNumber::Zero + Raw(7, 3), 7, 3},
       {"(7, 3) - Zero", Raw(7, 3) - BigNumber::Zero, 7, 3},
@@ -118,6 +119,7 @@ TEST(BigNumberTest, MultiplyAndDivide) {
       {"(5, 3) / 0", Raw(5, 3) / 0.0, 0, 0},
       {"(5, 0) x 0.001", Raw(5, 0) * 0.001, 5, -1},
       {"(999, 0) x 2", Raw(999, 0) * 2.0, 1.998, 1},
+      {"(999, 0) x 1e6 carries twice", Raw(999, 0) * 1e6, 999, 2},
       {"(3, 2) / 4", Raw(3, 2) / 4.0, 0.75, 2},
       {"coefficient overflow", Raw(500, 0) * largest, 0, 0},
       {"magnitude sum above int32", Raw(5, 2000000000) * Raw(5, 2000000000), 0, 0},
@@ -374,7 +376,8 @@ TEST(BigNumberTest, EveryWrittenTextReadsBackCloseToItsValue) {
   std::bernoulli_distribution nearZero(0.25);
   for (int i = 0; i < 4000; ++i) {
     double size = std::pow(10, decimalExponent(random));
-    BigNumber value(negative(random) ? -size : size, nearZero(random) ? magnitudes(random) % 2 : magnitudes(random));
+    int magnitude = nearZero(random) ? magnitudes(random) % 2 : magnitudes(random);  // 0 and ±1 have their own forms
+    BigNumber value(negative(random) ? -size : size, magnitude);
     std::string text = value.ToText();
     SCOPED_TRACE(text);
     BigNumber read;

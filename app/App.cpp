@@ -1,0 +1,65 @@
+#include "app/App.h"
+
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/Driver.h"
+#include "app/Dump.h"
+#include "app/HeadlessLoop.h"
+#include "app/RecordingGameHooks.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/time/DeviceClock.h"
+#include "game/core/tables/TableLoader.h"
+#include "scenes/GameScene.h"
+
+namespace {
+
+constexpr int brokenDataStatus = 2;
+
+EngineConfig MakeEngineConfig(const AppOptions& options, std::filesystem::path assetRoot) {
+  EngineConfig config;
+  config.assetRoot = std::move(assetRoot);
+  config.prefs = PrefsStore::OpenInFolder(options.dataDir.value_or(PrefsStore::DefaultFolder()));
+  config.deviceClock = std::make_unique<SystemDeviceClock>();
+  config.seed = options.seed;
+  return config;
+}
+
+// The headless run. The scene starts on the first frame, before the first scenario command,
+// so a scenario begins with the game loaded.
+int RunHeadless(Engine& engine, DumpSources& dumpSources, const AppOptions& options) {
+  HeadlessLoop loop(engine);
+  loop.RunFrames(1);
+  if (!options.script) return loop.RunUntilQuit();
+  Driver driver(DriverTarget{engine, loop, [&dumpSources] { return DumpState(dumpSources); }, std::cout});
+  return driver.RunFile(*options.script, std::cerr);
+}
+
+}  // namespace
+
+int RunApp(const AppOptions& options) {
+  Log::SetDebug(options.debug);
+  const std::filesystem::path assetRoot = options.assets.value_or(Resources::DefaultRoot());
+
+  // The game never runs on broken data: the tables are checked before anything else starts.
+  GameTables tables;
+  std::string error;
+  if (!LoadGameTables(Resources(assetRoot), tables, error)) {
+    std::cerr << "beamora: cannot start: " << error << '\n';
+    return brokenDataStatus;
+  }
+
+  if (!options.headless) std::cerr << "beamora: the window is not available in this build; running headless\n";
+  // The hooks outlive the engine: the scene's objects may still call them while it shuts down.
+  RecordingGameHooks hooks;
+  Engine engine(MakeEngineConfig(options, assetRoot));
+  const GameSceneManagers managers = BuildGameScene(engine, GameSceneSetup{tables, &hooks});
+  DumpSources dumpSources{managers.dataManager, managers.soundManager, hooks};
+  const int status = RunHeadless(engine, dumpSources, options);
+  engine.Quit();
+  return status;
+}

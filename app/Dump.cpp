@@ -1,0 +1,93 @@
+#include "app/Dump.h"
+
+#include <array>
+
+#include <nlohmann/json.hpp>
+
+#include "app/RecordingGameHooks.h"
+#include "framework/sound/SoundManager.h"
+#include "game/core/DataManagerBeamora.h"
+#include "game/core/PlayerData.h"
+
+namespace {
+
+// Keys stay in the order they are added, which keeps a dump easy to read.
+using json = nlohmann::ordered_json;
+
+std::string Name(auto value) { return std::string(ToName(value)); }
+
+// The player's progress; null before the player data exists.
+void AddProgress(DumpSources& sources, json& dump) {
+  const PlayerData* player = sources.dataManager.playerData.get();
+  if (!player) {
+    for (const char* key : {"gold", "level", "isFinal", "showFlyText", "pianoSoundEffect", "levels"}) dump[key] = nullptr;
+    return;
+  }
+  dump["gold"] = player->goldCount.ToText();
+  dump["level"] = player->curLevelId;
+  dump["isFinal"] = player->isFinal;
+  dump["showFlyText"] = player->showFlyText;
+  dump["pianoSoundEffect"] = player->pianoSoundEffect;
+  dump["levels"] = {{"baseIncome", player->level_income},     {"moveSpeed", player->level_moveSpeed},
+                    {"createSpeed", player->level_createSpeed}, {"newProp", player->level_newProp},
+                    {"newLight", player->level_lightCount}};
+}
+
+// Prices in their text form. Without a row for the current level no price exists; the unlock
+// price exists only when there is a next level.
+void AddPrices(DumpSources& sources, json& dump) {
+  const PlayerData* player = sources.dataManager.playerData.get();
+  json prices = {{"newPropCost", nullptr},       {"incomeUpCost", nullptr}, {"moveSpeedUpCost", nullptr},
+                 {"createSpeedUpCost", nullptr}, {"newLightCost", nullptr}, {"nextLevelUnLockCost", nullptr}};
+  if (player && player->curLevelDBData) {
+    prices["newPropCost"] = player->newPropCost.ToText();
+    prices["incomeUpCost"] = player->incomeUpCost.ToText();
+    prices["moveSpeedUpCost"] = player->moveSpeedUpCost.ToText();
+    prices["createSpeedUpCost"] = player->createSpeedUpCost.ToText();
+    prices["newLightCost"] = player->newLightCost.ToText();
+    if (sources.dataManager.GetLevelDBData(player->curLevelId + 1)) {
+      prices["nextLevelUnLockCost"] = player->nextLevelUnLockCost.ToText();
+    }
+  }
+  dump["prices"] = std::move(prices);
+}
+
+void AddMissions(DumpSources& sources, json& dump) {
+  json missions = json::array();
+  for (const MissionData& mission : sources.dataManager.missionDataList) {
+    missions.push_back({{"type", Name(mission.missionType)},
+                        {"state", Name(mission.missionState)},
+                        {"curLevel", mission.curLevel},
+                        {"rewardLevel", mission.rewardLevel},
+                        {"curValue", mission.curValue.ToText()},
+                        {"targetValue", mission.targetValue.ToText()}});
+  }
+  dump["missions"] = std::move(missions);
+}
+
+void AddBots(DumpSources& sources, json& dump) {
+  json bots = json::array();
+  for (const BotsData& bot : sources.dataManager.botsDataList) {
+    bots.push_back({{"id", bot.id},
+                    {"type", Name(bot.botsType)},
+                    {"state", Name(bot.botsState)},
+                    {"inUseCDEndTime", bot.inUseCDEndTime},
+                    {"cdEndTime", bot.cdEndTime}});
+  }
+  dump["bots"] = std::move(bots);
+}
+
+void AddFlyTips(DumpSources& sources, json& dump) { dump["flyTips"] = sources.hooks.TakeFlyTips(); }
+
+void AddSounds(DumpSources& sources, json& dump) { dump["sounds"] = sources.soundManager.TakeRecentSounds(); }
+
+// Each part of the game contributes its keys here, in this order.
+constexpr std::array contributors{AddProgress, AddPrices, AddMissions, AddBots, AddFlyTips, AddSounds};
+
+}  // namespace
+
+std::string DumpState(DumpSources& sources) {
+  json dump = json::object();
+  for (auto contribute : contributors) contribute(sources, dump);
+  return dump.dump(-1, ' ', false, json::error_handler_t::replace);
+}

@@ -1,0 +1,56 @@
+#include "engine/physics/Affine2.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/Transform.h"
+
+namespace {
+
+// Quarter turns are exact, so boxes on the board stay exactly axis-aligned.
+void CosSin(float degrees, float& cosine, float& sine) {
+  cosine = 1;
+  sine = 0;
+  if (degrees == 0) return;
+  const float quarters = degrees / 90.0f;
+  if (quarters == std::floor(quarters) && std::fabs(quarters) < 1e6f) {
+    static constexpr float kCos[4] = {1, 0, -1, 0};
+    static constexpr float kSin[4] = {0, 1, 0, -1};
+    const int k = ((static_cast<int>(quarters) % 4) + 4) % 4;
+    cosine = kCos[k];
+    sine = kSin[k];
+    return;
+  }
+  const double r = degrees * std::numbers::pi / 180.0;
+  cosine = static_cast<float>(std::cos(r));
+  sine = static_cast<float>(std::sin(r));
+}
+
+}  // namespace
+
+Vector2 Affine2::InverseLinear(Vector2 world) const {
+  const float det = a * d - b * c;
+  if (det == 0) return {};
+  return {(d * world.x - b * world.y) / det, (a * world.y - c * world.x) / det};
+}
+
+Aabb Affine2::Box(const Aabb& local) const {
+  const Vector2 center = Apply(local.Center());
+  const Vector2 half = local.Size() * 0.5f;
+  const Vector2 extent{std::fabs(a) * half.x + std::fabs(b) * half.y,
+                       std::fabs(c) * half.x + std::fabs(d) * half.y};
+  return {center - extent, center + extent};
+}
+
+Affine2 LocalMatrix(const Transform& transform) {
+  float cosine = 1, sine = 0;
+  CosSin(transform.localEulerAngles.z, cosine, sine);
+  const Vector3& s = transform.localScale;
+  return {cosine * s.x, -sine * s.y, sine * s.x, cosine * s.y, transform.localPosition.XY()};
+}
+
+Affine2 WorldMatrix(const Transform& transform) {
+  Affine2 world = LocalMatrix(transform);
+  for (const Transform* p = transform.parent(); p; p = p->parent()) world = LocalMatrix(*p) * world;
+  return world;
+}

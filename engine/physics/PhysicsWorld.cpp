@@ -1,0 +1,216 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/Rigidbody2D.h"
+
+void PhysicsWorld::FixedStep(double dt) {
+  if (events.delivering()) {
+    Log::Error("physics step asked for from a trigger callback; ignored");
+    return;
+  }
+  Step(static_cast<float>(dt));
+  events.Deliver();
+}
+
+// Grid colliders are settled first, so bodies meet them where they now are.
+void PhysicsWorld::Step(float dt) {
+  ++stepCounter;
+  MoveBodies(dt);
+  RefreshGrid();
+  for (uint32_t i : gridMovers) FindContacts(i, true);
+  for (uint32_t i : bodyList) SettleBodyCollider(i);
+  for (uint32_t i : gridMovers) boxes[i].start = boxes[i].now;
+}
+
+void PhysicsWorld::MoveBodies(float dt) {
+  for (Body& body : bodies) {
+    if (!body.rigidbody || body.rigidbody->gameObject().destroyRequested()) continue;
+    Transform& t = body.rigidbody->transform();
+    const Affine2 parent = t.parent() ? WorldMatrix(*t.parent()) : Affine2{};
+    body.before = parent * LocalMatrix(t);
+    body.after = body.before;
+    const Vector2 move = body.rigidbody->velocity * dt;
+    if (move.x == 0 && move.y == 0) continue;
+    const Vector2 local = parent.InverseLinear(move);
+    t.localPosition.x += local.x;
+    t.localPosition.y += local.y;
+    body.after.t = parent.Apply(t.localPosition.XY());
+  }
+}
+
+// Refreshes layer and box of each grid collider; moved, new and changed ones are settled.
+void PhysicsWorld::RefreshGrid() {
+  gridMovers.clear();
+  for (uint32_t i : gridList) {
+    if (Destroyed(i)) continue;
+    Record& r = records[i];
+    RefreshLayer(i);
+    const Aabb box = WorldMatrix(r.collider->transform()).Box(r.collider->LocalBox());
+    if (!UsableBox(i, box)) continue;
+    Box& b = boxes[i];
+    const bool moved = r.fresh || box != b.now;
+    if (moved) {
+      b.start = r.fresh ? box : b.now;
+      b.now = box;
+      r.fresh = false;
+      r.dirty = true;
+    }
+    if (moved || !r.inGrid) PlaceInGrid(i);
+    if (!r.dirty) continue;
+    gridMovers.push_back(i);
+    r.dirty = false;
+  }
+}
+
+void PhysicsWorld::SettleBodyCollider(uint32_t index) {
+  if (Destroyed(index)) return;
+  Record& r = records[index];
+  RefreshLayer(index);
+  const Body& body = bodies[static_cast<size_t>(r.body)];
+  const Aabb local = r.collider->LocalBox();
+  const Aabb end = body.after.Box(local);
+  if (!UsableBox(index, end)) return;
+  Box& b = boxes[index];
+  b.start = r.fresh ? body.before.Box(local) : b.now;
+  b.now = end;
+  r.fresh = false;
+  FindContacts(index, false);
+  b.start = b.now;
+}
+
+// Tests the collider's move against the grid colliders in the cells it crossed. Both sides'
+// moves count: the test sweeps one box by the difference of the two moves.
+void PhysicsWorld::FindContacts(uint32_t index, bool gridMover) {
+  Box& m = boxes[index];
+  const Vector2 move = m.now.Center() - m.start.Center();
+  const uint64_t stamp = ++queryCounter;
+  grid.ForEach(Union(m.start, m.now), [&](uint32_t e) {
+    Box& o = boxes[e];
+    if (o.queryStamp == stamp) return;
+    o.queryStamp = stamp;
+    if (e == index || (m.meetMask & o.layerBit) == 0) return;
+    if (gridMover && o.settledStep == stepCounter) return;  // its own pass settled the pair
+    const bool atEnd = Overlaps(m.now, o.now);
+    const Vector2 relative = move - (o.now.Center() - o.start.Center());
+    if (!atEnd && !SweepOverlaps(m.start, relative, o.start)) return;
+    if (Destroyed(e)) return;
+    Touch(index, e, atEnd, stamp);
+  });
+  if (gridMover) m.settledStep = stepCounter;
+  EndUntouched(index, stamp, gridMover);
+}
+
+void PhysicsWorld::Touch(uint32_t index, uint32_t other, bool overlapsAtEnd, uint64_t stamp) {
+  Collider2D& self = *records[index].collider;
+  Collider2D& partner = *records[other].collider;
+  if (ContactLists::Entry* contact = contacts.Find(index, other)) {
+    if (overlapsAtEnd) {
+      contact->seen = stamp;
+      return;
+    }
+    contacts.Remove(index, other);
+    events.AddFromStep(self, partner, false);
+    return;
+  }
+  events.AddFromStep(self, partner, true);
+  if (overlapsAtEnd) contacts.Add(index, other, stamp);
+  else events.AddFromStep(self, partner, false);
+}
+
+// Ends the contacts this pass did not confirm. A grid collider's pass leaves alone contacts
+// with bodies (bodies settle those) and with grid colliders whose own pass came first.
+void PhysicsWorld::EndUntouched(uint32_t index, uint64_t stamp, bool gridMover) {
+  auto& list = contacts.Of(index);
+  for (size_t k = list.size(); k-- > 0;) {
+    const uint32_t other = list[k].other;
+    if (list[k].seen == stamp) continue;
+    if (gridMover && (records[other].body >= 0 || boxes[other].settledStep == stepCounter)) continue;
+    // Removal moves the last entry here; it was visited already.
+    contacts.Remove(index, other);
+    if (!Destroyed(other)) events.AddFromStep(*records[index].collider, *records[other].collider, false);
+  }
+}
+
+void PhysicsWorld::RefreshLayer(uint32_t index) {
+  Record& r = records[index];
+  const int layer = r.collider->gameObject().layer;
+  if (layer == r.layer) return;
+  r.layer = layer;
+  boxes[index].layerBit = PhysicsLayers::Bit(layer);
+  boxes[index].meetMask = PhysicsLayers::MeetMask(layer);
+  r.dirty = true;
+}
+
+bool PhysicsWorld::Destroyed(uint32_t index) const {
+  return records[index].collider->gameObject().destroyRequested();
+}
+
+// A box with NaN or infinite corners (a broken transform) is left where it was.
+bool PhysicsWorld::UsableBox(uint32_t index, const Aabb& box) {
+  if (box.IsFinite()) return true;
+  Record& r = records[index];
+  if (!r.warnedBadBox) {
+    Log::Warning("collider on '" + r.collider->gameObject().Path() + "' has no finite box; it stays put");
+    r.warnedBadBox = true;
+  }
+  return false;
+}
+
+bool PhysicsWorld::IsTouching(const Collider2D& a, const Collider2D& b) const {
+  if (a.worldSlot() < 0 || b.worldSlot() < 0) return false;
+  return contacts.Has(static_cast<uint32_t>(a.worldSlot()), static_cast<uint32_t>(b.worldSlot()));
+}
+
+void PhysicsWorld::SetCellSize(float size) {
+  if (!(size > 0)) {
+    Log::Warning("physics grid cell size must be positive; kept " + std::to_string(grid.cellSize()));
+    return;
+  }
+  grid.SetCellSize(size);
+  RebuildGrid(-1);
+}
+
+void PhysicsWorld::PlaceInGrid(uint32_t index) {
+  Record& r = records[index];
+  const Aabb& box = boxes[index].now;
+  if (!grid.Covers(box)) {
+    RebuildGrid(static_cast<int>(index));
+    return;
+  }
+  const CellRange range = grid.RangeOf(box);
+  if (r.inGrid && range == r.cells) return;
+  if (r.inGrid) grid.Remove(index, r.cells);
+  grid.Insert(index, range);
+  r.cells = range;
+  r.inGrid = true;
+}
+
+void PhysicsWorld::RemoveFromGrid(uint32_t index) {
+  Record& r = records[index];
+  if (!r.inGrid) return;
+  grid.Remove(index, r.cells);
+  r.inGrid = false;
+}
+
+// Lays the cells anew over every collider already in the grid and, when given, one more.
+void PhysicsWorld::RebuildGrid(int alsoIndex) {
+  auto included = [&](uint32_t i) { return records[i].inGrid || static_cast<int>(i) == alsoIndex; };
+  bool any = false;
+  Aabb area;
+  for (uint32_t i : gridList) {
+    if (!included(i)) continue;
+    area = any ? Union(area, boxes[i].now) : boxes[i].now;
+    any = true;
+  }
+  if (!any) return;
+  grid.Reset(area);
+  for (uint32_t i : gridList) {
+    if (!included(i)) continue;
+    records[i].cells = grid.RangeOf(boxes[i].now);
+    records[i].inGrid = true;
+    grid.Insert(i, records[i].cells);
+  }
+}

@@ -1,0 +1,130 @@
+#pragma once
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/physics/Affine2.h"
+#include "engine/physics/ContactLists.h"
+#include "engine/physics/TriggerEventQueue.h"
+#include "engine/physics/UniformGrid.h"
+
+class Collider2D;
+class Rigidbody2D;
+
+/// The engine's 2-D trigger physics, built for a board of many fast beams among a few dozen
+/// still pieces. Reached as Engine::Get().Subsystem<PhysicsWorld>(); the engine calls
+/// FixedStep every 0.02 s of game time, before the components' Update.
+///
+/// A step: bodies (Rigidbody2D) move by velocity × dt. Colliders without a body sit in a
+/// uniform grid and are rebucketed only when their box moved. Every collider that moved — a
+/// body's, or a grid collider moved by its transform (tween, drag) — is swept from where the
+/// previous step left it to where it is now, against the grid colliders of the cells it
+/// crossed, so no speed lets it skip a thin wall. Bodies are never tested against each other.
+/// Two colliders meet only when PhysicsLayers says their objects' layers do; a changed layer
+/// is read at the next step, and the contacts it no longer allows end with an exit.
+///
+/// Events: a pair that touched during the step gets an enter; a pair that no longer overlaps
+/// at its end gets an exit (a box that crossed a thin one within one step gets both, enter
+/// first). They are collected during the step and delivered after it (TriggerEventQueue).
+///
+/// How contacts end otherwise:
+/// - disabling a collider or deactivating its object: exits for its contacts, delivered
+///   after the next step. Enabled again, it starts afresh where it then is (no sweep from
+///   where it was disabled) and enters what it overlaps;
+/// - destroying an object: from the moment destruction is requested its colliders cause and
+///   receive no events, and their contacts vanish without exit;
+/// - a new collider starts where it is at its first step, without a sweep from where it was
+///   created; Rigidbody2D::Teleport does the same for a body.
+class PhysicsWorld : public EngineSystem {
+ public:
+  PhysicsWorld();
+  ~PhysicsWorld() override;
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  /// Moves the bodies and finds the contacts, then delivers the events.
+  void FixedStep(double dt) override;
+
+  /// Wanted side of a grid cell in world units; the board cell suits best (default 1).
+  void SetCellSize(float size);
+  float cellSize() const { return grid.cellSize(); }
+
+  bool IsTouching(const Collider2D& a, const Collider2D& b) const;
+  size_t colliderCount() const { return gridList.size() + bodyList.size(); }
+  size_t contactCount() const { return contacts.pairCount(); }
+
+  // Registration, called by the components.
+  void Register(Collider2D& collider);
+  void Unregister(Collider2D& collider);
+  /// The collider is being freed: it leaves silently and its undelivered events are dropped.
+  void Forget(Collider2D& collider);
+  void Register(Rigidbody2D& body);
+  void Unregister(Rigidbody2D& body);
+  void RestartSweep(Rigidbody2D& body);
+
+ private:
+  // Fields of a collider record read for every candidate of a query, kept apart for the cache.
+  struct Box {
+    Aabb now;    // at the end of the current step (or of the last one, between steps)
+    Aabb start;  // where the current step's move began; equals `now` between steps
+    uint32_t layerBit = 0;
+    uint32_t meetMask = 0;
+    uint64_t queryStamp = 0;   // last query that visited it, so a query visits it once
+    uint64_t settledStep = 0;  // step in which its own pass settled its grid contacts
+  };
+  struct Record {
+    Collider2D* collider = nullptr;  // none: a free record
+    int body = -1;                   // its body's record; -1: the collider sits in the grid
+    int nextOnBody = -1;             // next collider record of the same body
+    int layer = std::numeric_limits<int>::min();
+    int listPos = -1;  // position in gridList or bodyList
+    CellRange cells;
+    bool inGrid = false;
+    bool fresh = true;  // no box from an earlier step yet: the first test is not swept
+    bool dirty = true;  // its contacts are settled at the next step even if it did not move
+    bool warnedBadBox = false;
+  };
+  struct Body {
+    Rigidbody2D* rigidbody = nullptr;  // none: a free record
+    int firstCollider = -1;
+    Affine2 before, after;  // world matrix at the start and at the end of the step's move
+  };
+
+  void Step(float dt);
+  void MoveBodies(float dt);
+  void RefreshGrid();
+  void SettleBodyCollider(uint32_t index);
+  void FindContacts(uint32_t index, bool gridMover);
+  void Touch(uint32_t index, uint32_t other, bool overlapsAtEnd, uint64_t stamp);
+  void EndUntouched(uint32_t index, uint64_t stamp, bool gridMover);
+  void RefreshLayer(uint32_t index);
+  bool Destroyed(uint32_t index) const;
+  bool UsableBox(uint32_t index, const Aabb& box);
+
+  void PlaceInGrid(uint32_t index);
+  void RemoveFromGrid(uint32_t index);
+  void RebuildGrid(int alsoIndex);
+
+  void Remove(Collider2D& collider, bool silent);
+  uint32_t AllocRecord();
+  void LinkToBody(uint32_t index, int body);
+  void UnlinkFromBody(uint32_t index);
+  void ListAdd(std::vector<uint32_t>& list, uint32_t index);
+  void ListRemove(std::vector<uint32_t>& list, uint32_t index);
+
+  std::vector<Record> records;
+  std::vector<Box> boxes;  // parallel to records
+  std::vector<uint32_t> freeRecords;
+  std::vector<uint32_t> gridList;    // records of colliders without a body
+  std::vector<uint32_t> bodyList;    // records of colliders on a body
+  std::vector<uint32_t> gridMovers;  // grid records to settle in the current step
+  std::vector<Body> bodies;
+  std::vector<int> freeBodies;
+  ContactLists contacts;
+  UniformGrid grid{1.0f};
+  TriggerEventQueue events;
+  uint64_t nextColliderId = 0;
+  uint64_t queryCounter = 0;
+  uint64_t stepCounter = 0;
+};

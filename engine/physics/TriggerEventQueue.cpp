@@ -1,0 +1,62 @@
+#include "engine/physics/TriggerEventQueue.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+
+void TriggerEventQueue::AddFromStep(Collider2D& self, Collider2D& other, bool enter) {
+  stepEvents.push_back({&self, &other, self.id(), other.id(), enter});
+}
+
+void TriggerEventQueue::AddDisableExit(Collider2D& self, Collider2D& other) {
+  waiting.push_back({&self, &other, self.id(), other.id(), false});
+}
+
+void TriggerEventQueue::Purge(const Collider2D& collider) {
+  auto names = [&](const Event& e) { return e.self == &collider || e.other == &collider; };
+  std::erase_if(waiting, names);
+  std::erase_if(stepEvents, names);
+  // The batch is being walked; its entries are blanked instead of removed.
+  for (Event& e : batch) {
+    if (names(e)) e.self = e.other = nullptr;
+  }
+}
+
+void TriggerEventQueue::Deliver() {
+  std::sort(stepEvents.begin(), stepEvents.end(), [](const Event& a, const Event& b) {
+    if (a.selfId != b.selfId) return a.selfId < b.selfId;
+    if (a.otherId != b.otherId) return a.otherId < b.otherId;
+    return a.enter && !b.enter;
+  });
+  // Copied rather than swapped, so the batch keeps the capacity it grew to.
+  batch.assign(waiting.begin(), waiting.end());
+  batch.insert(batch.end(), stepEvents.begin(), stepEvents.end());
+  waiting.clear();
+  stepEvents.clear();
+  inDelivery = true;
+  for (size_t i = 0; i < batch.size(); ++i) {
+    if (Gone(batch[i])) continue;
+    DeliverSide(*batch[i].self, *batch[i].other, batch[i].enter);
+    if (Gone(batch[i])) continue;
+    DeliverSide(*batch[i].other, *batch[i].self, batch[i].enter);
+  }
+  inDelivery = false;
+  batch.clear();
+}
+
+bool TriggerEventQueue::Gone(const Event& event) {
+  return !event.self || event.self->gameObject().destroyRequested() ||
+         event.other->gameObject().destroyRequested();
+}
+
+void TriggerEventQueue::DeliverSide(Collider2D& self, Collider2D& other, bool enter) {
+  GameObject& object = self.gameObject();
+  if (!object.activeInHierarchy()) return;
+  // By index: a callback may add components to the object.
+  const auto& components = object.components();
+  for (size_t i = 0; i < components.size(); ++i) {
+    if (enter) components[i]->OnTriggerEnter2D(other);
+    else components[i]->OnTriggerExit2D(other);
+  }
+}

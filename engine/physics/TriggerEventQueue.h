@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+class Collider2D;
+
+/// Trigger events recorded while the physics world steps and delivered after it, so that a
+/// callback that destroys, moves or disables objects never disturbs the step itself.
+class TriggerEventQueue {
+ public:
+  /// An event found by the step; `self` is the collider whose move found it.
+  void AddFromStep(Collider2D& self, Collider2D& other, bool enter);
+  /// An exit caused by disabling `self`; it goes out after the next step, before that step's own.
+  void AddDisableExit(Collider2D& self, Collider2D& other);
+  /// Drops every undelivered event that names `collider` (it is being destroyed).
+  void Purge(const Collider2D& collider);
+
+  /// Delivers the waiting disable exits, then the step's events sorted by the creation id of
+  /// the collider that found them, then the other's, enters before exits. Each event goes to
+  /// every component of both objects (the finding side first), whether the component is
+  /// enabled or not; a side whose object is inactive gets nothing, and an event stops as soon
+  /// as either object is being destroyed. Events raised meanwhile wait for the next delivery.
+  void Deliver();
+  bool delivering() const { return inDelivery; }
+
+ private:
+  struct Event {
+    Collider2D* self;
+    Collider2D* other;
+    uint64_t selfId, otherId;
+    bool enter;
+  };
+
+  static bool Gone(const Event& event);
+  static void DeliverSide(Collider2D& self, Collider2D& other, bool enter);
+
+  std::vector<Event> waiting;    // disable exits for the next delivery
+  std::vector<Event> stepEvents;  // found by the current step
+  std::vector<Event> batch;       // being delivered
+  bool inDelivery = false;
+};

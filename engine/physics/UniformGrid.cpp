@@ -1,0 +1,60 @@
+#include "engine/physics/UniformGrid.h"
+
+#include <algorithm>
+#include <cmath>
+
+void UniformGrid::Reset(const Aabb& wanted) {
+  cell = baseCell > 0 ? baseCell : 1.0f;
+  const Vector2 size = wanted.Size();
+  const float span = std::max(size.x, size.y) + 2 * kMarginCells * cell;
+  while (span / cell > kMaxCellsPerAxis) cell *= 2;
+  const Vector2 margin{kMarginCells * cell, kMarginCells * cell};
+  area = {wanted.min - margin, wanted.max + margin};
+  cols = std::max(1, static_cast<int>(std::ceil(area.Size().x / cell)));
+  rows = std::max(1, static_cast<int>(std::ceil(area.Size().y / cell)));
+  area.max = area.min + Vector2{cols * cell, rows * cell};
+  cells.assign(static_cast<size_t>(cols * rows), {});
+}
+
+bool UniformGrid::Covers(const Aabb& box) const {
+  return cols > 0 && box.min.x >= area.min.x && box.min.y >= area.min.y && box.max.x <= area.max.x &&
+         box.max.y <= area.max.y;
+}
+
+namespace {
+
+// Clamped in float first: a far-away box must not overflow the int conversion.
+int CellIndex(float offset, float cell, int count) {
+  const float index = std::floor(offset / cell);
+  if (!(index > 0)) return 0;
+  return static_cast<int>(std::min(index, static_cast<float>(count - 1)));
+}
+
+}  // namespace
+
+int UniformGrid::Column(float x) const { return CellIndex(x - area.min.x, cell, cols); }
+
+int UniformGrid::Row(float y) const { return CellIndex(y - area.min.y, cell, rows); }
+
+CellRange UniformGrid::RangeOf(const Aabb& box) const {
+  if (cols == 0) return {};
+  return {Column(box.min.x), Row(box.min.y), Column(box.max.x), Row(box.max.y)};
+}
+
+void UniformGrid::Insert(uint32_t id, CellRange r) {
+  for (int y = r.y0; y <= r.y1; ++y) {
+    for (int x = r.x0; x <= r.x1; ++x) cells[static_cast<size_t>(y * cols + x)].push_back(id);
+  }
+}
+
+void UniformGrid::Remove(uint32_t id, CellRange r) {
+  for (int y = r.y0; y <= r.y1; ++y) {
+    for (int x = r.x0; x <= r.x1; ++x) {
+      auto& bucket = cells[static_cast<size_t>(y * cols + x)];
+      auto it = std::find(bucket.begin(), bucket.end(), id);
+      if (it == bucket.end()) continue;
+      *it = bucket.back();
+      bucket.pop_back();
+    }
+  }
+}

@@ -1,0 +1,31 @@
+#include "engine/render/Affine2D.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/Transform.h"
+
+float Affine2D::ScaleY() const { return std::sqrt(c * c + d * d); }
+
+std::optional<Affine2D> Affine2D::Inverse() const {
+  const float det = a * d - b * c;
+  if (std::fabs(det) < 1e-12f) return std::nullopt;
+  const float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
+  return Affine2D{ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
+}
+
+Affine2D LocalToParent(const Transform& transform) {
+  const Vector3 s = transform.localScale;
+  const Vector3 p = transform.localPosition;
+  const float degrees = transform.localEulerAngles.z;
+  if (degrees == 0) return {s.x, 0, 0, s.y, p.x, p.y};
+  const double r = degrees * std::numbers::pi / 180.0;
+  const auto cs = static_cast<float>(std::cos(r)), sn = static_cast<float>(std::sin(r));
+  return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, p.x, p.y};
+}
+
+Affine2D LocalToWorld(const Transform& transform) {
+  Affine2D map = LocalToParent(transform);
+  for (const Transform* t = transform.parent(); t; t = t->parent()) map = map.Then(LocalToParent(*t));
+  return map;
+}

@@ -1,0 +1,52 @@
+#include "engine/render/QuadBuilder.h"
+
+#include <array>
+
+#include "engine/render/TextureCache.h"
+
+void AppendQuad(DrawList& list, const Affine2D& toScreen, TextureId texture, Rect local, Rect uv, Color color) {
+  DrawCommand& command = list.commands.emplace_back();
+  command.kind = DrawKind::Quad;
+  command.texture = texture;
+  command.toScreen = toScreen;
+  command.local = local;
+  command.uv = uv;
+  command.color = color;
+}
+
+namespace {
+
+// Edge sizes along one axis, shrunk together when they would overlap.
+std::array<float, 2> FitEdges(float low, float high, float length) {
+  const float total = low + high;
+  if (total <= length || total <= 0) return {low, high};
+  const float k = length / total;
+  return {low * k, high * k};
+}
+
+}  // namespace
+
+void AppendSliced(DrawList& list, const Affine2D& toScreen, TextureId texture, const SpriteInfo& info, Rect local,
+                  float unitsPerPixel, Color color) {
+  const SpriteBorder& border = info.options.border;
+  const float w = static_cast<float>(info.width), h = static_cast<float>(info.height);
+  if (border.IsZero() || w <= 0 || h <= 0) {
+    AppendQuad(list, toScreen, texture, local, {0, 0, 1, 1}, color);
+    return;
+  }
+  const auto [left, right] = FitEdges(border.left * unitsPerPixel, border.right * unitsPerPixel, local.width);
+  const auto [bottom, top] = FitEdges(border.bottom * unitsPerPixel, border.top * unitsPerPixel, local.height);
+  const std::array<float, 4> xs{local.xMin(), local.xMin() + left, local.xMax() - right, local.xMax()};
+  const std::array<float, 4> ys{local.yMin(), local.yMin() + bottom, local.yMax() - top, local.yMax()};
+  const std::array<float, 4> us{0, border.left / w, 1 - border.right / w, 1};
+  // v runs down from the picture's top, while y runs up.
+  const std::array<float, 4> vs{1, 1 - border.bottom / h, border.top / h, 0};
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      const Rect cell{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
+      if (cell.width <= 0 || cell.height <= 0) continue;
+      const Rect uv{us[col], vs[row + 1], us[col + 1] - us[col], vs[row] - vs[row + 1]};
+      AppendQuad(list, toScreen, texture, cell, uv, color);
+    }
+  }
+}

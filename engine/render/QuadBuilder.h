@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/render/DrawList.h"
+
+struct SpriteInfo;
+
+/// Adds one textured rectangle.
+void AppendQuad(DrawList& list, const Affine2D& toScreen, TextureId texture, Rect local, Rect uv, Color color);
+
+/// Adds a nine-slice picture filling `local`: corners keep their size, edges stretch along one
+/// axis and the middle along both. `unitsPerPixel` turns the border's pixels into local units;
+/// borders that do not fit are shrunk in proportion.
+void AppendSliced(DrawList& list, const Affine2D& toScreen, TextureId texture, const SpriteInfo& info, Rect local,
+                  float unitsPerPixel, Color color);

@@ -1,0 +1,14 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Engine.h"
+#include "engine/render/RenderSystem.h"
+
+Renderer::Renderer() {
+  if (Engine::Exists()) Engine::Get().Subsystem<RenderSystem>().Add(*this);
+}
+
+Renderer::~Renderer() {
+  if (Engine::Exists() && Engine::Get().HasSubsystem<RenderSystem>()) {
+    Engine::Get().Subsystem<RenderSystem>().Remove(*this);
+  }
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/core/EngineSystem.h"
+
+/// The display: its size in pixels, the wanted frame rate and the screenshot seam. Headless runs
+/// keep the reference portrait size; the window sets its drawable size here and keeps it current.
+/// Reached through Engine::Get().Subsystem<Screen>().
+class Screen : public EngineSubsystem {
+ public:
+  static constexpr int kDefaultWidth = 1080;
+  static constexpr int kDefaultHeight = 1920;
+
+  int width() const { return pixelWidth; }
+  int height() const { return pixelHeight; }
+  /// Sizes below one pixel are raised to one.
+  void SetSize(int width, int height);
+  /// Grows by one whenever the size changes, so that layouts know when to refit.
+  unsigned revision() const { return sizeRevision; }
+
+  int targetFrameRate = 30;  ///< frames per second the window loop paces itself to
+
+  /// Saves what the window shows as a PNG. False, with a log line, when no window is open or
+  /// the file cannot be written.
+  bool SaveScreenshot(const std::string& path) const;
+  /// Installed by the window backend while it is open; an empty function removes it.
+  void SetCaptureHandler(std::function<bool(const std::string&)> handler) { capture = std::move(handler); }
+
+ private:
+  int pixelWidth = kDefaultWidth;
+  int pixelHeight = kDefaultHeight;
+  unsigned sizeRevision = 0;
+  std::function<bool(const std::string&)> capture;
+};

@@ -1,0 +1,40 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include "engine/core/Engine.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/QuadBuilder.h"
+#include "engine/render/TextureCache.h"
+
+TextureId SpriteRenderer::Texture(DrawContext& context) {
+  if (cachedId == 0 || cachedPath != sprite.path) {
+    cachedPath = sprite.path;
+    cachedId = context.textures.Id(sprite.path);
+  }
+  return cachedId;
+}
+
+Vector2 SpriteRenderer::DrawnSize() {
+  if (drawMode == SpriteDrawMode::Sliced) return size;
+  if (!sprite) return {0, 0};
+  const SpriteInfo& info = Engine::Get().Subsystem<TextureCache>().Info(sprite);
+  const float ppu = info.options.pixelsPerUnit > 0 ? info.options.pixelsPerUnit : 100;
+  return {static_cast<float>(info.width) / ppu, static_cast<float>(info.height) / ppu};
+}
+
+void SpriteRenderer::Draw(const Affine2D& worldToScreen, DrawContext& context) {
+  if (!sprite) return;
+  const TextureId texture = Texture(context);
+  const SpriteInfo& info = context.textures.Info(texture);
+  const float ppu = info.options.pixelsPerUnit > 0 ? info.options.pixelsPerUnit : 100;
+  const Vector2 drawn = drawMode == SpriteDrawMode::Sliced
+                            ? size
+                            : Vector2{static_cast<float>(info.width) / ppu, static_cast<float>(info.height) / ppu};
+  const Vector2 pivot = info.options.pivot;
+  const Rect local{-pivot.x * drawn.x, -pivot.y * drawn.y, drawn.x, drawn.y};
+  const Affine2D toScreen = LocalToWorld(transform()).Then(worldToScreen);
+  if (drawMode == SpriteDrawMode::Sliced) {
+    AppendSliced(context.list, toScreen, texture, info, local, 1 / ppu, color);
+  } else {
+    AppendQuad(context.list, toScreen, texture, local, {0, 0, 1, 1}, color);
+  }
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+
+enum class SpriteDrawMode { Simple, Sliced };
+
+/// Draws a sprite in the world around the object's position, at its pivot. Simple drawing shows
+/// the picture at its native size (pixels / pixelsPerUnit); sliced drawing fills `size` with a
+/// nine-slice picture, so edges stay sharp however far it stretches.
+class SpriteRenderer : public Renderer {
+ public:
+  Sprite sprite;
+  Color color;
+  SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+  Vector2 size{1, 1};  ///< drawn size in world units when sliced
+
+  /// The sprite's size in world units as it is drawn.
+  Vector2 DrawnSize();
+  void Draw(const Affine2D& worldToScreen, DrawContext& context) override;
+
+ private:
+  TextureId Texture(DrawContext& context);
+
+  std::string cachedPath;
+  TextureId cachedId = 0;
+};

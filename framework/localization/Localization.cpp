@@ -1,0 +1,104 @@
+#include "framework/localization/Localization.h"
+
+#include <fmt/args.h>
+#include <fmt/format.h>
+
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "framework/localization/SystemLanguage.h"
+
+namespace {
+
+AppLanguage ChoiceForDevice(AppLanguage device) {
+  if (device == AppLanguage::Chinese || device == AppLanguage::ChineseSimplified) return AppLanguage::Chinese;
+  if (device == AppLanguage::ChineseTraditional) return AppLanguage::ChineseTraditional;
+  return AppLanguage::English;
+}
+
+}  // namespace
+
+void Localization::InitSystemLanguage() {
+  const std::string stored = Engine::Get().Prefs().GetString(std::string(systemLanguageKey));
+  if (stored.empty()) {
+    const AppLanguage choice = ChoiceForDevice(SystemLanguage::DeviceLanguage(preferredLocales));
+    UpdateSystemLanguage(choice);
+    SetLanguage(choice);
+    return;
+  }
+  for (AppLanguage known : {AppLanguage::Chinese, AppLanguage::English, AppLanguage::ChineseTraditional}) {
+    if (stored == ToName(known)) {
+      SetLanguage(known);
+      return;
+    }
+  }
+  // The language stays Unknown (so the shell shows its English texts); the English file is
+  // loaded so that texts read through GetString are not blank.
+  Log::Warning("saved language \"" + stored + "\" has no language file; showing the English texts");
+  LoadLanguageFile(GetLanguageFileName(AppLanguage::English));
+}
+
+void Localization::UpdateSystemLanguage(AppLanguage sl) {
+  Engine::Get().Prefs().SetString(std::string(systemLanguageKey), std::string(ToName(sl)));
+}
+
+void Localization::SetLanguage(AppLanguage language) {
+  if (language == curLanguage) return;
+  curLanguage = language;
+  const std::string fileName = GetLanguageFileName(language);
+  if (fileName.empty()) {
+    Log::Info("no language file for " + std::string(ToName(language)) + "; the loaded texts stay");
+    return;
+  }
+  LoadLanguageFile(fileName);
+}
+
+bool Localization::LoadLanguageFile(const std::string& fileName) {
+  for (const std::string& path : languages) {
+    if (std::filesystem::path(path).stem().string() != fileName) continue;
+    const std::optional<std::string> text = Engine::Get().Assets().LoadText(path);
+    if (!text) return false;
+    curLanguageDic = ParseLanguageFile(*text, path);
+    return true;
+  }
+  Log::Warning("language file \"" + fileName + "\" is not among the language files; the loaded texts stay");
+  return false;
+}
+
+std::string Localization::GetString(const std::string& key) const {
+  auto it = curLanguageDic.find(key);
+  return it == curLanguageDic.end() ? std::string() : it->second;
+}
+
+std::string Localization::GetFormatString(const std::string& key, const std::vector<std::string>& p) const {
+  auto it = curLanguageDic.find(key);
+  const std::string& format = it == curLanguageDic.end() ? key : it->second;
+  fmt::dynamic_format_arg_store<fmt::format_context> args;
+  for (const std::string& value : p) args.push_back(value);
+  try {
+    return fmt::vformat(format, args);
+  } catch (const fmt::format_error& error) {
+    Log::Warning("text \"" + key + "\" is no valid format (" + error.what() + "); shown unformatted");
+    return format;
+  }
+}
+
+std::string Localization::GetLanguageFileName(AppLanguage language) {
+  switch (language) {
+    case AppLanguage::Chinese: return "Chinese";
+    case AppLanguage::English: return "English";
+    case AppLanguage::ChineseTraditional: return "ChineseT";
+    default: return "";
+  }
+}
+
+std::string Localization::GetLanguageShowName(AppLanguage language) {
+  switch (language) {
+    case AppLanguage::Chinese: return "简体中文";
+    case AppLanguage::English: return "English";
+    case AppLanguage::ChineseTraditional: return "繁體中文";
+    case AppLanguage::Japanese: return "日本語";
+    case AppLanguage::Korean: return "한국어";
+    default: return "......";
+  }
+}

@@ -1,0 +1,59 @@
+#include "game/core/BeamoraGameManger.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "framework/sound/SoundManager.h"
+#include "game/core/DataManagerBeamora.h"
+#include "game/core/GameEnums.h"
+#include "game/core/PlayerData.h"
+
+void BeamoraGameManger::Start() {
+  DataManagerBeamora& data = DataManagerBeamora::Instance();
+  data.InitData();
+  data.Hooks().InitNodePos();
+  data.Hooks().InitGamePlay();
+  TimeTick();
+  SoundManager::Instance().PlayMusic(ToName(SoundType::BGM), true, 0.2f);
+}
+
+void BeamoraGameManger::TimeTick() {
+  Invoke("TimeTick", timeTickTime, [this] { TimeTick(); });
+  DataManagerBeamora& data = DataManagerBeamora::Instance();
+  curSaveMissionTime += timeTickTime;
+  if (curSaveMissionTime >= saveMissionTime) {
+    data.SaveMissionValue();
+    curSaveMissionTime = 0;
+  }
+  curSaveGoldTime += timeTickTime;
+  if (curSaveGoldTime >= saveGoldTime) {
+    if (data.playerData) data.playerData->SaveGold();
+    curSaveGoldTime = 0;
+  }
+  data.Hooks().UpdateRedPoint();
+  data.Hooks().UpdateBotsState(data.botsDataList);
+}
+
+void BeamoraGameManger::OnApplicationPause(bool pause) {
+  if (pause) SaveProgress();
+}
+
+void BeamoraGameManger::OnApplicationFocus(bool focus) {
+  if (!focus) return;
+  if (!DataManagerBeamora::Instance().playerDataInit) {
+    // The engine can report focus while the scene is still starting.
+    Log::Error("初始化获得焦点，不用执行此方法");
+    return;
+  }
+  SaveProgress();
+}
+
+void BeamoraGameManger::OnApplicationQuit() { SaveProgress(); }
+
+void BeamoraGameManger::SaveProgress() {
+  DataManagerBeamora& data = DataManagerBeamora::Instance();
+  if (!data.playerDataInit || !data.playerData) return;
+  data.playerData->SaveGold();
+  data.playerData->SaveCurPropInfo();
+  data.SaveMissionValue();
+}

@@ -1,0 +1,63 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "framework/Singleton.h"
+#include "game/core/BigNumber.h"
+#include "game/core/BotsData.h"
+#include "game/core/BotsEffectValue.h"
+#include "game/core/GameEnums.h"
+#include "game/core/GameHooks.h"
+#include "game/core/MissionData.h"
+#include "game/core/tables/TableRows.h"
+
+class PlayerData;
+
+/// The one container of the game's data for the life of the game scene: the five tables, the
+/// player's progress, the missions, the bots and the summed effects of the bots in use. Every
+/// other part of the game reaches game data through it.
+class DataManagerBeamora : public Singleton<DataManagerBeamora> {
+ public:
+  DataManagerBeamora();
+  ~DataManagerBeamora() override;
+
+  // The tables, assigned by the scene builder before the object is activated; read-only after.
+  LevelDB levelDB;
+  PropDB propDB;
+  MissionDB missionDB;
+  HandBookDB handbookDB;
+  BotsDB botsDB;
+
+  std::unique_ptr<PlayerData> playerData;  ///< none until InitPlayerData has run
+  bool playerDataInit = false;              ///< true once the player data exists; never reset
+  BotsEffectValue botsEffectValue;
+  std::vector<MissionData> missionDataList;  ///< one per mission type, in order of first row
+  std::vector<BotsData> botsDataList;        ///< one per bots row, in table order
+
+  /// Builds all game data, once, at scene start: missions, bots, the bots' running effects,
+  /// the player's progress, the ids of scatter props.
+  void InitData();
+  void InitMissionData();
+  void InitBotsDataList();
+  void InitBotsEffectValue();
+  void InitPlayerData();
+  void InitScattePropIdList();
+
+  /// The first row with that id, in table order; none when there is none.
+  const LevelDBData* GetLevelDBData(int levelid) const;
+  const PropDBData* GetPropDBData(int propId) const;
+
+  /// Counts progress toward every mission of that type.
+  void AddMissionValue(MissionType missionType, int value);
+  void AddMissionValue(MissionType missionType, const BigNumber& value);
+  /// Stores the progress of every mission.
+  void SaveMissionValue();
+
+  /// Links the upper layers' implementation (not owned); none restores the defaults.
+  void SetHooks(GameHooks* hooks) { this->hooks = hooks; }
+  GameHooks& Hooks() { return hooks ? *hooks : defaultHooks; }
+
+ private:
+  GameHooks* hooks = nullptr;
+  GameHooks defaultHooks;
+};

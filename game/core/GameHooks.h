@@ -1,0 +1,47 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/core/BotsData.h"
+
+/// The calls the game core makes into the layers above it: the board, the play field and the
+/// panels. Those layers implement this interface and register it with
+/// DataManagerBeamora::SetHooks; until they do, the defaults stand in: they do nothing, except
+/// that the bots still count down so that their phases end in a run without panels.
+class GameHooks {
+ public:
+  virtual ~GameHooks() = default;
+
+  /// LightBoard: positions of the board's nodes, slots and light sources (start-up).
+  virtual void InitNodePos() {}
+  /// GamePlay: light sources, slots with their saved props, the level's row (start-up).
+  virtual void InitGamePlay() {}
+  /// GamePlay: remembers the id of a scatter prop, to limit how many a purchase may produce.
+  virtual void AddScatteId(int /*id*/) {}
+  /// GamePlay: places light source number `lightIndex` (1-based) after a purchase.
+  virtual void AddLightSource(int /*lightIndex*/) {}
+  /// GamePlay: takes the current level's row (after moving to the next level).
+  virtual void InitCurLevelDBData() {}
+  /// GamePlay: places the level's light sources (after moving to the next level).
+  virtual void InitLightSource() {}
+  /// GamePlay: the top row's props as a slot string; none without a play field, which keeps
+  /// the saved string as it is.
+  virtual std::optional<std::string> GetTopSlotSaveStr() { return std::nullopt; }
+  /// GamePlay: the bottom row's props as a slot string; none keeps the saved string.
+  virtual std::optional<std::string> GetBottomSlotSaveStr() { return std::nullopt; }
+
+  /// BMMainPanel: shows the gold and the price of the next prop.
+  virtual void UpdateGoldCount() {}
+  /// BMMainPanel: shows the current level.
+  virtual void UpdateLevel() {}
+  /// UIManager: queues a floating message shown for `seconds`.
+  virtual void ShowFlyTip(const std::string& /*text*/, float /*seconds*/) {}
+  /// BMRedPointCtrl: recomputes the main screen's alert dots (every tick).
+  virtual void UpdateRedPoint() {}
+  /// BMBotsPanel: advances every bot's countdown by one tick (every tick). The panel's rows
+  /// hold links to the same bots and tick them itself.
+  virtual void UpdateBotsState(std::vector<BotsData>& botsDataList) {
+    for (BotsData& bot : botsDataList) bot.TickCountdown();
+  }
+};

@@ -1,0 +1,62 @@
+#include "scenes/GameScene.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Template.h"
+#include "framework/sound/SoundManager.h"
+#include "game/core/BeamoraGameManger.h"
+#include "game/core/BeamoraTool.h"
+#include "game/core/DataManagerBeamora.h"
+#include "game/core/tables/TableLoader.h"
+
+namespace {
+
+// A manager's object: named after the manager, holding only it, left inactive by the build.
+template <class T>
+Template ManagerTemplate(std::string name) {
+  return Template{std::move(name), [](GameObject& object) { object.AddComponent<T>(); }, false};
+}
+
+// Builds the manager's object inactive and registers the manager as its singleton instance, so
+// that managers reaching each other while they awake find these ones and make no new ones.
+template <class T>
+T& BuildManager(Scene& scene, std::string name) {
+  T& manager = *scene.Instantiate(ManagerTemplate<T>(std::move(name))).template GetComponent<T>();
+  Singleton<T>::SetInstance(&manager);
+  return manager;
+}
+
+void ConfigureDataManager(DataManagerBeamora& dataManager, const GameSceneSetup& setup) {
+  dataManager.levelDB = setup.tables.levelDB;
+  dataManager.propDB = setup.tables.propDB;
+  dataManager.missionDB = setup.tables.missionDB;
+  dataManager.handbookDB = setup.tables.handbookDB;
+  dataManager.botsDB = setup.tables.botsDB;
+  dataManager.SetHooks(setup.hooks);
+}
+
+}  // namespace
+
+GameSceneManagers BuildGameScene(Engine& engine, const GameSceneSetup& setup) {
+  Scene& scene = engine.LoadScene("Game");
+  engine.SetActiveScene(scene);
+
+  // Managers of the later layers (GamePlay, LightBoard, GameCamera, UIManager, BMUIManager,
+  // Localization) are built and activated here in the same way, between the sound manager and
+  // the game manager; the game manager comes last because its start-up uses all of them.
+  GameSceneManagers managers{
+      BuildManager<DataManagerBeamora>(scene, "DataManagerBeamora"),
+      BuildManager<BeamoraTool>(scene, "BeamoraTool"),
+      BuildManager<SoundManager>(scene, "SoundManager"),
+      BuildManager<BeamoraGameManger>(scene, "BeamoraGameManger"),
+  };
+  ConfigureDataManager(managers.dataManager, setup);
+  managers.tool.FillDefaults();
+
+  managers.dataManager.gameObject().SetActive(true);
+  managers.tool.gameObject().SetActive(true);
+  managers.soundManager.gameObject().SetActive(true);
+  managers.gameManager.gameObject().SetActive(true);
+  return managers;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+class Engine;
+class GameHooks;
+struct GameTables;
+class DataManagerBeamora;
+class BeamoraGameManger;
+class BeamoraTool;
+class SoundManager;
+
+/// What the game scene is built from.
+struct GameSceneSetup {
+  const GameTables& tables;    ///< copied into the data manager
+  GameHooks* hooks = nullptr;  ///< the upper layers' side of the core's calls; none: defaults
+};
+
+/// The managers of a built game scene; the scene owns them.
+struct GameSceneManagers {
+  DataManagerBeamora& dataManager;
+  BeamoraTool& tool;
+  SoundManager& soundManager;
+  BeamoraGameManger& gameManager;
+};
+
+/// Builds the game scene in code and makes it the active scene: one object per manager, each
+/// built inactive, configured, then activated, so that Awake sees configured fields. Every
+/// manager is its type's singleton instance from the moment it is built. The start-up
+/// sequence runs on the next frame, when the game manager starts.
+GameSceneManagers BuildGameScene(Engine& engine, const GameSceneSetup& setup);

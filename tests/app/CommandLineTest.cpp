@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <thread>
+
+#include "AppRunner.h"
+
+namespace app_test {
+namespace {
+
+TEST(CommandLineTest, HelpExplainsEveryFlagAndTheScenarioCommands) {
+  AppRunner runner;
+  const AppResult help = runner.Run({"--help"});
+  EXPECT_EQ(help.status, 0);
+  for (const char* flag : {"--headless", "--script", "--data-dir", "--seed", "--assets", "--debug", "--help"}) {
+    EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
+  }
+  for (const char* command : {"wait SECONDS", "clock +MS", "dump", "focus-lost", "drag FROM TO"}) {
+    EXPECT_NE(help.out.find(command), std::string::npos) << command;
+  }
+}
+
+TEST(CommandLineTest, WrongUsageIsRefusedWithStatus2) {
+  AppRunner runner;
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--no-such-flag"}, {"--seed", "many"}, {"--script", (runner.folder() / "missing.txt").string()},
+           {"stray-argument"}}) {
+    const AppResult run = runner.Run(args);
+    EXPECT_EQ(run.status, 2) << args[0];
+    EXPECT_FALSE(run.err.empty()) << args[0];
+  }
+}
+
+TEST(CommandLineTest, WithoutHeadlessSaysThereIsNoWindowAndRunsHeadless) {
+  AppRunner runner;
+  const fs::path script = runner.WriteScript("dump.txt", "dump\n");
+  const AppResult run = runner.Run({"--data-dir", (runner.folder() / "data").string(), "--script", script.string()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("window is not available"), std::string::npos) << run.err;
+  EXPECT_EQ(run.Dumps().size(), 1u);
+}
+
+TEST(CommandLineTest, HeadlessRunWithoutScriptStopsCleanlyOnSignal) {
+  AppRunner runner;
+  for (int signal : {SIGTERM, SIGINT}) {
+    const std::string tag = "signal" + std::to_string(signal);
+    const pid_t pid = runner.Start({"--headless", "--data-dir", (runner.folder() / "data").string()}, tag);
+    ASSERT_GT(pid, 0);
+    // The loop says when it runs; a signal before that would meet the default handler.
+    for (int i = 0; i < 600 && runner.ReadErr(tag).find("running headless") == std::string::npos; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_EQ(kill(pid, signal), 0);
+    const AppResult run = runner.Finish(pid, tag);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("progress saved"), std::string::npos) << run.err;
+  }
+}
+
+}  // namespace
+}  // namespace app_test

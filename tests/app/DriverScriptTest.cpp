@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "AppRunner.h"
+
+namespace app_test {
+namespace {
+
+class DriverScriptTest : public ::testing::Test {
+ protected:
+  AppRunner runner;
+  fs::path data = runner.folder() / "data";
+};
+
+TEST_F(DriverScriptTest, LineThatCannotRunStopsTheRunNamingLineAndText) {
+  struct Case {
+    std::string line;
+    std::string reason;
+  };
+  const std::vector<Case> cases{
+      {"jump 3", "unknown command"},
+      {"Dump", "unknown command"},
+      {"wait", "seconds"},
+      {"wait soon", "seconds"},
+      {"wait -1", "seconds"},
+      {"wait 2 3", "seconds"},
+      {"wait nan", "seconds"},
+      {"clock 500", "+MS"},
+      {"clock +5.5", "+MS"},
+      {"clock +-5", "+MS"},
+      {"pause now", "no argument"},
+      {"dump all", "no argument"},
+      {"click", "name"},
+      {"click BtnBuy", "click is not available yet"},
+      {"drag top:1", "top:N or bottom:N"},
+      {"drag top:1 side:2", "top:N or bottom:N"},
+      {"drag top:1 bottom:2", "drag is not available yet"},
+      {"screenshot shot.bmp", ".png"},
+      {"screenshot shot.png", "screenshot is not available yet"},
+  };
+  for (const Case& c : cases) {
+    const AppResult run = runner.RunScenario(data, "# first a dump\ndump\n" + c.line + "   # the faulty line\ndump\n");
+    EXPECT_EQ(run.status, 1) << c.line;
+    EXPECT_NE(run.err.find("line 3"), std::string::npos) << c.line << "\n" << run.err;
+    EXPECT_NE(run.err.find("\"" + c.line + "\""), std::string::npos) << c.line << "\n" << run.err;
+    EXPECT_NE(run.err.find(c.reason), std::string::npos) << c.line << "\n" << run.err;
+    EXPECT_EQ(run.Dumps().size(), 1u) << "lines after the faulty one must not run: " << c.line;
+  }
+}
+
+TEST_F(DriverScriptTest, CommentsBlankLinesAndCrlfLineEndsAreAccepted) {
+  const AppResult run = runner.RunScenario(
+      data, "\xEF\xBB\xBF" "dump # state at start\r\n\r\n   # a comment line\r\n\twait 0.5\r\nclock +60000\r\n"
+            "pause\r\nresume\r\nfocus-lost\r\nfocus-gained\r\ndump\r\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.Dumps().size(), 2u) << run.out;
+}
+
+TEST_F(DriverScriptTest, QuitEndsTheScenarioAndLaterLinesDoNotRun) {
+  const AppResult run = runner.RunScenario(data, "dump\nquit\nno-such-command\ndump\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.Dumps().size(), 1u);
+}
+
+}  // namespace
+}  // namespace app_test
