@@ -49,7 +49,7 @@ int RunApp(const AppOptions& options) {
   GameTables tables;
   std::string error;
   if (!LoadGameTables(Resources(assetRoot), tables, error)) {
-    std::cerr << "beamora: cannot start: " << error << '\n';
+    std::cerr << "beamora: cannot start: " << error << " (assets in " << assetRoot.string() << ")\n";
     return brokenDataStatus;
   }
 

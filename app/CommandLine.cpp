@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <string>
 
 #include "app/DriverCommands.h"
@@ -8,6 +9,21 @@
 namespace {
 
 constexpr int usageErrorStatus = 2;
+
+// A seed is a whole number from 0 to 2^64 - 1, written in decimal.
+std::optional<uint64_t> ReadSeed(const std::string& text) {
+  uint64_t seed = 0;
+  const char* end = text.data() + text.size();
+  auto [stop, error] = std::from_chars(text.data(), end, seed);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  return seed;
+}
+
+CLI::Validator SeedValidator() {
+  return CLI::Validator(
+      [](std::string& text) { return ReadSeed(text) ? std::string() : "not a whole number from 0 to 2^64-1: " + text; },
+      "", "seed");
+}
 
 // The options of a game run. Subcommands (such as a balance simulator) are added to the root
 // app beside these and get their own option sets.
@@ -18,7 +34,10 @@ void AddGameOptions(CLI::App& app, AppOptions& options) {
       ->type_name("FILE");
   app.add_option("--data-dir", options.dataDir, "Keep the preference store (saved progress) in DIR")
       ->type_name("DIR");
-  app.add_option("--seed", options.seed, "Seed random draws with N, so a run can be repeated")
+  app.add_option_function<std::string>(
+         "--seed", [&options](const std::string& text) { options.seed = ReadSeed(text); },
+         "Seed random draws with N, so a run can be repeated")
+      ->check(SeedValidator())
       ->type_name("N");
   app.add_option("--assets", options.assets, "Load tables, texts and sprites from DIR instead of the shipped assets")
       ->type_name("DIR");

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "app/DriverCommands.h"

@@ -20,7 +20,9 @@ std::string Name(auto value) { return std::string(ToName(value)); }
 void AddProgress(DumpSources& sources, json& dump) {
   const PlayerData* player = sources.dataManager.playerData.get();
   if (!player) {
-    for (const char* key : {"gold", "level", "isFinal", "showFlyText", "pianoSoundEffect", "levels"}) dump[key] = nullptr;
+    for (const char* key : {"gold", "level", "isFinal", "showFlyText", "pianoSoundEffect", "levels"}) {
+      dump[key] = nullptr;
+    }
     return;
   }
   dump["gold"] = player->goldCount.ToText();

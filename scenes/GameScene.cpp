@@ -22,7 +22,8 @@ Template ManagerTemplate(std::string name) {
 // that managers reaching each other while they awake find these ones and make no new ones.
 template <class T>
 T& BuildManager(Scene& scene, std::string name) {
-  T& manager = *scene.Instantiate(ManagerTemplate<T>(std::move(name))).template GetComponent<T>();
+  GameObject& object = scene.Instantiate(ManagerTemplate<T>(std::move(name)));
+  T& manager = *object.GetComponent<T>();
   Singleton<T>::SetInstance(&manager);
   return manager;
 }

@@ -1,45 +1,37 @@
 #include "engine/gesture/DragDropGesture.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/input/PointerEventData.h"
 
-void DragDropGesture::PointerDown(const GesturePointer& pointer) {
+void DragDropGesture::OnBeginDrag(PointerEventData& data) {
   if (pointerId || !isActiveAndEnabled()) return;
-  pointerId = pointer.id;
-  pressScreen = pointer.screenPosition;
+  pointerId = data.pointerId;
   const Vector3 here = transform().position();
-  grabOffset = {here.x - pointer.worldPosition.x, here.y - pointer.worldPosition.y, 0};
-  dragging = false;
+  grabOffset = {here.x - data.pressWorldPosition.x, here.y - data.pressWorldPosition.y};
+  Follow(data);
+  dragStarted.Raise(*this);
 }
 
-void DragDropGesture::PointerMove(const GesturePointer& pointer) {
-  if (!Owns(pointer) || !isActiveAndEnabled()) return;
-  if (!dragging) {
-    if ((pointer.screenPosition - pressScreen).Length() < startDistance) return;
-    dragging = true;
-    Follow(pointer);
-    dragStarted.Raise(*this);
-    return;
-  }
-  Follow(pointer);
+void DragDropGesture::OnDrag(PointerEventData& data) {
+  if (!Owns(data) || !isActiveAndEnabled()) return;
+  Follow(data);
   dragUpdated.Raise(*this);
 }
 
-void DragDropGesture::PointerUp(const GesturePointer& pointer) {
-  if (!Owns(pointer)) return;
-  const bool wasDragging = dragging && isActiveAndEnabled();
-  if (wasDragging) Follow(pointer);
-  Reset();
-  if (wasDragging) dragEnded.Raise(*this);
-}
-
-void DragDropGesture::OnDisable() { Reset(); }
-
-void DragDropGesture::Follow(const GesturePointer& pointer) {
-  const float z = transform().position().z;
-  transform().SetPosition({pointer.worldPosition.x + grabOffset.x, pointer.worldPosition.y + grabOffset.y, z});
-}
-
-void DragDropGesture::Reset() {
+void DragDropGesture::OnEndDrag(PointerEventData& data) {
+  if (!Owns(data) || !isActiveAndEnabled()) return;
+  Follow(data);
   pointerId.reset();
-  dragging = false;
+  dragEnded.Raise(*this);
+}
+
+bool DragDropGesture::Owns(const PointerEventData& data) const {
+  return pointerId && *pointerId == data.pointerId;
+}
+
+void DragDropGesture::OnDisable() { pointerId.reset(); }
+
+void DragDropGesture::Follow(const PointerEventData& data) {
+  const float z = transform().position().z;
+  transform().SetPosition({data.worldPosition.x + grabOffset.x, data.worldPosition.y + grabOffset.y, z});
 }

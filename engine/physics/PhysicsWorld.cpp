@@ -58,7 +58,10 @@ void PhysicsWorld::RefreshGrid() {
       r.fresh = false;
       r.dirty = true;
     }
-    if (moved || !r.inGrid) PlaceInGrid(i);
+    if (moved || !r.inGrid || r.sweptCells) {
+      PlaceInGrid(i);
+      r.sweptCells = moved;
+    }
     if (!r.dirty) continue;
     gridMovers.push_back(i);
     r.dirty = false;
@@ -164,18 +167,20 @@ bool PhysicsWorld::IsTouching(const Collider2D& a, const Collider2D& b) const {
   return contacts.Has(static_cast<uint32_t>(a.worldSlot()), static_cast<uint32_t>(b.worldSlot()));
 }
 
-void PhysicsWorld::SetCellSize(float size) {
+void PhysicsWorld::SetCellSize(float size, Vector2 cellCentre) {
   if (!(size > 0)) {
     Log::Warning("physics grid cell size must be positive; kept " + std::to_string(grid.cellSize()));
     return;
   }
-  grid.SetCellSize(size);
+  grid.SetLayout(size, cellCentre);
   RebuildGrid(-1);
 }
 
+// A collider that moved sits, for this step, in every cell its move crossed, so that any
+// collider whose own move crossed those cells finds it and tests the two moves together.
 void PhysicsWorld::PlaceInGrid(uint32_t index) {
   Record& r = records[index];
-  const Aabb& box = boxes[index].now;
+  const Aabb box = Union(boxes[index].start, boxes[index].now);
   if (!grid.Covers(box)) {
     RebuildGrid(static_cast<int>(index));
     return;
@@ -202,14 +207,15 @@ void PhysicsWorld::RebuildGrid(int alsoIndex) {
   Aabb area;
   for (uint32_t i : gridList) {
     if (!included(i)) continue;
-    area = any ? Union(area, boxes[i].now) : boxes[i].now;
+    const Aabb swept = Union(boxes[i].start, boxes[i].now);
+    area = any ? Union(area, swept) : swept;
     any = true;
   }
   if (!any) return;
   grid.Reset(area);
   for (uint32_t i : gridList) {
     if (!included(i)) continue;
-    records[i].cells = grid.RangeOf(boxes[i].now);
+    records[i].cells = grid.RangeOf(Union(boxes[i].start, boxes[i].now));
     records[i].inGrid = true;
     grid.Insert(i, records[i].cells);
   }

@@ -46,8 +46,10 @@ class PhysicsWorld : public EngineSystem {
   /// Moves the bodies and finds the contacts, then delivers the events.
   void FixedStep(double dt) override;
 
-  /// Wanted side of a grid cell in world units; the board cell suits best (default 1).
-  void SetCellSize(float size);
+  /// Side of a grid cell in world units (default 1) and a point to be the centre of a cell.
+  /// Best is the board's cell with one of its grid crossings: beams flying along the grid
+  /// lines and props on the crossings then each sit in a single column or cell.
+  void SetCellSize(float size, Vector2 cellCentre = {});
   float cellSize() const { return grid.cellSize(); }
 
   bool IsTouching(const Collider2D& a, const Collider2D& b) const;
@@ -81,6 +83,7 @@ class PhysicsWorld : public EngineSystem {
     int listPos = -1;  // position in gridList or bodyList
     CellRange cells;
     bool inGrid = false;
+  bool sweptCells = false;  // its cells cover the last step's whole move, not only its box
     bool fresh = true;  // no box from an earlier step yet: the first test is not swept
     bool dirty = true;  // its contacts are settled at the next step even if it did not move
     bool warnedBadBox = false;

@@ -48,7 +48,7 @@ void PhysicsWorld::Remove(Collider2D& collider, bool silent) {
   auto& list = contacts.Of(index);
   while (!list.empty()) {
     const uint32_t other = list.back().other;
-    if (!silent && !Destroyed(other)) events.AddDisableExit(collider, *records[other].collider);
+    if (!silent && !Destroyed(other)) events.AddDisableExit(*records[other].collider, collider);
     contacts.Remove(index, other);
   }
   if (records[index].body >= 0) {

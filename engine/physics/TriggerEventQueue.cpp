@@ -9,8 +9,8 @@ void TriggerEventQueue::AddFromStep(Collider2D& self, Collider2D& other, bool en
   stepEvents.push_back({&self, &other, self.id(), other.id(), enter});
 }
 
-void TriggerEventQueue::AddDisableExit(Collider2D& self, Collider2D& other) {
-  waiting.push_back({&self, &other, self.id(), other.id(), false});
+void TriggerEventQueue::AddDisableExit(Collider2D& staying, Collider2D& leaving) {
+  waiting.push_back({&staying, &leaving, staying.id(), leaving.id(), false});
 }
 
 void TriggerEventQueue::Purge(const Collider2D& collider) {

@@ -10,8 +10,9 @@ class TriggerEventQueue {
  public:
   /// An event found by the step; `self` is the collider whose move found it.
   void AddFromStep(Collider2D& self, Collider2D& other, bool enter);
-  /// An exit caused by disabling `self`; it goes out after the next step, before that step's own.
-  void AddDisableExit(Collider2D& self, Collider2D& other);
+  /// An exit caused by disabling `leaving`; it goes out after the next step, before that
+  /// step's own events, to the side that stays first.
+  void AddDisableExit(Collider2D& staying, Collider2D& leaving);
   /// Drops every undelivered event that names `collider` (it is being destroyed).
   void Purge(const Collider2D& collider);
 

@@ -3,15 +3,29 @@
 #include <algorithm>
 #include <cmath>
 
+void UniformGrid::SetLayout(float size, Vector2 cellCentre) {
+  baseCell = size > 0 ? size : 1.0f;
+  anchor = cellCentre;
+  cell = baseCell;
+  inverseCell = 1 / cell;
+  cols = rows = 0;
+  cells.clear();
+}
+
 void UniformGrid::Reset(const Aabb& wanted) {
-  cell = baseCell > 0 ? baseCell : 1.0f;
+  cell = baseCell;
   const Vector2 size = wanted.Size();
   const float span = std::max(size.x, size.y) + 2 * kMarginCells * cell;
   while (span / cell > kMaxCellsPerAxis) cell *= 2;
-  const Vector2 margin{kMarginCells * cell, kMarginCells * cell};
-  area = {wanted.min - margin, wanted.max + margin};
-  cols = std::max(1, static_cast<int>(std::ceil(area.Size().x / cell)));
-  rows = std::max(1, static_cast<int>(std::ceil(area.Size().y / cell)));
+  inverseCell = 1 / cell;
+  // The first cell edge at or below the wanted corner less the margin, with cell edges half a
+  // cell off the anchor.
+  auto firstEdge = [&](float low, float centre) {
+    return centre + (std::floor((low - kMarginCells * cell - centre) * inverseCell - 0.5f) + 0.5f) * cell;
+  };
+  area.min = {firstEdge(wanted.min.x, anchor.x), firstEdge(wanted.min.y, anchor.y)};
+  cols = std::max(1, static_cast<int>(std::ceil((wanted.max.x + kMarginCells * cell - area.min.x) * inverseCell)));
+  rows = std::max(1, static_cast<int>(std::ceil((wanted.max.y + kMarginCells * cell - area.min.y) * inverseCell)));
   area.max = area.min + Vector2{cols * cell, rows * cell};
   cells.assign(static_cast<size_t>(cols * rows), {});
 }
@@ -24,17 +38,16 @@ bool UniformGrid::Covers(const Aabb& box) const {
 namespace {
 
 // Clamped in float first: a far-away box must not overflow the int conversion.
-int CellIndex(float offset, float cell, int count) {
-  const float index = std::floor(offset / cell);
-  if (!(index > 0)) return 0;
-  return static_cast<int>(std::min(index, static_cast<float>(count - 1)));
+int CellIndex(float scaledOffset, int count) {
+  if (!(scaledOffset > 0)) return 0;
+  return static_cast<int>(std::min(scaledOffset, static_cast<float>(count - 1)));
 }
 
 }  // namespace
 
-int UniformGrid::Column(float x) const { return CellIndex(x - area.min.x, cell, cols); }
+int UniformGrid::Column(float x) const { return CellIndex((x - area.min.x) * inverseCell, cols); }
 
-int UniformGrid::Row(float y) const { return CellIndex(y - area.min.y, cell, rows); }
+int UniformGrid::Row(float y) const { return CellIndex((y - area.min.y) * inverseCell, rows); }
 
 CellRange UniformGrid::RangeOf(const Aabb& box) const {
   if (cols == 0) return {};

@@ -16,10 +16,11 @@ struct CellRange {
 /// the border cells, which keeps lookups correct, only slower.
 class UniformGrid {
  public:
-  explicit UniformGrid(float cellSize) : baseCell(cellSize) {}
+  explicit UniformGrid(float cellSize) { SetLayout(cellSize, {}); }
 
-  /// The side wanted for a cell; a huge area gets larger cells (see Reset).
-  void SetCellSize(float size) { baseCell = size; }
+  /// The side wanted for a cell and a point that is to be the centre of a cell; a huge area
+  /// gets larger cells (see Reset). Drops every cell until the next Reset.
+  void SetLayout(float size, Vector2 cellCentre);
   float cellSize() const { return cell; }
 
   /// Lays fresh cells over `area` grown by a margin and drops every id. The cell side is the
@@ -51,8 +52,10 @@ class UniformGrid {
   int Column(float x) const;
   int Row(float y) const;
 
-  float baseCell;
+  float baseCell = 1;
+  Vector2 anchor;
   float cell = 1;
+  float inverseCell = 1;
   Aabb area;
   int cols = 0, rows = 0;
   std::vector<std::vector<uint32_t>> cells;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/render/TextLayout.h"
 #include "engine/render/TextureCache.h"
 
 void AppendQuad(DrawList& list, const Affine2D& toScreen, TextureId texture, Rect local, Rect uv, Color color) {
@@ -48,5 +49,20 @@ void AppendSliced(DrawList& list, const Affine2D& toScreen, TextureId texture, c
       const Rect uv{us[col], vs[row + 1], us[col + 1] - us[col], vs[row] - vs[row + 1]};
       AppendQuad(list, toScreen, texture, cell, uv, color);
     }
+  }
+}
+
+void AppendGlyphs(DrawList& list, const Affine2D& toScreen, const TextLayoutResult& layout, Color color) {
+  for (const PlacedGlyph& g : layout.glyphs) {
+    if (!g.drawn) continue;
+    DrawCommand& command = list.commands.emplace_back();
+    command.kind = DrawKind::Glyph;
+    command.codepoint = g.codepoint;
+    command.fontSize = g.size;
+    command.bold = g.bold;
+    command.italic = g.italic;
+    command.toScreen = toScreen;
+    command.local = Rect{g.x, g.baseline, 0, 0};
+    command.color = g.hasColor ? Color{g.color.r, g.color.g, g.color.b, g.color.a * color.a} : color;
   }
 }

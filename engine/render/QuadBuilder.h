@@ -11,3 +11,9 @@ void AppendQuad(DrawList& list, const Affine2D& toScreen, TextureId texture, Rec
 /// borders that do not fit are shrunk in proportion.
 void AppendSliced(DrawList& list, const Affine2D& toScreen, TextureId texture, const SpriteInfo& info, Rect local,
                   float unitsPerPixel, Color color);
+
+struct TextLayoutResult;
+
+/// Adds the drawn characters of a layout; a glyph without its own colour takes `color`, and
+/// every glyph's alpha is multiplied by the alpha of `color`.
+void AppendGlyphs(DrawList& list, const Affine2D& toScreen, const TextLayoutResult& layout, Color color);

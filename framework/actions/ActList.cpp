@@ -1,6 +1,7 @@
 #include "framework/actions/ActList.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/Log.h"
 

@@ -24,7 +24,10 @@ class ActList : public Act {
   virtual void OnChildActFinishCallBack(Act& act);
 
   int childCount() const { return static_cast<int>(m_childAct.size()); }
-  Act* child(int index) const { return m_childAct.at(static_cast<size_t>(index)).get(); }
+  /// The child at `index`; none outside the list.
+  Act* child(int index) const {
+    return index >= 0 && index < childCount() ? m_childAct[static_cast<size_t>(index)].get() : nullptr;
+  }
   bool playing() const { return m_playing; }
   bool IsChild(const Act& act) const;
 

@@ -52,8 +52,11 @@ void BotsData::Settle() {
   }
   botsState = static_cast<BotsState>(stored);
   const int64_t now = Util::NowMesc();
-  if (botsState == BotsState::InUse) SettleInUse(now);
-  if (botsState == BotsState::CD) SettleCD(now);
+  if (botsState == BotsState::InUse) {
+    SettleInUse(now);
+  } else if (botsState == BotsState::CD) {
+    SettleCD(now);
+  }
 }
 
 void BotsData::SettleInUse(int64_t now) {

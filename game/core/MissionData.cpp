@@ -67,14 +67,15 @@ void MissionData::LoadStages() {
   rewardLevel = prefs.GetInt(rewardKey, 0);
   // The game only writes stages of its table and claims up to the current stage; anything
   // else would leave the mission without a row or unclaimable for good.
-  if (curLevel < 1 || curLevel > maxLevel) {
+  const int stage = std::clamp(curLevel, 1, std::max(maxLevel, 1));
+  if (stage != curLevel) {
     Log::Warning(levelKey + ": stage " + std::to_string(curLevel) + " has no row; stage " +
-                 std::to_string(std::clamp(curLevel, 1, std::max(maxLevel, 1))) + " is used");
-    curLevel = std::clamp(curLevel, 1, std::max(maxLevel, 1));
+                 std::to_string(stage) + " is used");
+    curLevel = stage;
   }
   if (rewardLevel < 0 || rewardLevel > curLevel) {
-    Log::Warning(rewardKey + ": claimed stage " + std::to_string(rewardLevel) + " is past stage " +
-                 std::to_string(curLevel) + "; stage " + std::to_string(curLevel) + " is open");
+    Log::Warning(rewardKey + ": claimed stage " + std::to_string(rewardLevel) + " does not fit stage " +
+                 std::to_string(curLevel) + "; that stage is left to claim");
     rewardLevel = curLevel - 1;
   }
 }

@@ -1,5 +1,8 @@
 #include "game/core/PlayerData.h"
 
+#include <optional>
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/core/BeamoraTool.h"
@@ -195,11 +198,11 @@ float PlayerData::NextCreateSpeed() const {
 
 void PlayerData::UpdateFinalMoveSpeed() {
   // The bot's value is 0 while no beam-speed bot runs, so it is always added.
-  finalMoveSpeed = (moveSpeed + dataManager.botsEffectValue.moveSpeed) * static_cast<float>(UConst::Value_BaseMoveSpeed);
+  finalMoveSpeed = (moveSpeed + dataManager.botsEffectValue.moveSpeed) * UConst::Value_BaseMoveSpeed;
 }
 
 void PlayerData::UpdateFinalCreateSpeed() {
-  finalCreateTime = static_cast<float>(UConst::Value_BaseCreateSpeed) - createSpeed;
+  finalCreateTime = UConst::Value_BaseCreateSpeed - createSpeed;
 }
 
 void PlayerData::AddGold(const BigNumber& count, bool showTip) {
@@ -236,7 +239,9 @@ void PlayerData::SaveGold() { Prefs().SetString(KeyOf(UConst::Key_GoldCount), go
 
 void PlayerData::SaveCurPropInfo() {
   GameHooks& hooks = dataManager.Hooks();
-  if (std::optional<std::string> top = hooks.GetTopSlotSaveStr()) Prefs().SetString(KeyOf(UConst::Key_TopSlotInfo), *top);
+  if (std::optional<std::string> top = hooks.GetTopSlotSaveStr()) {
+    Prefs().SetString(KeyOf(UConst::Key_TopSlotInfo), *top);
+  }
   if (std::optional<std::string> bottom = hooks.GetBottomSlotSaveStr()) {
     Prefs().SetString(KeyOf(UConst::Key_BottomSlotInfo), *bottom);
   }

@@ -1,12 +1,16 @@
 #include "AppRunner.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <fstream>
+#include <thread>
 #include <sstream>
 
 extern char** environ;
@@ -75,12 +79,37 @@ pid_t AppRunner::Start(const std::vector<std::string>& args, const std::string& 
 
 std::string AppRunner::ReadErr(const std::string& tag) const { return ReadFile(temp.path / (tag + ".err")); }
 
+bool AppRunner::WaitForErr(pid_t pid, const std::string& tag, const std::string& text) const {
+  for (int i = 0; i < 600; ++i) {
+    if (ReadErr(tag).find(text) != std::string::npos) return true;
+    int wstatus = 0;
+    if (waitpid(pid, &wstatus, WNOHANG) == pid) {
+      ended.emplace_back(pid, wstatus);
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
 AppResult AppRunner::Finish(pid_t pid, const std::string& tag) const {
   AppResult result;
   int wstatus = 0;
-  if (pid > 0 && waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus)) result.status = WEXITSTATUS(wstatus);
+  bool collected = false;
+  if (auto early = std::find_if(ended.begin(), ended.end(), [pid](const auto& e) { return e.first == pid; });
+      early != ended.end()) {
+    wstatus = early->second;
+    collected = true;
+  } else {
+    collected = pid > 0 && waitpid(pid, &wstatus, 0) == pid;
+  }
+  if (collected && WIFEXITED(wstatus)) result.status = WEXITSTATUS(wstatus);
   result.out = ReadFile(temp.path / (tag + ".out"));
   result.err = ReadErr(tag);
+  // In a sanitizer build a report may come with the exit status a test expects anyway.
+  if (result.err.find("Sanitizer") != std::string::npos || result.err.find("runtime error:") != std::string::npos) {
+    ADD_FAILURE() << "sanitizer report from " << tag << ":\n" << result.err;
+  }
   return result;
 }
 

@@ -49,6 +49,9 @@ class AppRunner {
 
   /// Starts the executable without waiting; `Finish` collects it.
   pid_t Start(const std::vector<std::string>& args, const std::string& tag) const;
+  /// Waits until the started run's stderr holds `text`; false when it ends first or takes
+  /// longer than half a minute.
+  bool WaitForErr(pid_t pid, const std::string& tag, const std::string& text) const;
   AppResult Finish(pid_t pid, const std::string& tag) const;
   std::string ReadErr(const std::string& tag) const;
 
@@ -57,6 +60,7 @@ class AppRunner {
  private:
   TempFolder temp;
   mutable int runs = 0;
+  mutable std::vector<std::pair<pid_t, int>> ended;  ///< wait statuses collected early
 };
 
 }  // namespace app_test

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <chrono>
-#include <thread>
-
 #include "AppRunner.h"
 
 namespace app_test {
@@ -23,9 +20,12 @@ TEST(CommandLineTest, HelpExplainsEveryFlagAndTheScenarioCommands) {
 
 TEST(CommandLineTest, WrongUsageIsRefusedWithStatus2) {
   AppRunner runner;
-  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"--no-such-flag"}, {"--seed", "many"}, {"--script", (runner.folder() / "missing.txt").string()},
-           {"stray-argument"}}) {
+  const std::vector<std::vector<std::string>> wrong{{"--no-such-flag"},
+                                                   {"--seed", "many"},
+                                                   {"--seed", "-1"},
+                                                   {"--script", (runner.folder() / "missing.txt").string()},
+                                                   {"stray-argument"}};
+  for (const std::vector<std::string>& args : wrong) {
     const AppResult run = runner.Run(args);
     EXPECT_EQ(run.status, 2) << args[0];
     EXPECT_FALSE(run.err.empty()) << args[0];
@@ -48,11 +48,11 @@ TEST(CommandLineTest, HeadlessRunWithoutScriptStopsCleanlyOnSignal) {
     const pid_t pid = runner.Start({"--headless", "--data-dir", (runner.folder() / "data").string()}, tag);
     ASSERT_GT(pid, 0);
     // The loop says when it runs; a signal before that would meet the default handler.
-    for (int i = 0; i < 600 && runner.ReadErr(tag).find("running headless") == std::string::npos; ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    ASSERT_EQ(kill(pid, signal), 0);
+    const bool running = runner.WaitForErr(pid, tag, "running headless");
+    if (running) EXPECT_EQ(kill(pid, signal), 0);
+    else kill(pid, SIGKILL);
     const AppResult run = runner.Finish(pid, tag);
+    ASSERT_TRUE(running) << run.err;
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("progress saved"), std::string::npos) << run.err;
   }

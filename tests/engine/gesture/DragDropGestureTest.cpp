@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/gesture/DragDropGesture.h"
+#include "engine/input/PointerEventData.h"
 
 namespace {
 
@@ -18,10 +19,29 @@ class DragDropGestureTest : public ::testing::Test {
   }
   void Record(const char* what) {
     const Vector3 p = object.transform().position();
-    events.push_back(std::string(what) + "@" + std::to_string(int(p.x * 10)) + "," + std::to_string(int(p.y * 10)));
+    events.push_back(std::string(what) + "@" + std::to_string(int(std::lround(p.x * 10))) + "," +
+                     std::to_string(int(std::lround(p.y * 10))));
   }
-  // One pixel is 0.01 world units on this pretend screen.
-  static GesturePointer At(float px, float py, int id = 0) { return {id, {px, py}, {px / 100, py / 100, 0}}; }
+  // The event system's view of a pointer pressed at `press` and now at `now` (world units).
+  static PointerEventData Pointer(Vector2 press, Vector2 now, int id = 0) {
+    PointerEventData data;
+    data.pointerId = id;
+    data.pressWorldPosition = {press.x, press.y, 0};
+    data.worldPosition = {now.x, now.y, 0};
+    return data;
+  }
+  void Begin(Vector2 press, Vector2 now, int id = 0) {
+    PointerEventData d = Pointer(press, now, id);
+    gesture.OnBeginDrag(d);
+  }
+  void Drag(Vector2 press, Vector2 now, int id = 0) {
+    PointerEventData d = Pointer(press, now, id);
+    gesture.OnDrag(d);
+  }
+  void End(Vector2 press, Vector2 now, int id = 0) {
+    PointerEventData d = Pointer(press, now, id);
+    gesture.OnEndDrag(d);
+  }
 
   Engine engine;
   Scene& scene = engine.LoadScene("Test");
@@ -31,55 +51,45 @@ class DragDropGestureTest : public ::testing::Test {
 };
 
 TEST_F(DragDropGestureTest, FollowsThePointerKeepingTheGrabOffsetAndDepth) {
-  gesture.PointerDown(At(90, 90));  // grabbed 0.1 left of and below the centre
-  gesture.PointerMove(At(120, 90));
-  gesture.PointerMove(At(150, 190));
-  gesture.PointerUp(At(200, 290));
+  const Vector2 press{0.9f, 0.9f};  // grabbed 0.1 left of and below the centre
+  Begin(press, {1.2f, 0.9f});
+  Drag(press, {1.5f, 1.9f});
+  End(press, {2.0f, 2.9f});
   EXPECT_EQ(events, (std::vector<std::string>{"started@13,10", "updated@16,20", "ended@21,30"}));
   EXPECT_FLOAT_EQ(object.transform().position().z, 5);
-  EXPECT_FALSE(gesture.IsPressed());
+  EXPECT_FALSE(gesture.IsDragging());
 }
 
-TEST_F(DragDropGestureTest, PressWithoutMovingFarEnoughIsNoDrag) {
-  gesture.PointerDown(At(100, 100));
-  gesture.PointerMove(At(105, 104));
-  gesture.PointerUp(At(105, 104));
-  EXPECT_TRUE(events.empty());
-  EXPECT_EQ(object.transform().position(), (Vector3{1, 1, 5}));
-}
-
-TEST_F(DragDropGestureTest, OtherPointersAreIgnoredWhileOneHolds) {
-  gesture.PointerDown(At(100, 100, 1));
-  gesture.PointerDown(At(300, 300, 2));
-  gesture.PointerMove(At(400, 400, 2));
-  gesture.PointerUp(At(400, 400, 2));
-  EXPECT_TRUE(events.empty());
-  gesture.PointerMove(At(100, 150, 1));
-  gesture.PointerUp(At(100, 150, 1));
-  EXPECT_EQ(events, (std::vector<std::string>{"started@10,15", "ended@10,15"}));
+TEST_F(DragDropGestureTest, SecondPointerIsIgnoredWhileOneDrags) {
+  Begin({1, 1}, {1, 1.5f}, 1);
+  Begin({3, 3}, {4, 4}, 2);
+  Drag({3, 3}, {4, 4}, 2);
+  End({3, 3}, {4, 4}, 2);
+  EXPECT_EQ(events, (std::vector<std::string>{"started@10,15"}));
+  End({1, 1}, {1, 2}, 1);
+  EXPECT_EQ(events.back(), "ended@10,20");
 }
 
 TEST_F(DragDropGestureTest, DisablingForgetsTheDragWithoutEnding) {
-  gesture.PointerDown(At(100, 100));
-  gesture.PointerMove(At(100, 200));
+  Begin({1, 1}, {1, 2});
   gesture.SetEnabled(false);
-  gesture.PointerMove(At(100, 300));
-  gesture.PointerUp(At(100, 300));
+  Drag({1, 1}, {1, 3});
+  End({1, 1}, {1, 3});
   gesture.SetEnabled(true);
   EXPECT_EQ(events, (std::vector<std::string>{"started@10,20"}));
-  gesture.PointerDown(At(100, 300));
-  gesture.PointerMove(At(100, 400));
-  gesture.PointerUp(At(100, 400));
-  EXPECT_EQ(events.back(), "ended@10,30");
+  Begin({1, 2}, {1, 3});
+  End({1, 2}, {1, 4});
+  EXPECT_EQ(events.back(), "ended@10,40");
 }
 
-TEST_F(DragDropGestureTest, InactiveObjectIgnoresPresses) {
+TEST_F(DragDropGestureTest, InactiveObjectDoesNotDrag) {
   object.SetActive(false);
-  gesture.PointerDown(At(100, 100));
+  Begin({1, 1}, {1, 2});
   object.SetActive(true);
-  gesture.PointerMove(At(100, 300));
-  EXPECT_FALSE(gesture.IsPressed());
+  Drag({1, 1}, {1, 3});
+  End({1, 1}, {1, 3});
   EXPECT_TRUE(events.empty());
+  EXPECT_EQ(object.transform().position(), (Vector3{1, 1, 5}));
 }
 
 TEST(GestureEvent, ListenerRemovedDuringRaiseIsNotCalled) {

@@ -4,10 +4,6 @@ namespace {
 
 using TriggerContactTest = PhysicsFixture;
 
-struct SpeedCase {
-  float speed;
-};
-
 class BeamThroughPropTest : public PhysicsFixture, public ::testing::WithParamInterface<float> {};
 
 // Slow beams spend several steps inside the prop; at 60 units/s the beam crosses it within one.
@@ -15,13 +11,13 @@ TEST_P(BeamThroughPropTest, EntersOnceAndExitsOnce) {
   Box("prop", "Prop", {0, 0}, {0.72f, 0.72f});
   Box("top", "Boundary2", {0, 3}, {6, 0.02f});
   Beam("beam", "Light1", {0, -2}, {0, GetParam()});
-  Steps(200);
+  Steps(static_cast<int>(6 / (GetParam() * 0.02f)) + 1);  // 6 units: past the top edge
   EXPECT_EQ(EventsOf("beam"), (Events{"beam+prop", "beam-prop", "beam+top", "beam-top"}));
   EXPECT_EQ(EventsOf("prop"), (Events{"prop+beam", "prop-beam"}));
   EXPECT_EQ(world.contactCount(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, BeamThroughPropTest, ::testing::Values(0.5f, 5.0f, 30.0f, 60.0f));
+INSTANTIATE_TEST_SUITE_P(Speeds, BeamThroughPropTest, ::testing::Values(1.0f, 5.0f, 30.0f, 60.0f));
 
 struct WallCase {
   const char* name;
@@ -116,10 +112,12 @@ TEST_F(TriggerContactTest, EventsComeAfterTheStepInCreationOrderAndSurviveDestru
   GameObject& edge = Box("edge", "Boundary2", {0, 1}, {6, 0.02f});
   edge.AddComponent<DestroyOnEnter>();
   Box("prop", "Prop", {2, 0.9f}, {0.5f, 0.5f});
-  // Created first but placed right of the other one.
-  Beam("first", "Light1", {2, 0.5f}, {0, 30});
+  GameObject& first = Beam("first", "Light1", {2, 0.5f}, {0, 30});
   Beam("second", "Light1", {-2, 0.5f}, {0, 30});
   Beam("late", "Light1", {0, -1}, {0, 30});
+  // Rejoining keeps the creation id but makes the world test "first" after the others.
+  first.GetComponent<BoxCollider2D>()->SetEnabled(false);
+  first.GetComponent<BoxCollider2D>()->SetEnabled(true);
   Steps(1);
   EXPECT_EQ(log, (Events{"first+edge", "edge+first", "second+edge", "edge+second"}));
   EXPECT_EQ(scene.FindByPathSuffix("first"), nullptr);
@@ -189,6 +187,34 @@ TEST_F(TriggerContactTest, PropMovedByItsTransformEntersAndLeavesASlot) {
   prop.transform().localPosition = {-3, 0, 0};
   Steps(1);
   EXPECT_EQ(log, (Events{"prop+slot", "slot+prop", "prop-slot", "slot-prop"}));
+}
+
+// Both moved within one step: the slot crossed the prop, which itself hardly moved. The pair
+// is tested once, on the two moves together.
+TEST_F(TriggerContactTest, TwoPiecesMovedInTheSameStepMeetOnce) {
+  GameObject& prop = Box("prop", "Prop", {0, 0}, {0.72f, 0.72f});
+  GameObject& slot = Box("slot", "Slot", {-2, 0}, {0.6f, 0.6f});
+  Steps(1);
+  prop.transform().localPosition = {0.1f, 0, 0};
+  slot.transform().localPosition = {2, 0, 0};
+  Steps(1);
+  EXPECT_EQ(log, (Events{"prop+slot", "slot+prop", "prop-slot", "slot-prop"}));
+}
+
+// A nudged prop keeps the beam inside it and the slot that moved along with it.
+TEST_F(TriggerContactTest, ContactsSurviveMovesThatKeepTheOverlap) {
+  GameObject& board = scene.CreateObject("board");
+  GameObject& prop = Box("prop", "Prop", {0, 0}, {0.72f, 0.72f}, &board.transform());
+  Box("slot", "Slot", {0, 0}, {0.6f, 0.6f}, &board.transform());
+  Beam("beam", "Light1", {0.1f, 0}, {0, 0});
+  Steps(1);
+  log.clear();
+  board.transform().localPosition = {0.05f, 0, 0};
+  Steps(1);
+  prop.transform().localPosition = {-0.05f, 0.05f, 0};
+  Steps(1);
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(world.contactCount(), 2u);
 }
 
 TEST_F(TriggerContactTest, BeamsMeetAPropWhereItsTweenPutsIt) {

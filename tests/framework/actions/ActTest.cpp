@@ -219,10 +219,15 @@ TEST_F(ActTest, ReleaseDropsTheCallbackThePendingStartAndTheChildren) {
 }
 
 TEST_F(ActTest, ReleasingTheTreeFromItsOwnFinishCallbackIsSafe) {
+  // The second parallel list ends inside its own Play, while it still walks its children.
   auto root = std::make_unique<ActSerial>();
-  auto inner = MakeList<ActParallel>({{"a", 0.25}});
-  inner->AddChildAct(std::make_unique<ActSerial>());
-  root->AddChildAct(std::move(inner));
+  auto timed = MakeList<ActParallel>({{"a", 0.25}});
+  timed->AddChildAct(std::make_unique<ActSerial>());
+  auto instant = std::make_unique<ActParallel>();
+  instant->AddChildAct(std::make_unique<ActSerial>());
+  instant->AddChildAct(std::make_unique<ActSerial>());
+  root->AddChildAct(std::move(timed));
+  root->AddChildAct(std::move(instant));
   root->SetFinishCallBack([&](Act& act) {
     ++ends;
     act.Release();

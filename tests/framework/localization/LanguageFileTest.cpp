@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "framework/localization/LanguageFile.h"
@@ -14,6 +15,7 @@ struct LineCase {
   std::string key;                   // empty: the line yields no pair
   std::string value;
   std::optional<std::string> warning;  // part of the one warning the line must give
+  friend void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LanguageFileLine : public ::testing::TestWithParam<LineCase> {};

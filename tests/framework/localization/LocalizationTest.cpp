@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,7 @@ struct FirstStartCase {
   const char* stored;
   AppLanguage language;
   const char* hello;
+  friend void PrintTo(const FirstStartCase& c, std::ostream* os) { *os << c.locale; }
 };
 
 class FirstStart : public LocalizationTest, public ::testing::WithParamInterface<FirstStartCase> {};

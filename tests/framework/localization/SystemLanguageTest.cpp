@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace {
 struct LocaleCase {
   const char* locale;
   AppLanguage expected;
+  friend void PrintTo(const LocaleCase& c, std::ostream* os) { *os << '"' << c.locale << '"'; }
 };
 
 class LocaleMapping : public ::testing::TestWithParam<LocaleCase> {};

@@ -38,6 +38,7 @@ struct SettleCase {
   const char* cdEnd;
   bool rewritten;
   float moveSpeedEffect;
+  friend void PrintTo(const SettleCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BotSettleTest : public BotsDataTest, public ::testing::WithParamInterface<SettleCase> {};

@@ -12,6 +12,7 @@ struct ForeignCase {
   std::string key;  // the key the log line names
   void (*check)(const DataManagerBeamora&);
   StoreContents rewritten;  // keys the launch itself writes
+  friend void PrintTo(const ForeignCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ForeignSavedDataTest : public ProgressTest, public ::testing::WithParamInterface<ForeignCase> {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ProgressFixture.h"
 #include "framework/sound/SoundManager.h"
 #include "game/core/BeamoraGameManger.h"
@@ -91,6 +93,7 @@ TEST_F(GameLoopTest, LosingFocusOrResumingSavesNothing) {
 struct LeaveCase {
   const char* name;
   void (*leave)(Engine&);
+  friend void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LeaveForegroundTest : public GameLoopTest, public ::testing::WithParamInterface<LeaveCase> {};

@@ -50,6 +50,9 @@ struct UpgradeCase {
   double createSpeedUpCost;
   double newPropCost;
   double newLightCost;
+  friend void PrintTo(const UpgradeCase& c, std::ostream* os) {
+    *os << "level " << c.levelId << ", upgrades at " << c.upgradeLevel;
+  }
 };
 
 class UpgradeValuesTest : public ProgressTest, public ::testing::WithParamInterface<UpgradeCase> {};
@@ -119,6 +122,7 @@ struct BotCase {
   float finalMoveSpeed;
   float finalCreateSpeed;
   double finalBaseIncome;
+  friend void PrintTo(const BotCase& c, std::ostream* os) { *os << ToName(c.type) << " " << c.value; }
 };
 
 class RunningBotTest : public ProgressTest, public ::testing::WithParamInterface<BotCase> {};
@@ -151,6 +155,7 @@ TEST_F(PlayerDataTest, ABeamSpeedBotStartedAndEndedInPlayMovesTheFinalSpeedAtOnc
 struct SpendCase {
   const char* name;
   bool (*spend)(PlayerData&, int amount);
+  friend void PrintTo(const SpendCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class UseGoldTest : public ProgressTest, public ::testing::WithParamInterface<SpendCase> {};

@@ -1,0 +1,49 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Rect.h"
+#include "engine/render/RichText.h"
+
+class FontMetrics;
+
+/// Where a text block sits in its box and how its lines line up.
+enum class TextAnchor {
+  UpperLeft, UpperCenter, UpperRight,
+  MiddleLeft, MiddleCenter, MiddleRight,
+  LowerLeft, LowerCenter, LowerRight,
+};
+
+struct TextLayoutSettings {
+  float fontSize = 14;
+  float lineSpacing = 1;  ///< factor on the font's line height
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  bool wrap = true;       ///< break lines that would pass the box's right edge
+  bool truncate = false;  ///< drop lines that would reach below the box
+};
+
+/// One character of the source text, placed. Every character gets one, so index i is the i-th
+/// character of the visible text; spaces, line breaks and truncated lines are not drawn.
+struct PlacedGlyph {
+  char32_t codepoint = 0;
+  float x = 0, baseline = 0;  ///< pen position in the box's units (y up)
+  float size = 0;
+  float advance = 0;
+  bool drawn = false;
+  bool hasColor = false;  ///< else the component's own colour
+  Color color;
+  bool bold = false, italic = false;
+};
+
+struct TextLayoutResult {
+  std::vector<PlacedGlyph> glyphs;
+  float width = 0;   ///< widest kept line
+  float height = 0;  ///< all kept lines
+  int lineCount = 0;
+};
+
+/// Lays runs out in `box`: lines break at '\n', and when wrapping also after spaces and on either
+/// side of CJK characters (a word too long for a line is split); each line is aligned on its own.
+/// A box of zero width places the block around the box's corner by the alignment.
+TextLayoutResult LayoutText(const std::vector<TextRun>& runs, const TextLayoutSettings& settings, Rect box,
+                            FontMetrics& metrics);

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/TextLayoutCache.h"
+
+/// Text in the world (floating numbers, labels on props), sorted with the sprites. A line of
+/// fontSize is fontSize × characterSize / 10 world units tall; the anchor says which point of
+/// the text block sits at the object's position, and lines line up the same way.
+class TextMesh : public Renderer {
+ public:
+  std::string text;
+  float fontSize = 40;
+  float characterSize = 0.1f;
+  TextAnchor anchor = TextAnchor::MiddleCenter;
+  Color color;
+  bool richText = true;
+  float lineSpacing = 1;
+
+  void Draw(const Affine2D& worldToScreen, DrawContext& context) override;
+
+ private:
+  TextLayoutCache cache;
+};

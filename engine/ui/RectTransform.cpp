@@ -1,0 +1,168 @@
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+namespace {
+
+Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+
+// Re-parents the transform under its own parent, which makes it the last child. The object is
+// briefly made inactive itself when its parent is inactive, so that leaving the inactive parent
+// for a moment wakes nothing.
+void MoveToEnd(Transform& transform) {
+  Transform* parent = transform.parent();
+  if (!parent) return;
+  GameObject& object = transform.gameObject();
+  const bool hide = object.activeSelf() && !parent->gameObject().activeInHierarchy();
+  if (hide) object.SetActive(false);
+  transform.SetParent(nullptr, false);
+  transform.SetParent(parent, false);
+  if (hide) object.SetActive(true);
+}
+
+}  // namespace
+
+RectTransform& RectTransform::Of(GameObject& object) {
+  if (auto* rect = object.GetComponent<RectTransform>()) return *rect;
+  return object.AddComponent<RectTransform>();
+}
+
+Rect RectTransform::ParentRect() const {
+  const Transform* parent = transform().parent();
+  if (!parent) return {};
+  const auto* rect = parent->gameObject().GetComponent<RectTransform>();
+  return rect ? rect->rect() : Rect{};
+}
+
+Vector2 RectTransform::AnchorReference() const {
+  const Rect parent = ParentRect();
+  const Vector2 anchor = minAnchor + Mul(maxAnchor - minAnchor, pivotPoint);
+  return parent.min() + Mul(parent.size(), anchor);
+}
+
+Vector2 RectTransform::Size() const { return Mul(ParentRect().size(), maxAnchor - minAnchor) + deltaSize; }
+
+Rect RectTransform::rect() const {
+  const Vector2 size = Size();
+  return {-pivotPoint.x * size.x, -pivotPoint.y * size.y, size.x, size.y};
+}
+
+// Keeps anchoredPosition when the anchor reference moves (the parent resized, anchors or pivot
+// changed). A new parent is taken as it is: the position then already says where it should be.
+void RectTransform::Sync() {
+  const Transform* parent = transform().parent();
+  const Vector2 reference = AnchorReference();
+  if (!synced || parent != syncedParent) {
+    synced = true;
+    syncedParent = parent;
+    syncedReference = reference;
+    return;
+  }
+  if (reference == syncedReference) return;
+  Vector3& position = transform().localPosition;
+  position.x += reference.x - syncedReference.x;
+  position.y += reference.y - syncedReference.y;
+  syncedReference = reference;
+}
+
+template <class Change>
+void RectTransform::Relayout(Change&& change) {
+  Sync();
+  change();
+  RefreshLayout();
+}
+
+void RectTransform::RefreshLayout() {
+  Sync();
+  for (Transform* child : transform().children()) {
+    if (auto* rect = child->gameObject().GetComponent<RectTransform>()) rect->RefreshLayout();
+  }
+}
+
+void RectTransform::SetAnchorMin(Vector2 value) {
+  Relayout([&] { minAnchor = value; });
+}
+
+void RectTransform::SetAnchorMax(Vector2 value) {
+  Relayout([&] { maxAnchor = value; });
+}
+
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+  Relayout([&] {
+    minAnchor = min;
+    maxAnchor = max;
+  });
+}
+
+void RectTransform::SetPivot(Vector2 value) {
+  Relayout([&] { pivotPoint = value; });
+}
+
+void RectTransform::SetSizeDelta(Vector2 value) {
+  Relayout([&] { deltaSize = value; });
+}
+
+void RectTransform::SetSize(Vector2 size) {
+  SetSizeDelta(size - Mul(ParentRect().size(), maxAnchor - minAnchor));
+}
+
+Vector2 RectTransform::anchoredPosition() {
+  Sync();
+  return transform().localPosition.XY() - syncedReference;
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 value) {
+  Sync();
+  Vector3& position = transform().localPosition;
+  position.x = syncedReference.x + value.x;
+  position.y = syncedReference.y + value.y;
+}
+
+Vector3 RectTransform::anchoredPosition3D() {
+  const Vector2 p = anchoredPosition();
+  return {p.x, p.y, transform().localPosition.z};
+}
+
+void RectTransform::SetAnchoredPosition3D(Vector3 value) {
+  SetAnchoredPosition(value.XY());
+  transform().localPosition.z = value.z;
+}
+
+std::array<Vector3, 4> RectTransform::WorldCorners() const {
+  const Rect r = rect();
+  const Transform& t = transform();
+  return {t.TransformPoint({r.xMin(), r.yMin(), 0}), t.TransformPoint({r.xMin(), r.yMax(), 0}),
+          t.TransformPoint({r.xMax(), r.yMax(), 0}), t.TransformPoint({r.xMax(), r.yMin(), 0})};
+}
+
+int RectTransform::GetSiblingIndex() const {
+  const Transform* parent = transform().parent();
+  if (!parent) return 0;
+  const auto& siblings = parent->children();
+  return static_cast<int>(std::find(siblings.begin(), siblings.end(), &transform()) - siblings.begin());
+}
+
+void RectTransform::SetSiblingIndex(int index) {
+  Transform* parent = transform().parent();
+  if (!parent) return;
+  std::vector<Transform*> others;
+  for (Transform* child : parent->children()) {
+    if (child != &transform()) others.push_back(child);
+  }
+  const auto at = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(others.size())));
+  if (GetSiblingIndex() == static_cast<int>(at)) return;
+  // Everything from the wanted place on is moved to the end, this object first.
+  MoveToEnd(transform());
+  for (size_t i = at; i < others.size(); ++i) MoveToEnd(*others[i]);
+}
+
+void RectTransform::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+void RectTransform::SetAsLastSibling() {
+  Transform* parent = transform().parent();
+  if (parent && parent->children().back() != &transform()) MoveToEnd(transform());
+}

@@ -1,0 +1,69 @@
+#pragma once
+#include <array>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/render/Rect.h"
+
+/// The rectangle of an interface object, laid out against its parent's rectangle. Anchors
+/// (0..1 of the parent, min and max) pin the rectangle's corners; apart anchors stretch it with
+/// the parent. The pivot (0..1 of its own size) is the point that sits at the object's position
+/// and that it turns and scales around. anchoredPosition is the pivot's offset from the anchor
+/// reference point and survives the parent changing size; the transform's localPosition stays
+/// the single truth for where the object is, so tweens and code may move either.
+class RectTransform : public Component {
+ public:
+  /// The object's rectangle, added when it has none.
+  static RectTransform& Of(GameObject& object);
+
+  Vector2 anchorMin() const { return minAnchor; }
+  Vector2 anchorMax() const { return maxAnchor; }
+  Vector2 pivot() const { return pivotPoint; }
+  Vector2 sizeDelta() const { return deltaSize; }
+  void SetAnchorMin(Vector2 value);
+  void SetAnchorMax(Vector2 value);
+  void SetAnchors(Vector2 min, Vector2 max);
+  void SetPivot(Vector2 value);
+  /// Size minus the part the anchors take from the parent.
+  void SetSizeDelta(Vector2 value);
+  /// Sets the size, keeping the anchors, by adjusting sizeDelta.
+  void SetSize(Vector2 size);
+
+  Vector2 anchoredPosition();
+  void SetAnchoredPosition(Vector2 value);
+  Vector3 anchoredPosition3D();
+  void SetAnchoredPosition3D(Vector3 value);
+
+  /// Width and height in own local units.
+  Vector2 Size() const;
+  /// The rectangle in own local units; the pivot is at the origin.
+  Rect rect() const;
+  /// Corners in world space: lower-left, upper-left, upper-right, lower-right. For an object on a
+  /// screen canvas these are screen pixels.
+  std::array<Vector3, 4> WorldCorners() const;
+
+  /// Order among the parent's children; later ones draw on top and are hit first. Moving an
+  /// object in this order keeps its active state and runs no enable or disable hooks.
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling();
+  void SetAsLastSibling();
+
+  /// Brings this rectangle and its descendants up to date with their parents' rectangles.
+  void RefreshLayout();
+
+ private:
+  Rect ParentRect() const;
+  Vector2 AnchorReference() const;
+  void Sync();
+  template <class Change>
+  void Relayout(Change&& change);
+
+  Vector2 minAnchor{0.5f, 0.5f};
+  Vector2 maxAnchor{0.5f, 0.5f};
+  Vector2 pivotPoint{0.5f, 0.5f};
+  Vector2 deltaSize{100, 100};
+  bool synced = false;
+  const Transform* syncedParent = nullptr;  // compared, never followed
+  Vector2 syncedReference;                  // anchor reference the position was last kept against
+};

@@ -1,0 +1,202 @@
+#include "game/board/Prop.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/gesture/DragDropGesture.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "framework/sound/SoundManager.h"
+#include "game/board/GamePlay.h"
+#include "game/board/PropDrop.h"
+#include "game/board/PropSlot.h"
+#include "game/core/BeamoraTool.h"
+#include "game/core/DataManagerBeamora.h"
+#include "game/core/UConst.h"
+
+namespace {
+
+constexpr float kMoveTime = 0.2f;
+
+void PlaySound(SoundType sound) { SoundManager::Instance().PlayAudio(ToName(sound), false, 1); }
+
+}  // namespace
+
+void Prop::Awake() { serial = GamePlay::Instance().NextPropSerial(); }
+
+void Prop::Init(Vector2 size, int pId, int initLevel) {
+  propState = PropState::Normal;
+  if (sr) {
+    sr->drawMode = SpriteDrawMode::Sliced;
+    sr->size = size;
+  }
+  if (bc2d) bc2d->size = size * 0.8f;
+  propId = pId;
+  level = initLevel;
+  dbData = DataManagerBeamora::Instance().GetPropDBData(pId);
+  if (!dbData) Log::Warning("prop id " + std::to_string(pId) + " has no row in the prop table; it has no effect");
+  const BeamoraTool& tool = BeamoraTool::Instance();
+  const PropType type = Type();
+  if (propSprite) {
+    propSprite->sprite = tool.GetPropImage(type);
+    propSprite->color = tool.GetPropColor(type);
+  }
+  if (canMergeTipEffect) canMergeTipEffect->color = tool.GetPropColor(type);
+  InitEffectValue();
+  UpdateText();
+  ShowCanMergeTipEffect(false);
+}
+
+bool Prop::HasKnownType() const {
+  return dbData && static_cast<int>(dbData->proptype) >= 0 &&
+         static_cast<int>(dbData->proptype) < EnumCount<PropType>();
+}
+
+// A prop without a row reads as an unknown type: no picture, the Add colour, no values.
+PropType Prop::Type() const { return dbData ? dbData->proptype : static_cast<PropType>(-1); }
+
+void Prop::SetValues(const PropEffectValues& values) {
+  addValue = values.addValue;
+  multiValue = values.multiValue;
+  fissionValue = values.fissionValue;
+}
+
+void Prop::InitEffectValue() {
+  if (HasKnownType()) SetValues(PropEffect::InitValues(*dbData, level));
+}
+
+void Prop::UpgradeEffectValue() {
+  if (!HasKnownType()) return;
+  PropEffectValues values = Values();
+  PropEffect::Upgrade(values, *dbData);
+  SetValues(values);
+}
+
+void Prop::UpdateText() {
+  if (!text || !HasKnownType()) return;
+  text->text = PropEffect::Text(Type(), Values());
+}
+
+void Prop::UpgradeProp() {
+  ++level;
+  UpgradeEffectValue();
+  UpdateText();
+  PlaySound(SoundType::Upgrade);
+  DataManagerBeamora::Instance().AddMissionValue(MissionType::MegreTimes, 1);
+}
+
+bool Prop::CanMerge(const Prop& p) const { return p.propId == propId && p.level == level; }
+
+void Prop::ShowCanMergeTipEffect(bool show) {
+  if (canMergeTipEffect) canMergeTipEffect->gameObject().SetActive(show);
+}
+
+void Prop::MoveTo(Vector3 pos) {
+  propState = PropState::OnDrag;
+  moveTween.Kill();
+  moveTween = Engine::Get().Tweens().Move(transform(), pos, kMoveTime).OnComplete([this] {
+    propState = PropState::Normal;
+  });
+}
+
+void Prop::DestoryProp(PropSlotType pst) {
+  GamePlay::Instance().RemoveProp(*this, pst);
+  Engine::Get().Destroy(gameObject());
+}
+
+void Prop::OnEnable() {
+  if (!drag) return;
+  startedTicket = drag->dragStarted.Add([this](DragDropGesture&) { DragStarted(); });
+  updatedTicket = drag->dragUpdated.Add([this](DragDropGesture&) { DragUpdated(); });
+  endedTicket = drag->dragEnded.Add([this](DragDropGesture&) { DragEnded(); });
+}
+
+void Prop::OnDisable() {
+  if (!drag) return;
+  drag->dragStarted.Remove(startedTicket);
+  drag->dragUpdated.Remove(updatedTicket);
+  drag->dragEnded.Remove(endedTicket);
+}
+
+// The play field's lists and the slot never keep a link to a prop that is gone.
+void Prop::OnDestroy() {
+  if (curPropSlot && curPropSlot->curProp == this) curPropSlot->RemoveProp();
+  if (GamePlay::HasInstance()) GamePlay::Instance().ForgetProp(*this);
+}
+
+void Prop::OnTriggerEnter2D(Collider2D& other) {
+  if (other.gameObject().layer != PhysicsLayers::LayerFromName(UConst::Layer_Slot)) return;
+  tempPropSlot = other.gameObject().GetComponent<PropSlot>();
+}
+
+// Slots are told apart by index alone here, as the drop target always has been.
+void Prop::OnTriggerExit2D(Collider2D& other) {
+  const PropSlot* slot = other.gameObject().GetComponent<PropSlot>();
+  if (slot && tempPropSlot && slot->slotIndex == tempPropSlot->slotIndex) tempPropSlot = nullptr;
+}
+
+void Prop::DragStarted() {
+  moveTween.Kill();  // a prop picked up while gliding stays with the pointer
+  propState = PropState::OnDrag;
+  GamePlay::Instance().ShowCanMergeTipEffect(true, *this);
+}
+
+void Prop::DragUpdated() {}
+
+void Prop::DragEnded() {
+  GamePlay& gamePlay = GamePlay::Instance();
+  gamePlay.ShowCanMergeTipEffect(false, *this);
+  PropSlot* cur = curPropSlot;
+  PropSlot* tgt = tempPropSlot;
+  tempPropSlot = nullptr;
+  if (!cur) {
+    Log::Warning("a dragged prop without a slot stays where it was dropped");
+    propState = PropState::Normal;
+    return;
+  }
+  switch (ClassifyDrop(*this, *cur, tgt)) {
+    case DropOutcome::ReturnHome:
+      MoveTo(cur->transform().position());
+      break;
+    case DropOutcome::MoveInRow:
+      cur->RemoveProp();
+      tgt->AddProp(*this);
+      MoveTo(tgt->transform().position());
+      break;
+    case DropOutcome::MoveAcrossRows:
+      MoveTo(tgt->transform().position());
+      cur->RemoveProp();
+      tgt->AddProp(*this);
+      gamePlay.ChangePropRow(*this, cur->slotType, tgt->slotType);
+      break;
+    case DropOutcome::Merge:
+      Merge(*cur, *tgt);
+      break;
+    case DropOutcome::SwapInRow:
+      Swap(*cur, *tgt);
+      PlaySound(SoundType::Error2);
+      break;
+    case DropOutcome::SwapAcrossRows:
+      gamePlay.ChangePropRow(*this, cur->slotType, tgt->slotType);
+      gamePlay.ChangePropRow(*tgt->curProp, tgt->slotType, cur->slotType);
+      Swap(*cur, *tgt);
+      break;
+  }
+}
+
+void Prop::Merge(PropSlot& cur, PropSlot& tgt) {
+  cur.RemoveProp();
+  tgt.curProp->UpgradeProp();
+  DestoryProp(cur.slotType);
+}
+
+void Prop::Swap(PropSlot& cur, PropSlot& tgt) {
+  Prop& other = *tgt.curProp;
+  other.MoveTo(cur.transform().position());
+  MoveTo(tgt.transform().position());
+  cur.AddProp(other);
+  tgt.AddProp(*this);
+}
