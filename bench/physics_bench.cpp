@@ -87,14 +87,16 @@ float ColumnX(int column) { return static_cast<float>(column - 2); }
 
 // Our world ------------------------------------------------------------------------------
 
-/// Counts its beam's contacts and sends it back to its light source once it meets the top edge.
+/// Counts its beam's contacts and sends it back to its light source once it meets the top
+/// edge. Like the game's beam it keeps a link to its own rigid body.
 struct BackToSource : Component {
+  Rigidbody2D* body = nullptr;
   std::vector<Rigidbody2D*>* queue = nullptr;
   long* enters = nullptr;
   int edgeLayer = PhysicsLayers::LayerFromName("Boundary2");
   void OnTriggerEnter2D(Collider2D& other) override {
     ++*enters;
-    if (other.gameObject().layer == edgeLayer) queue->push_back(gameObject().GetComponent<Rigidbody2D>());
+    if (other.gameObject().layer == edgeLayer) queue->push_back(body);
   }
 };
 
@@ -124,8 +126,10 @@ void BM_GridWorldStep(benchmark::State& state) {
     beam.layer = launched;
     beam.transform().localPosition = {0, start.y - kBoardBottom, 0};
     beam.AddComponent<BoxCollider2D>().size = {0.1f, 0.1f};
-    beam.AddComponent<Rigidbody2D>().velocity = {0, start.speed};
+    auto& body = beam.AddComponent<Rigidbody2D>();
+    body.velocity = {0, start.speed};
     auto& back = beam.AddComponent<BackToSource>();
+    back.body = &body;
     back.queue = &arrived;
     back.enters = &enters;
   }

@@ -137,9 +137,11 @@ void EventSystem::Handle(const PointerEvent& event) {
   PointerEventData& data = state.data;
   data.pointerId = event.pointerId;
   data.touch = event.touch;
-  data.delta = event.action == PointerAction::Down ? Vector2{} : event.position - data.position;
-  data.position = event.position;
-  data.worldPosition = WorldPoint(event.position);
+  if (event.action != PointerAction::Cancel) {  // a cancelled pointer stays where it was
+    data.delta = event.action == PointerAction::Down ? Vector2{} : event.position - data.position;
+    data.position = event.position;
+    data.worldPosition = WorldPoint(event.position);
+  }
   switch (event.action) {
     case PointerAction::Down:
       if (state.pressed) Release(state, true);
@@ -176,16 +178,21 @@ void EventSystem::Press(PointerState& state) {
 
 void EventSystem::Move(PointerState& state) {
   PointerEventData& data = state.data;
+  if (state.pressed) Drag(state);
+  // After the drag, so that an object following the pointer stays under it.
   UpdateHover(state, RaycastAll(data.position));
-  if (!state.pressed) return;
+}
+
+void EventSystem::Drag(PointerState& state) {
+  PointerEventData& data = state.data;
   ValidatePress(state);
   if (data.pointerDrag && !data.dragging && (data.position - data.pressPosition).Length() >= dragThreshold) {
     Execute<IBeginDragHandler>(*data.pointerDrag, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
     data.dragging = true;
-    // Another object took the gesture over: the press ends here and cannot become a click.
+    state.eligibleForClick = false;  // a drag is not a tap
+    // Another object took the gesture over: the press ends here.
     if (data.pointerPress != data.pointerDrag) {
       if (data.pointerPress) Execute<IPointerUpHandler>(*data.pointerPress, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
-      state.eligibleForClick = false;
       data.pointerPress = nullptr;
     }
   }

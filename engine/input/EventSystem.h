@@ -82,6 +82,7 @@ class EventSystem : public EngineSystem {
   void Handle(const TextInputEvent& event);
   void Press(PointerState& state);
   void Move(PointerState& state);
+  void Drag(PointerState& state);
   void Release(PointerState& state, bool cancelled);
   void UpdateHover(PointerState& state, GameObject* newHit);
   void ValidatePress(PointerState& state);

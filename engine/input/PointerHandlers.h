@@ -22,7 +22,7 @@ class IPointerUpHandler {
   virtual void OnPointerUp(PointerEventData& data) = 0;
 };
 
-/// A press and release on the same object, with no drag taken over by another object between.
+/// A press and release on the same object with no drag between them.
 class IPointerClickHandler {
  public:
   virtual ~IPointerClickHandler() = default;

@@ -3,12 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/core/Transform.h"
-
-namespace {
-
-// Quarter turns are exact, so boxes on the board stay exactly axis-aligned.
-void CosSin(float degrees, float& cosine, float& sine) {
+void CosSinDegrees(float degrees, float& cosine, float& sine) {
   cosine = 1;
   sine = 0;
   if (degrees == 0) return;
@@ -26,12 +21,12 @@ void CosSin(float degrees, float& cosine, float& sine) {
   sine = static_cast<float>(std::sin(r));
 }
 
-}  // namespace
-
-Vector2 Affine2::InverseLinear(Vector2 world) const {
+Affine2 Affine2::Inverse() const {
   const float det = a * d - b * c;
-  if (det == 0) return {};
-  return {(d * world.x - b * world.y) / det, (a * world.y - c * world.x) / det};
+  if (det == 0) return {0, 0, 0, 0, {}};
+  const Affine2 linear{d / det, -b / det, -c / det, a / det, {}};
+  const Vector2 back = linear.ApplyLinear(t);
+  return {linear.a, linear.b, linear.c, linear.d, {-back.x, -back.y}};
 }
 
 Aabb Affine2::Box(const Aabb& local) const {
@@ -40,13 +35,6 @@ Aabb Affine2::Box(const Aabb& local) const {
   const Vector2 extent{std::fabs(a) * half.x + std::fabs(b) * half.y,
                        std::fabs(c) * half.x + std::fabs(d) * half.y};
   return {center - extent, center + extent};
-}
-
-Affine2 LocalMatrix(const Transform& transform) {
-  float cosine = 1, sine = 0;
-  CosSin(transform.localEulerAngles.z, cosine, sine);
-  const Vector3& s = transform.localScale;
-  return {cosine * s.x, -sine * s.y, sine * s.x, cosine * s.y, transform.localPosition.XY()};
 }
 
 Affine2 WorldMatrix(const Transform& transform) {

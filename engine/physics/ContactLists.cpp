@@ -1,36 +1,25 @@
 #include "engine/physics/ContactLists.h"
 
-#include <algorithm>
-
-ContactLists::Entry* ContactLists::Find(uint32_t a, uint32_t b) {
-  for (Entry& e : lists[a]) {
-    if (e.other == b) return &e;
-  }
-  return nullptr;
-}
-
-bool ContactLists::Has(uint32_t a, uint32_t b) const {
-  const auto& list = lists[a];
-  return std::any_of(list.begin(), list.end(), [b](const Entry& e) { return e.other == b; });
-}
-
 void ContactLists::Add(uint32_t a, uint32_t b, uint64_t seen) {
-  lists[a].push_back({b, seen});
-  lists[b].push_back({a, seen});
+  const auto inA = static_cast<uint32_t>(lists[a].size());
+  const auto inB = static_cast<uint32_t>(lists[b].size());
+  lists[a].push_back({b, inB, seen});
+  lists[b].push_back({a, inA, seen});
   ++pairs;
 }
 
-void ContactLists::Remove(uint32_t a, uint32_t b) {
-  Erase(lists[a], b);
-  Erase(lists[b], a);
+void ContactLists::RemoveAt(uint32_t a, int position) {
+  const Entry entry = lists[a][static_cast<size_t>(position)];
+  EraseOneSide(a, static_cast<uint32_t>(position));
+  EraseOneSide(entry.other, entry.mirror);
   --pairs;
 }
 
-void ContactLists::Erase(std::vector<Entry>& list, uint32_t other) {
-  for (size_t i = 0; i < list.size(); ++i) {
-    if (list[i].other != other) continue;
-    list[i] = list.back();
-    list.pop_back();
-    return;
-  }
+void ContactLists::EraseOneSide(uint32_t record, uint32_t position) {
+  auto& list = lists[record];
+  const Entry last = list.back();
+  list.pop_back();
+  if (position == list.size()) return;
+  list[position] = last;
+  lists[last.other][last.mirror].mirror = position;
 }

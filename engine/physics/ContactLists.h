@@ -3,28 +3,36 @@
 #include <cstdint>
 #include <vector>
 
-/// Who touches whom, by collider record index. A contact is kept on both sides, so either
-/// collider finds its partners without a search of the whole world. Lists keep their capacity
-/// when records are reused, so steady contact traffic allocates nothing.
+/// Who touches whom, by collider record index. A contact is kept on both sides, each entry
+/// knowing where its mirror sits, so a prop holding many beams drops one of them without a
+/// search. Lists keep their capacity when records are reused: steady traffic allocates nothing.
 class ContactLists {
  public:
   struct Entry {
     uint32_t other;
-    uint64_t seen;  ///< stamp of the last test that found the pair still overlapping
+    uint32_t mirror;  ///< position of the reverse entry in the other's list
+    uint64_t seen;    ///< stamp of the last test that found the pair still overlapping
   };
 
   void Resize(size_t records) { lists.resize(records); }
-  std::vector<Entry>& Of(uint32_t record) { return lists[record]; }
   const std::vector<Entry>& Of(uint32_t record) const { return lists[record]; }
 
-  Entry* Find(uint32_t a, uint32_t b);
-  bool Has(uint32_t a, uint32_t b) const;
+  /// Position of b in a's list, or -1.
+  int Find(uint32_t a, uint32_t b) const {
+    const auto& list = lists[a];
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (list[i].other == b) return static_cast<int>(i);
+    }
+    return -1;
+  }
+  void MarkSeen(uint32_t a, int position, uint64_t stamp) { lists[a][static_cast<size_t>(position)].seen = stamp; }
   void Add(uint32_t a, uint32_t b, uint64_t seen);
-  void Remove(uint32_t a, uint32_t b);
+  /// Ends the contact at `position` of a's list; the list's last entry moves there.
+  void RemoveAt(uint32_t a, int position);
   size_t pairCount() const { return pairs; }
 
  private:
-  static void Erase(std::vector<Entry>& list, uint32_t other);
+  void EraseOneSide(uint32_t record, uint32_t position);
 
   std::vector<std::vector<Entry>> lists;
   size_t pairs = 0;

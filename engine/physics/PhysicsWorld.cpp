@@ -15,30 +15,54 @@ void PhysicsWorld::FixedStep(double dt) {
   events.Deliver();
 }
 
-// Grid colliders are settled first, so bodies meet them where they now are.
+// Grid colliders are settled first, so bodies meet them where they now are. A grid collider
+// on a child of a body therefore follows the body one step late, swept all the same. Bodies
+// are settled in the order of their colliders' ids, which is the order of their events.
 void PhysicsWorld::Step(float dt) {
   ++stepCounter;
-  MoveBodies(dt);
   RefreshGrid();
   for (uint32_t i : gridMovers) FindContacts(i, true);
-  for (uint32_t i : bodyList) SettleBodyCollider(i);
+  bodyColliders.Tidy();
+  for (uint32_t i : bodyColliders.records()) SettleBodyCollider(i, dt);
+  for (Body& body : bodies) {
+    if (body.rigidbody && body.movedStep != stepCounter) MoveBody(body, dt);
+  }
   for (uint32_t i : gridMovers) boxes[i].start = boxes[i].now;
 }
 
-void PhysicsWorld::MoveBodies(float dt) {
-  for (Body& body : bodies) {
-    if (!body.rigidbody || body.rigidbody->gameObject().destroyRequested()) continue;
-    Transform& t = body.rigidbody->transform();
-    const Affine2 parent = t.parent() ? WorldMatrix(*t.parent()) : Affine2{};
-    body.before = parent * LocalMatrix(t);
-    body.after = body.before;
-    const Vector2 move = body.rigidbody->velocity * dt;
-    if (move.x == 0 && move.y == 0) continue;
-    const Vector2 local = parent.InverseLinear(move);
-    t.localPosition.x += local.x;
-    t.localPosition.y += local.y;
-    body.after.t = parent.Apply(t.localPosition.XY());
-  }
+void PhysicsWorld::MoveBody(Body& body, float dt) {
+  body.movedStep = stepCounter;
+  Rigidbody2D& rigidbody = *body.rigidbody;
+  if (rigidbody.gameObject().destroyRequested()) return;
+  Transform& t = rigidbody.gameObject().transform();
+  static const ParentFrame kRoot;
+  const ParentFrame& parent = t.parent() ? FrameOf(*t.parent()) : kRoot;
+  body.before = parent.world * LocalMatrix(t);
+  body.after = body.before;
+  const Vector2 move = rigidbody.velocity * dt;
+  if (move.x == 0 && move.y == 0) return;
+  const Vector2 local = parent.inverse.ApplyLinear(move);
+  t.localPosition.x += local.x;
+  t.localPosition.y += local.y;
+  body.after.t = parent.world.Apply(t.localPosition.XY());
+}
+
+// Many bodies share a parent (beams under their light source); its placement is worked out
+// once a step. A parent that is itself a body moving in this step is seen where the step
+// first met it.
+const PhysicsWorld::ParentFrame& PhysicsWorld::FrameOf(const Transform& parent) {
+  const auto key = reinterpret_cast<uintptr_t>(&parent);
+  ParentFrame& frame = parentFrames[(key >> 4 ^ key >> 10) % parentFrames.size()];
+  if (frame.parent == &parent && frame.step == stepCounter) [[likely]] return frame;
+  WorkOutFrame(frame, parent);
+  return frame;
+}
+
+void PhysicsWorld::WorkOutFrame(ParentFrame& frame, const Transform& parent) {
+  frame.parent = &parent;
+  frame.step = stepCounter;
+  frame.world = WorldMatrix(parent);
+  frame.inverse = frame.world.Inverse();
 }
 
 // Refreshes layer and box of each grid collider; moved, new and changed ones are settled.
@@ -47,7 +71,10 @@ void PhysicsWorld::RefreshGrid() {
   for (uint32_t i : gridList) {
     if (Destroyed(i)) continue;
     Record& r = records[i];
-    RefreshLayer(i);
+    if (RefreshLayer(i) && r.inGrid) {
+      grid.Remove(i, r.cells);  // the cells hold its layer bit
+      grid.Insert(i, boxes[i].layerBit, r.cells);
+    }
     const Aabb box = WorldMatrix(r.collider->transform()).Box(r.collider->LocalBox());
     if (!UsableBox(i, box)) continue;
     Box& b = boxes[i];
@@ -68,11 +95,12 @@ void PhysicsWorld::RefreshGrid() {
   }
 }
 
-void PhysicsWorld::SettleBodyCollider(uint32_t index) {
+void PhysicsWorld::SettleBodyCollider(uint32_t index, float dt) {
   if (Destroyed(index)) return;
   Record& r = records[index];
+  Body& body = bodies[static_cast<size_t>(r.body)];
+  if (body.movedStep != stepCounter) MoveBody(body, dt);
   RefreshLayer(index);
-  const Body& body = bodies[static_cast<size_t>(r.body)];
   const Aabb local = r.collider->LocalBox();
   const Aabb end = body.after.Box(local);
   if (!UsableBox(index, end)) return;
@@ -80,7 +108,9 @@ void PhysicsWorld::SettleBodyCollider(uint32_t index) {
   b.start = r.fresh ? body.before.Box(local) : b.now;
   b.now = end;
   r.fresh = false;
+  const size_t firstEvent = events.stepEventCount();
   FindContacts(index, false);
+  events.SortStepEventsFrom(firstEvent);
   b.start = b.now;
 }
 
@@ -90,11 +120,16 @@ void PhysicsWorld::FindContacts(uint32_t index, bool gridMover) {
   Box& m = boxes[index];
   const Vector2 move = m.now.Center() - m.start.Center();
   const uint64_t stamp = ++queryCounter;
-  grid.ForEach(Union(m.start, m.now), [&](uint32_t e) {
+  const CellRange range = grid.QueryRange(Union(m.start, m.now));
+  // Within one cell each collider appears once; across cells the stamp skips repeats.
+  const bool oneCell = range.x0 == range.x1 && range.y0 == range.y1;
+  grid.ForEach(range, m.meetMask, [&](uint32_t e) {
     Box& o = boxes[e];
-    if (o.queryStamp == stamp) return;
-    o.queryStamp = stamp;
-    if (e == index || (m.meetMask & o.layerBit) == 0) return;
+    if (!oneCell) {
+      if (o.queryStamp == stamp) return;
+      o.queryStamp = stamp;
+    }
+    if (e == index) return;
     if (gridMover && o.settledStep == stepCounter) return;  // its own pass settled the pair
     const bool atEnd = Overlaps(m.now, o.now);
     const Vector2 relative = move - (o.now.Center() - o.start.Center());
@@ -109,12 +144,12 @@ void PhysicsWorld::FindContacts(uint32_t index, bool gridMover) {
 void PhysicsWorld::Touch(uint32_t index, uint32_t other, bool overlapsAtEnd, uint64_t stamp) {
   Collider2D& self = *records[index].collider;
   Collider2D& partner = *records[other].collider;
-  if (ContactLists::Entry* contact = contacts.Find(index, other)) {
+  if (const int at = contacts.Find(index, other); at >= 0) {
     if (overlapsAtEnd) {
-      contact->seen = stamp;
+      contacts.MarkSeen(index, at, stamp);
       return;
     }
-    contacts.Remove(index, other);
+    contacts.RemoveAt(index, at);
     events.AddFromStep(self, partner, false);
     return;
   }
@@ -126,25 +161,26 @@ void PhysicsWorld::Touch(uint32_t index, uint32_t other, bool overlapsAtEnd, uin
 // Ends the contacts this pass did not confirm. A grid collider's pass leaves alone contacts
 // with bodies (bodies settle those) and with grid colliders whose own pass came first.
 void PhysicsWorld::EndUntouched(uint32_t index, uint64_t stamp, bool gridMover) {
-  auto& list = contacts.Of(index);
+  const auto& list = contacts.Of(index);
   for (size_t k = list.size(); k-- > 0;) {
     const uint32_t other = list[k].other;
     if (list[k].seen == stamp) continue;
     if (gridMover && (records[other].body >= 0 || boxes[other].settledStep == stepCounter)) continue;
     // Removal moves the last entry here; it was visited already.
-    contacts.Remove(index, other);
+    contacts.RemoveAt(index, static_cast<int>(k));
     if (!Destroyed(other)) events.AddFromStep(*records[index].collider, *records[other].collider, false);
   }
 }
 
-void PhysicsWorld::RefreshLayer(uint32_t index) {
+bool PhysicsWorld::RefreshLayer(uint32_t index) {
   Record& r = records[index];
   const int layer = r.collider->gameObject().layer;
-  if (layer == r.layer) return;
+  if (layer == r.layer) return false;
   r.layer = layer;
   boxes[index].layerBit = PhysicsLayers::Bit(layer);
   boxes[index].meetMask = PhysicsLayers::MeetMask(layer);
   r.dirty = true;
+  return true;
 }
 
 bool PhysicsWorld::Destroyed(uint32_t index) const {
@@ -153,18 +189,22 @@ bool PhysicsWorld::Destroyed(uint32_t index) const {
 
 // A box with NaN or infinite corners (a broken transform) is left where it was.
 bool PhysicsWorld::UsableBox(uint32_t index, const Aabb& box) {
-  if (box.IsFinite()) return true;
+  if (box.IsFinite()) [[likely]] return true;
+  WarnBadBox(index);
+  return false;
+}
+
+void PhysicsWorld::WarnBadBox(uint32_t index) {
   Record& r = records[index];
   if (!r.warnedBadBox) {
     Log::Warning("collider on '" + r.collider->gameObject().Path() + "' has no finite box; it stays put");
     r.warnedBadBox = true;
   }
-  return false;
 }
 
 bool PhysicsWorld::IsTouching(const Collider2D& a, const Collider2D& b) const {
   if (a.worldSlot() < 0 || b.worldSlot() < 0) return false;
-  return contacts.Has(static_cast<uint32_t>(a.worldSlot()), static_cast<uint32_t>(b.worldSlot()));
+  return contacts.Find(static_cast<uint32_t>(a.worldSlot()), static_cast<uint32_t>(b.worldSlot())) >= 0;
 }
 
 void PhysicsWorld::SetCellSize(float size, Vector2 cellCentre) {
@@ -188,7 +228,7 @@ void PhysicsWorld::PlaceInGrid(uint32_t index) {
   const CellRange range = grid.RangeOf(box);
   if (r.inGrid && range == r.cells) return;
   if (r.inGrid) grid.Remove(index, r.cells);
-  grid.Insert(index, range);
+  grid.Insert(index, boxes[index].layerBit, range);
   r.cells = range;
   r.inGrid = true;
 }
@@ -217,6 +257,6 @@ void PhysicsWorld::RebuildGrid(int alsoIndex) {
     if (!included(i)) continue;
     records[i].cells = grid.RangeOf(Union(boxes[i].start, boxes[i].now));
     records[i].inGrid = true;
-    grid.Insert(i, records[i].cells);
+    grid.Insert(i, boxes[i].layerBit, records[i].cells);
   }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -6,6 +7,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/physics/Affine2.h"
 #include "engine/physics/ContactLists.h"
+#include "engine/physics/IdOrderedList.h"
 #include "engine/physics/TriggerEventQueue.h"
 #include "engine/physics/UniformGrid.h"
 
@@ -53,7 +55,7 @@ class PhysicsWorld : public EngineSystem {
   float cellSize() const { return grid.cellSize(); }
 
   bool IsTouching(const Collider2D& a, const Collider2D& b) const;
-  size_t colliderCount() const { return gridList.size() + bodyList.size(); }
+  size_t colliderCount() const { return gridList.size() + bodyColliders.size(); }
   size_t contactCount() const { return contacts.pairCount(); }
 
   // Registration, called by the components.
@@ -80,30 +82,41 @@ class PhysicsWorld : public EngineSystem {
     int body = -1;                   // its body's record; -1: the collider sits in the grid
     int nextOnBody = -1;             // next collider record of the same body
     int layer = std::numeric_limits<int>::min();
-    int listPos = -1;  // position in gridList or bodyList
+    int listPos = -1;  // position in gridList
     CellRange cells;
     bool inGrid = false;
-  bool sweptCells = false;  // its cells cover the last step's whole move, not only its box
+    bool sweptCells = false;  // its cells cover the last step's whole move, not only its box
     bool fresh = true;  // no box from an earlier step yet: the first test is not swept
     bool dirty = true;  // its contacts are settled at the next step even if it did not move
     bool warnedBadBox = false;
   };
+  struct ParentFrame {
+    const Transform* parent = nullptr;
+    uint64_t step = 0;  // the step it was worked out in
+    Affine2 world, inverse;
+  };
   struct Body {
     Rigidbody2D* rigidbody = nullptr;  // none: a free record
     int firstCollider = -1;
-    Affine2 before, after;  // world matrix at the start and at the end of the step's move
+    uint64_t movedStep = 0;  // the last step that moved it
+    Affine2 before, after;   // its object's placement at the start and end of that move
   };
 
   void Step(float dt);
-  void MoveBodies(float dt);
   void RefreshGrid();
-  void SettleBodyCollider(uint32_t index);
+  void MoveBody(Body& body, float dt);
+  /// Moves the collider's body first unless one of its other colliders already did.
+  void SettleBodyCollider(uint32_t index, float dt);
   void FindContacts(uint32_t index, bool gridMover);
   void Touch(uint32_t index, uint32_t other, bool overlapsAtEnd, uint64_t stamp);
   void EndUntouched(uint32_t index, uint64_t stamp, bool gridMover);
-  void RefreshLayer(uint32_t index);
+  /// Reads the object's layer; true when it changed.
+  bool RefreshLayer(uint32_t index);
   bool Destroyed(uint32_t index) const;
   bool UsableBox(uint32_t index, const Aabb& box);
+  void WarnBadBox(uint32_t index);
+  const ParentFrame& FrameOf(const Transform& parent);
+  void WorkOutFrame(ParentFrame& frame, const Transform& parent);
 
   void PlaceInGrid(uint32_t index);
   void RemoveFromGrid(uint32_t index);
@@ -120,9 +133,10 @@ class PhysicsWorld : public EngineSystem {
   std::vector<Box> boxes;  // parallel to records
   std::vector<uint32_t> freeRecords;
   std::vector<uint32_t> gridList;    // records of colliders without a body
-  std::vector<uint32_t> bodyList;    // records of colliders on a body
+  IdOrderedList bodyColliders;       // records of colliders on a body
   std::vector<uint32_t> gridMovers;  // grid records to settle in the current step
   std::vector<Body> bodies;
+  std::array<ParentFrame, 16> parentFrames;
   std::vector<int> freeBodies;
   ContactLists contacts;
   UniformGrid grid{1.0f};

@@ -45,11 +45,11 @@ void PhysicsWorld::Forget(Collider2D& collider) {
 void PhysicsWorld::Remove(Collider2D& collider, bool silent) {
   if (collider.worldSlot() < 0) return;
   const auto index = static_cast<uint32_t>(collider.worldSlot());
-  auto& list = contacts.Of(index);
+  const auto& list = contacts.Of(index);
   while (!list.empty()) {
     const uint32_t other = list.back().other;
     if (!silent && !Destroyed(other)) events.AddDisableExit(*records[other].collider, collider);
-    contacts.Remove(index, other);
+    contacts.RemoveAt(index, static_cast<int>(list.size() - 1));
   }
   if (records[index].body >= 0) {
     UnlinkFromBody(index);
@@ -92,7 +92,7 @@ void PhysicsWorld::Unregister(Rigidbody2D& body) {
   for (int i = bodies[static_cast<size_t>(slot)].firstCollider; i >= 0;) {
     Record& r = records[static_cast<size_t>(i)];
     const int next = r.nextOnBody;
-    ListRemove(bodyList, static_cast<uint32_t>(i));
+    bodyColliders.Remove(static_cast<uint32_t>(i));
     r.body = -1;
     r.nextOnBody = -1;
     r.dirty = true;
@@ -129,7 +129,7 @@ void PhysicsWorld::LinkToBody(uint32_t index, int body) {
   r.body = body;
   r.nextOnBody = bodies[static_cast<size_t>(body)].firstCollider;
   bodies[static_cast<size_t>(body)].firstCollider = static_cast<int>(index);
-  ListAdd(bodyList, index);
+  bodyColliders.Add(index, r.collider->id());
 }
 
 void PhysicsWorld::UnlinkFromBody(uint32_t index) {
@@ -139,7 +139,7 @@ void PhysicsWorld::UnlinkFromBody(uint32_t index) {
   if (*link >= 0) *link = r.nextOnBody;
   r.body = -1;
   r.nextOnBody = -1;
-  ListRemove(bodyList, index);
+  bodyColliders.Remove(index);
 }
 
 void PhysicsWorld::ListAdd(std::vector<uint32_t>& list, uint32_t index) {

@@ -5,12 +5,25 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 
-void TriggerEventQueue::AddFromStep(Collider2D& self, Collider2D& other, bool enter) {
-  stepEvents.push_back({&self, &other, self.id(), other.id(), enter});
-}
-
 void TriggerEventQueue::AddDisableExit(Collider2D& staying, Collider2D& leaving) {
   waiting.push_back({&staying, &leaving, staying.id(), leaving.id(), false});
+}
+
+// Insertion sort: one collider's pass yields a handful of events.
+void TriggerEventQueue::SortStepEventsFrom(size_t first) {
+  for (size_t i = first + 1; i < stepEvents.size(); ++i) {
+    for (size_t j = i; j > first && Before(stepEvents[j], stepEvents[j - 1]); --j) {
+      std::swap(stepEvents[j], stepEvents[j - 1]);
+    }
+  }
+}
+
+// By the id of the collider that found the event, then of the other; a pair's enter comes
+// before its exit.
+bool TriggerEventQueue::Before(const Event& a, const Event& b) {
+  if (a.selfId != b.selfId) return a.selfId < b.selfId;
+  if (a.otherId != b.otherId) return a.otherId < b.otherId;
+  return a.enter && !b.enter;
 }
 
 void TriggerEventQueue::Purge(const Collider2D& collider) {
@@ -24,11 +37,9 @@ void TriggerEventQueue::Purge(const Collider2D& collider) {
 }
 
 void TriggerEventQueue::Deliver() {
-  std::sort(stepEvents.begin(), stepEvents.end(), [](const Event& a, const Event& b) {
-    if (a.selfId != b.selfId) return a.selfId < b.selfId;
-    if (a.otherId != b.otherId) return a.otherId < b.otherId;
-    return a.enter && !b.enter;
-  });
+  if (!std::is_sorted(stepEvents.begin(), stepEvents.end(), Before)) {
+    std::sort(stepEvents.begin(), stepEvents.end(), Before);
+  }
   // Copied rather than swapped, so the batch keeps the capacity it grew to.
   batch.assign(waiting.begin(), waiting.end());
   batch.insert(batch.end(), stepEvents.begin(), stepEvents.end());

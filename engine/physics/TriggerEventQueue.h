@@ -1,18 +1,25 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
-class Collider2D;
+#include "engine/physics/Collider2D.h"
 
 /// Trigger events recorded while the physics world steps and delivered after it, so that a
 /// callback that destroys, moves or disables objects never disturbs the step itself.
 class TriggerEventQueue {
  public:
   /// An event found by the step; `self` is the collider whose move found it.
-  void AddFromStep(Collider2D& self, Collider2D& other, bool enter);
+  void AddFromStep(Collider2D& self, Collider2D& other, bool enter) {
+    stepEvents.push_back({&self, &other, self.id(), other.id(), enter});
+  }
   /// An exit caused by disabling `leaving`; it goes out after the next step, before that
   /// step's own events, to the side that stays first.
   void AddDisableExit(Collider2D& staying, Collider2D& leaving);
+  size_t stepEventCount() const { return stepEvents.size(); }
+  /// Puts the step's events from `first` on in delivery order. The world calls it after each
+  /// collider's pass; as bodies pass in id order, the whole list then needs no sort.
+  void SortStepEventsFrom(size_t first);
   /// Drops every undelivered event that names `collider` (it is being destroyed).
   void Purge(const Collider2D& collider);
 
@@ -32,6 +39,7 @@ class TriggerEventQueue {
     bool enter;
   };
 
+  static bool Before(const Event& a, const Event& b);
   static bool Gone(const Event& event);
   static void DeliverSide(Collider2D& self, Collider2D& other, bool enter);
 

@@ -35,28 +35,9 @@ bool UniformGrid::Covers(const Aabb& box) const {
          box.max.y <= area.max.y;
 }
 
-namespace {
-
-// Clamped in float first: a far-away box must not overflow the int conversion.
-int CellIndex(float scaledOffset, int count) {
-  if (!(scaledOffset > 0)) return 0;
-  return static_cast<int>(std::min(scaledOffset, static_cast<float>(count - 1)));
-}
-
-}  // namespace
-
-int UniformGrid::Column(float x) const { return CellIndex((x - area.min.x) * inverseCell, cols); }
-
-int UniformGrid::Row(float y) const { return CellIndex((y - area.min.y) * inverseCell, rows); }
-
-CellRange UniformGrid::RangeOf(const Aabb& box) const {
-  if (cols == 0) return {};
-  return {Column(box.min.x), Row(box.min.y), Column(box.max.x), Row(box.max.y)};
-}
-
-void UniformGrid::Insert(uint32_t id, CellRange r) {
+void UniformGrid::Insert(uint32_t id, uint32_t layerBit, CellRange r) {
   for (int y = r.y0; y <= r.y1; ++y) {
-    for (int x = r.x0; x <= r.x1; ++x) cells[static_cast<size_t>(y * cols + x)].push_back(id);
+    for (int x = r.x0; x <= r.x1; ++x) cells[static_cast<size_t>(y * cols + x)].push_back({id, layerBit});
   }
 }
 
@@ -64,7 +45,7 @@ void UniformGrid::Remove(uint32_t id, CellRange r) {
   for (int y = r.y0; y <= r.y1; ++y) {
     for (int x = r.x0; x <= r.x1; ++x) {
       auto& bucket = cells[static_cast<size_t>(y * cols + x)];
-      auto it = std::find(bucket.begin(), bucket.end(), id);
+      auto it = std::find_if(bucket.begin(), bucket.end(), [id](const Entry& e) { return e.id == id; });
       if (it == bucket.end()) continue;
       *it = bucket.back();
       bucket.pop_back();

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -29,28 +30,44 @@ class UniformGrid {
   /// Whether `box` lies inside the area the cells cover.
   bool Covers(const Aabb& box) const;
 
-  CellRange RangeOf(const Aabb& box) const;
-  void Insert(uint32_t id, CellRange range);
+  CellRange RangeOf(const Aabb& box) const {
+    if (cols == 0) return {};
+    return {CellIndex(box.min.x - area.min.x, cols), CellIndex(box.min.y - area.min.y, rows),
+            CellIndex(box.max.x - area.min.x, cols), CellIndex(box.max.y - area.min.y, rows)};
+  }
+  /// `layerBit` travels with the id, so a query skips layers it does not meet unread.
+  void Insert(uint32_t id, uint32_t layerBit, CellRange range);
   void Remove(uint32_t id, CellRange range);
 
-  /// Calls fn(id) for each id in the cells that `box` covers.
+  /// Calls fn(id) for each id in the cells of `range` whose layer bit is in `layerMask`.
   template <class Fn>
-  void ForEach(const Aabb& box, Fn&& fn) const {
-    if (cols == 0 || !Overlaps(box, area)) return;
-    const CellRange r = RangeOf(box);
-    for (int y = r.y0; y <= r.y1; ++y) {
-      for (int x = r.x0; x <= r.x1; ++x) {
-        for (uint32_t id : cells[static_cast<size_t>(y * cols + x)]) fn(id);
+  void ForEach(const CellRange& range, uint32_t layerMask, Fn&& fn) const {
+    for (int y = range.y0; y <= range.y1; ++y) {
+      for (int x = range.x0; x <= range.x1; ++x) {
+        for (const Entry& e : cells[static_cast<size_t>(y * cols + x)]) {
+          if (e.layerBit & layerMask) fn(e.id);
+        }
       }
     }
   }
+  /// The cells `box` covers, or none when it lies outside every cell.
+  CellRange QueryRange(const Aabb& box) const { return cols == 0 || !Overlaps(box, area) ? CellRange{} : RangeOf(box); }
 
   static constexpr int kMaxCellsPerAxis = 128;
   static constexpr int kMarginCells = 2;
 
  private:
-  int Column(float x) const;
-  int Row(float y) const;
+  struct Entry {
+    uint32_t id;
+    uint32_t layerBit;
+  };
+
+  // Clamped in float first: a far-away box must not overflow the int conversion.
+  int CellIndex(float offset, int count) const {
+    const float scaled = offset * inverseCell;
+    if (!(scaled > 0)) return 0;
+    return static_cast<int>(std::min(scaled, static_cast<float>(count - 1)));
+  }
 
   float baseCell = 1;
   Vector2 anchor;
@@ -58,5 +75,5 @@ class UniformGrid {
   float inverseCell = 1;
   Aabb area;
   int cols = 0, rows = 0;
-  std::vector<std::vector<uint32_t>> cells;
+  std::vector<std::vector<Entry>> cells;
 };

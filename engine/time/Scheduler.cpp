@@ -55,15 +55,12 @@ bool Scheduler::IsScheduled(const Component* owner, const std::string& name) con
 void Scheduler::RunDue(double now) {
   currentTime = now;
   const uint64_t firstNew = nextId;
+  // The queue is ordered by (due, id), and a call added while running is due no earlier than
+  // `now` with a larger id than every older call due by then, so the head is always next.
   while (!queue.empty()) {
-    auto head = queue.begin();
-    if (head->first.first > now) break;
-    // Calls added while running wait for the next frame, even with no delay.
-    auto it = std::find_if(queue.begin(), queue.end(), [&](auto& entry) {
-      return entry.first.first <= now && entry.second < firstNew;
-    });
-    if (it == queue.end() || it->first.first > now) break;
-    const uint64_t id = it->second;
+    const auto head = queue.begin();
+    if (head->first.first > now || head->second >= firstNew) break;
+    const uint64_t id = head->second;
     std::function<void()> fn = std::move(calls.at(id).fn);
     Erase(id);
     if (fn) fn();

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/UITween.h"
 
 /// Scales the object between two local scales.

@@ -4,6 +4,10 @@
 
 #include "engine/core/Engine.h"
 
+namespace {
+constexpr float kEndTolerance = 1e-4f;
+}
+
 void UITween::Play(bool forward) {
   direction = forward ? 1 : -1;
   SetEnabled(true);
@@ -22,7 +26,8 @@ void UITween::Update() {
   factor += static_cast<float>(direction) * step;
   switch (loopStyle) {
     case LoopStyle::Once:
-      if ((direction > 0 && factor >= 1) || (direction < 0 && factor <= 0)) {
+      // Within a hair of the end counts as there, so float steps do not cost an extra frame.
+      if ((direction > 0 && factor >= 1 - kEndTolerance) || (direction < 0 && factor <= kEndTolerance)) {
         factor = direction > 0 ? 1.0f : 0.0f;
         Sample(factor);
         SetEnabled(false);

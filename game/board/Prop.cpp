@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/gesture/DragDropGesture.h"
+#include "engine/input/PointerArea.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/SpriteRenderer.h"
@@ -34,6 +35,7 @@ void Prop::Init(Vector2 size, int pId, int initLevel) {
     sr->size = size;
   }
   if (bc2d) bc2d->size = size * 0.8f;
+  if (auto* area = gameObject().GetComponent<PointerArea>()) area->size = size;
   propId = pId;
   level = initLevel;
   dbData = DataManagerBeamora::Instance().GetPropDBData(pId);

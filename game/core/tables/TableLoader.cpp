@@ -18,7 +18,7 @@ std::string Describe(const json& value) {
     case json::value_t::string: return "text";
     case json::value_t::number_integer:
     case json::value_t::number_unsigned: return "a whole number";
-    case json::value_t::number_float: return "a number";
+    case json::value_t::number_float: return "a number with a fraction";
     case json::value_t::boolean: return "true/false";
     case json::value_t::array: return "a list";
     case json::value_t::object: return "an object";

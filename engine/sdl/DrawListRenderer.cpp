@@ -1,0 +1,103 @@
+#include "engine/sdl/DrawListRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/sdl/FontAtlas.h"
+#include "engine/sdl/TextureStore.h"
+
+static_assert(sizeof(DrawListRenderer::Vertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(DrawListRenderer::Vertex, r) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(DrawListRenderer::Vertex, u) == offsetof(SDL_Vertex, tex_coord));
+
+namespace {
+
+constexpr size_t kBatchVertices = 4 * 4096;
+constexpr float kItalicSlant = 0.2f;
+constexpr float kBoldOffset = 0.04f;  // of the font size
+
+uint8_t Channel(float value) { return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+DrawListRenderer::Vertex ColorVertex(Color c) {
+  return {0, 0, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a), 0, 0};
+}
+
+}  // namespace
+
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, TextureStore& textures, FontAtlas* font)
+    : renderer(renderer), textures(textures), font(font) {}
+
+void DrawListRenderer::Draw(const DrawList& list, int screenHeight) {
+  flipHeight = static_cast<float>(screenHeight);
+  batches = 0;
+  current = nullptr;
+  for (const DrawCommand& command : list.commands) {
+    const Vertex color = ColorVertex(command.color);
+    if (color.a == 0) continue;
+    if (command.kind == DrawKind::Glyph) {
+      AddGlyph(command, color);
+      continue;
+    }
+    const Rect& r = command.local;
+    AddQuad(textures.Get(command.texture), command.toScreen,
+            {Vector2{r.xMin(), r.yMin()}, Vector2{r.xMax(), r.yMin()}, Vector2{r.xMax(), r.yMax()}, Vector2{r.xMin(), r.yMax()}},
+            command.uv, color);
+  }
+  Flush();
+}
+
+void DrawListRenderer::AddGlyph(const DrawCommand& command, const Vertex& color) {
+  if (!font || !font->IsOpen() || command.fontSize <= 0) return;
+  const float screenSize = command.fontSize * command.toScreen.ScaleY();
+  const int raster = FontAtlas::RasterSize(screenSize);
+  const FontAtlas::Glyph& glyph = font->Find(command.codepoint, raster);
+  if (!glyph.texture) return;
+  const float k = command.fontSize / static_cast<float>(raster);  // local units per raster pixel
+  const float penX = command.local.x, penY = command.local.y;
+  const float x0 = penX + glyph.left * k, x1 = penX + glyph.right * k;
+  const float y0 = penY + glyph.bottom * k, y1 = penY + glyph.top * k;
+  const float slantBottom = command.italic ? glyph.bottom * k * kItalicSlant : 0;
+  const float slantTop = command.italic ? glyph.top * k * kItalicSlant : 0;
+  const Rect uv{glyph.u0, glyph.v0, glyph.u1 - glyph.u0, glyph.v1 - glyph.v0};
+  const int passes = command.bold ? 2 : 1;
+  for (int pass = 0; pass < passes; ++pass) {
+    const float dx = static_cast<float>(pass) * command.fontSize * kBoldOffset;
+    AddQuad(glyph.texture, command.toScreen,
+            {Vector2{x0 + slantBottom + dx, y0}, Vector2{x1 + slantBottom + dx, y0}, Vector2{x1 + slantTop + dx, y1},
+             Vector2{x0 + slantTop + dx, y1}},
+            uv, color);
+  }
+}
+
+// Corners go lower-left, lower-right, upper-right, upper-left; v runs down from the top.
+void DrawListRenderer::AddQuad(SDL_Texture* texture, const Affine2D& toScreen, const std::array<Vector2, 4>& corners,
+                               Rect uv, const Vertex& color) {
+  if (texture != current || vertices.size() >= kBatchVertices) {
+    Flush();
+    current = texture;
+  }
+  const std::array<Vector2, 4> texCoords{Vector2{uv.xMin(), uv.yMax()}, Vector2{uv.xMax(), uv.yMax()},
+                                         Vector2{uv.xMax(), uv.yMin()}, Vector2{uv.xMin(), uv.yMin()}};
+  const int base = static_cast<int>(vertices.size());
+  for (size_t i = 0; i < 4; ++i) {
+    const Vector2 p = toScreen.Apply(corners[i]);
+    Vertex v = color;
+    v.x = p.x;
+    v.y = flipHeight - p.y;
+    v.u = texCoords[i].x;
+    v.v = texCoords[i].y;
+    vertices.push_back(v);
+  }
+  for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+}
+
+void DrawListRenderer::Flush() {
+  if (vertices.empty()) return;
+  SDL_RenderGeometry(renderer, current, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+                     static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
+  ++batches;
+  vertices.clear();
+  indices.clear();
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+class FontAtlas;
+class TextureStore;
+
+/// Draws a frame's DrawList with SDL_RenderGeometry: consecutive commands on the same texture
+/// (sprites of one picture, or all glyphs of an atlas page) go out as one batch.
+class DrawListRenderer {
+ public:
+  DrawListRenderer(SDL_Renderer* renderer, TextureStore& textures, FontAtlas* font);
+  /// `screenHeight` flips the list's y-up pixels into SDL's y-down ones.
+  void Draw(const DrawList& list, int screenHeight);
+  /// Batches sent by the last Draw.
+  int batchCount() const { return batches; }
+
+  /// Laid out as SDL_Vertex, so batches go to SDL without copying.
+  struct Vertex {
+    float x, y;
+    uint8_t r, g, b, a;
+    float u, v;
+  };
+
+ private:
+  void AddQuad(SDL_Texture* texture, const Affine2D& toScreen, const std::array<Vector2, 4>& corners, Rect uv,
+               const Vertex& color);
+  void AddGlyph(const DrawCommand& command, const Vertex& color);
+  void Flush();
+
+  SDL_Renderer* renderer;
+  TextureStore& textures;
+  FontAtlas* font;
+  SDL_Texture* current = nullptr;
+  std::vector<Vertex> vertices;
+  std::vector<int> indices;
+  float flipHeight = 0;
+  int batches = 0;
+};

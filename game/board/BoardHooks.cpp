@@ -1,0 +1,20 @@
+#include "game/board/BoardHooks.h"
+
+#include "game/board/GamePlay.h"
+#include "game/board/LightBoard.h"
+
+void BoardHooks::InitNodePos() { LightBoard::Instance().InitNodePos(); }
+
+void BoardHooks::InitGamePlay() { GamePlay::Instance().InitGamePlay(); }
+
+void BoardHooks::AddScatteId(int id) { GamePlay::Instance().AddScatteId(id); }
+
+void BoardHooks::AddLightSource(int lightIndex) { GamePlay::Instance().AddLightSource(lightIndex); }
+
+void BoardHooks::InitCurLevelDBData() { GamePlay::Instance().InitCurLevelDBData(); }
+
+void BoardHooks::InitLightSource() { GamePlay::Instance().InitLightSource(); }
+
+std::optional<std::string> BoardHooks::GetTopSlotSaveStr() { return GamePlay::Instance().GetTopSlotSaveStr(); }
+
+std::optional<std::string> BoardHooks::GetBottomSlotSaveStr() { return GamePlay::Instance().GetBottomSlotSaveStr(); }

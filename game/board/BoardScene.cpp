@@ -1,0 +1,109 @@
+#include "game/board/BoardScene.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Template.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/board/BoardTemplates.h"
+#include "game/board/GameCamera.h"
+#include "game/board/GamePlay.h"
+#include "game/board/LightBoard.h"
+
+namespace {
+
+constexpr float kCameraZ = -10;
+constexpr Color kTrayColor{0.10f, 0.12f, 0.20f, 0.85f};
+
+Transform& Node(Scene& scene, std::string name, Transform* parent) {
+  return scene.CreateObject(std::move(name), parent).transform();
+}
+
+// The manager's object, inactive until linked; registered at once as the singleton instance.
+template <class T>
+T& BuildManager(Scene& scene, std::string name) {
+  GameObject& object = scene.CreateObject(std::move(name));
+  object.SetActive(false);
+  T& manager = object.AddComponent<T>();
+  Singleton<T>::SetInstance(&manager);
+  return manager;
+}
+
+GameCamera& BuildCamera(Scene& scene, Camera*& camera) {
+  GameCamera& gameCamera = BuildManager<GameCamera>(scene, "GameCamera");
+  GameObject& object = gameCamera.gameObject();
+  object.transform().localPosition = {0, 0, kCameraZ};
+  camera = &object.AddComponent<Camera>();
+  gameCamera.curCamera = camera;
+  gameCamera.gameOrientation = GameOrientation::Portrait;
+  return gameCamera;
+}
+
+// Screen markers in pixels from the lower-left corner, spanning the full width so the
+// board's x-range is centred on x = 0.
+void PlaceMarkers(Scene& scene, LightBoard& board, const BoardScreenArea& area) {
+  const Screen& screen = Engine::Get().Subsystem<Screen>();
+  const float w = static_cast<float>(screen.width()), h = static_cast<float>(screen.height());
+  const float top = h * (1 - area.topInset), bottom = h * area.bottomInset;
+  Transform& markers = Node(scene, "BoardScreenMarkers", nullptr);
+  auto marker = [&](const char* name, float x, float y) {
+    Transform& t = Node(scene, name, &markers);
+    t.localPosition = {x, y, 0};
+    return &t;
+  };
+  board.screenTL = marker("ScreenTL", 0, top);
+  board.screenTR = marker("ScreenTR", w, top);
+  board.screenBL = marker("ScreenBL", 0, bottom);
+  board.screenBR = marker("ScreenBR", w, bottom);
+}
+
+LightBoard& BuildLightBoard(Scene& scene, const BoardScreenArea& area) {
+  LightBoard& board = BuildManager<LightBoard>(scene, "LightBoard");
+  Transform& root = board.transform();
+  PlaceMarkers(scene, board, area);
+  board.boardTL = &Node(scene, "BoardTL", &root);
+  board.boardTR = &Node(scene, "BoardTR", &root);
+  board.boardBL = &Node(scene, "BoardBL", &root);
+  board.boardBR = &Node(scene, "BoardBR", &root);
+  board.lineRoot = &Node(scene, "Lines", &root);
+  board.boundaryRoot = &Node(scene, "Boundaries", &root);
+  board.boundaryPrefab = BoardTemplates::Boundary();
+  board.linePrefab = BoardTemplates::Line();
+  GameObject& tray = scene.CreateObject("PropBg", &root);
+  auto& traySprite = tray.AddComponent<SpriteRenderer>();
+  traySprite.sprite = Sprite{"Sprites/Board/Tray"};
+  traySprite.color = kTrayColor;
+  board.propBgSp = &traySprite;
+  return board;
+}
+
+GamePlay& BuildGamePlay(Scene& scene) {
+  GamePlay& gamePlay = BuildManager<GamePlay>(scene, "GamePlay");
+  Transform& root = gamePlay.transform();
+  gamePlay.topPropSlotRoot = &Node(scene, "TopSlots", &root);
+  gamePlay.bottomPropSlotRoot = &Node(scene, "BottomSlots", &root);
+  gamePlay.lightRoot = &Node(scene, "Lights", &root);
+  gamePlay.propRoot = &Node(scene, "Props", &root);
+  gamePlay.flyTextRoot = &Node(scene, "FlyTexts", &root);
+  gamePlay.topPropSlotPrefab = BoardTemplates::TopSlot();
+  gamePlay.bottomPropSlotPrefab = BoardTemplates::BottomSlot();
+  gamePlay.propPrefab = BoardTemplates::Prop();
+  gamePlay.lightPrefab = BoardTemplates::LightSource(BoardTemplates::Beam());
+  gamePlay.flyTextPrefab = BoardTemplates::FlyText();
+  return gamePlay;
+}
+
+}  // namespace
+
+BoardSceneObjects BuildBoardScene(Scene& scene, const BoardScreenArea& area) {
+  Camera* camera = nullptr;
+  GameCamera& gameCamera = BuildCamera(scene, camera);
+  LightBoard& lightBoard = BuildLightBoard(scene, area);
+  GamePlay& gamePlay = BuildGamePlay(scene);
+  gameCamera.gameObject().SetActive(true);
+  lightBoard.gameObject().SetActive(true);
+  gamePlay.gameObject().SetActive(true);
+  return {*camera, gameCamera, lightBoard, gamePlay};
+}

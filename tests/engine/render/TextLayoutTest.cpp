@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/FontMetrics.h"
+#include "engine/render/RichText.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/Utf8.h"
+
+namespace {
+
+// Every character 10 wide at size 10, lines 12 tall with the baseline 9 below their top.
+class FixedMetrics final : public FontMetrics {
+ public:
+  float Advance(char32_t, float size) override { return size; }
+  float LineHeight(float size) override { return 1.2f * size; }
+  float Ascent(float size) override { return 0.9f * size; }
+};
+
+struct Lines {
+  std::vector<std::string> text;
+  std::vector<float> x;  // of each line's first character
+};
+
+Lines LinesOf(const TextLayoutResult& layout) {
+  Lines lines;
+  float baseline = 1e9f;
+  for (const PlacedGlyph& g : layout.glyphs) {
+    if (!g.drawn && g.codepoint != ' ') continue;
+    if (g.baseline != baseline) {
+      baseline = g.baseline;
+      lines.text.emplace_back();
+      lines.x.push_back(g.x);
+    }
+    lines.text.back() += EncodeUtf8(std::u32string(1, g.codepoint));
+  }
+  for (std::string& line : lines.text) {
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+  }
+  return lines;
+}
+
+TextLayoutResult Layout(const std::string& text, Rect box, TextAnchor alignment = TextAnchor::UpperLeft,
+                        bool truncate = false) {
+  FixedMetrics metrics;
+  TextLayoutSettings settings;
+  settings.fontSize = 10;
+  settings.alignment = alignment;
+  settings.truncate = truncate;
+  return LayoutText(ParseRichText(text), settings, box, metrics);
+}
+
+TEST(TextLayoutTest, WrapsAtSpacesAndBetweenChineseCharacters) {
+  struct Case {
+    std::string text;
+    float width;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases{
+      {"aaa bbb ccc", 75, {"aaa bbb", "ccc"}},
+      {"aaa bbb ccc", 65, {"aaa", "bbb", "ccc"}},
+      {"aaaaaaaa", 30, {"aaa", "aaa", "aa"}},
+      {"感谢您玩我们工作室的游戏", 50, {"感谢您玩我", "们工作室的", "游戏"}},
+      {"金币x100数量不足", 50, {"金币", "x100数", "量不足"}},
+      {"one\ntwo", 500, {"one", "two"}},
+      {"no wrap at all", 0, {"no wrap at all"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LinesOf(Layout(c.text, {0, 0, c.width, 200})).text, c.lines) << c.text << " in " << c.width;
+  }
+}
+
+TEST(TextLayoutTest, AlignsEachLineAndTheBlock) {
+  const Rect box{0, 0, 100, 60};
+  const TextLayoutResult centred = Layout("abcd\nab", box, TextAnchor::MiddleCenter);
+  EXPECT_EQ(LinesOf(centred).x, (std::vector<float>{30, 40}));
+  EXPECT_FLOAT_EQ(centred.height, 24);
+  EXPECT_FLOAT_EQ(centred.glyphs[0].baseline, 60 - (60 - 24) / 2.0f - 9);
+  const TextLayoutResult right = Layout("abcd", box, TextAnchor::LowerRight);
+  EXPECT_FLOAT_EQ(right.glyphs[0].x, 60);
+  EXPECT_FLOAT_EQ(right.glyphs[0].baseline, 12 - 9);
+  // A zero box places the block around its corner, as world text does.
+  const TextLayoutResult point = Layout("abcd", {}, TextAnchor::MiddleCenter);
+  EXPECT_FLOAT_EQ(point.glyphs[0].x, -20);
+  EXPECT_FLOAT_EQ(point.glyphs[0].baseline, 6 - 9);
+}
+
+TEST(TextLayoutTest, SizeTagsSetLineHeightAndTruncationDropsLines) {
+  const TextLayoutResult sized = Layout("<size=20>big</size>\nsmall", {0, 0, 500, 100});
+  EXPECT_FLOAT_EQ(sized.glyphs[0].baseline, 100 - 18);
+  EXPECT_FLOAT_EQ(sized.glyphs[4].baseline, 100 - 24 - 9);
+  EXPECT_FLOAT_EQ(sized.height, 36);
+  const TextLayoutResult cut = Layout("a\nb\nc", {0, 0, 100, 30}, TextAnchor::UpperLeft, true);
+  EXPECT_EQ(cut.lineCount, 2);
+  EXPECT_EQ(LinesOf(cut).text, (std::vector<std::string>{"a", "b"}));
+  EXPECT_TRUE(Layout("", {0, 0, 100, 30}).glyphs.empty());
+}
+
+}  // namespace

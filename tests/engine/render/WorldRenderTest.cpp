@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SlicedSpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/TextureCache.h"
+
+namespace {
+
+// A world camera at the origin showing 19.2 units of height: 100 pixels a unit on 1080 × 1920.
+class WorldRenderTest : public ::testing::Test {
+ protected:
+  Engine engine;
+  Scene& scene = engine.LoadScene("Test");
+  TextureCache& textures = engine.Subsystem<TextureCache>();
+  Camera& camera = scene.CreateObject("Camera").AddComponent<Camera>();
+  DrawList list;
+
+  void SetUp() override {
+    camera.orthographicSize = 9.6f;
+    camera.transform().localPosition = {0, 0, -10};
+  }
+
+  // Registers a solid generated picture of the given pixel size.
+  void Picture(const std::string& path, int w, int h, SpriteOptions options = {}) {
+    ASSERT_TRUE(textures.RegisterGenerated(path, w, h, std::vector<uint8_t>(static_cast<size_t>(w * h * 4), 255), options));
+  }
+
+  SpriteRenderer& MakeSprite(const std::string& name, const std::string& path, int order, Vector3 at = {}) {
+    GameObject& object = scene.CreateObject(name);
+    object.transform().localPosition = at;
+    auto& renderer = object.AddComponent<SpriteRenderer>();
+    renderer.sprite = Sprite{path};
+    renderer.sortingOrder = order;
+    return renderer;
+  }
+
+  std::vector<Vector2> ScreenCorners(const DrawCommand& c) {
+    return {c.toScreen.Apply({c.local.xMin(), c.local.yMin()}), c.toScreen.Apply({c.local.xMax(), c.local.yMax()})};
+  }
+};
+
+TEST_F(WorldRenderTest, CameraConvertsBetweenScreenAndWorld) {
+  EXPECT_FLOAT_EQ(camera.PixelsPerUnit(), 100);
+  const Vector3 world = camera.ScreenToWorldPoint({0, 960, 10});
+  EXPECT_FLOAT_EQ(world.x, -5.4f);
+  EXPECT_FLOAT_EQ(world.y, 0);
+  EXPECT_FLOAT_EQ(world.z, 0);
+  camera.transform().localPosition = {1, 2, -10};
+  const Vector3 screen = camera.WorldToScreenPoint({2, 2, 0});
+  EXPECT_FLOAT_EQ(screen.x, 640);
+  EXPECT_FLOAT_EQ(screen.y, 960);
+  EXPECT_FLOAT_EQ(screen.z, 10);
+  engine.Subsystem<Screen>().SetSize(540, 960);
+  EXPECT_FLOAT_EQ(camera.PixelsPerUnit(), 50);
+}
+
+TEST_F(WorldRenderTest, SortingOrderThenCreationOrder) {
+  Picture("a", 10, 10);
+  // Each sprite sits at its own x, so the draw order can be read back from the commands.
+  MakeSprite("made first, order 0", "a", 0, {1, 0, 0});
+  MakeSprite("order 5", "a", 5, {2, 0, 0});
+  MakeSprite("made later, order 0", "a", 0, {3, 0, 0});
+  MakeSprite("order -1", "a", -1, {4, 0, 0});
+  MakeSprite("inactive", "a", -9, {5, 0, 0}).gameObject().SetActive(false);
+  MakeSprite("no sprite", "", 0, {6, 0, 0});
+  engine.Subsystem<RenderSystem>().AppendWorld(list);
+  std::vector<float> order;
+  for (const DrawCommand& c : list.commands) order.push_back((c.toScreen.tx - 540) / 100);
+  EXPECT_EQ(order, (std::vector<float>{4, 1, 3, 2}));
+}
+
+TEST_F(WorldRenderTest, SimpleSpritesUseNativeSizeAndSlicedOnesKeepTheirCorners) {
+  Picture("tray", 100, 50, SpriteOptions{100, {0.5f, 0.5f}, SpriteBorder{10, 10, 10, 10}});
+  SpriteRenderer& simple = MakeSprite("simple", "tray", 0);
+  engine.Subsystem<RenderSystem>().AppendWorld(list);
+  ASSERT_EQ(list.commands.size(), 1u);
+  EXPECT_EQ(ScreenCorners(list.commands[0]), (std::vector<Vector2>{{490, 935}, {590, 985}}));
+  EXPECT_EQ(simple.DrawnSize(), (Vector2{1, 0.5f}));
+
+  list.Clear();
+  simple.gameObject().SetActive(false);
+  GameObject& edge = scene.CreateObject("edge");
+  auto& sliced = edge.AddComponent<SlicedSpriteRenderer>();
+  sliced.sprite = Sprite{"tray"};
+  sliced.size = {6, 0.1f};  // thinner than its borders: they shrink to fit
+  engine.Subsystem<RenderSystem>().AppendWorld(list);
+  ASSERT_EQ(list.commands.size(), 6u);  // the middle row has no height left
+  const DrawCommand& lowerLeft = list.commands[0];
+  EXPECT_NEAR(lowerLeft.local.width, 0.1f, 1e-5);
+  EXPECT_NEAR(lowerLeft.local.height, 0.05f, 1e-5);
+  EXPECT_FLOAT_EQ(lowerLeft.uv.x, 0);
+  EXPECT_FLOAT_EQ(lowerLeft.uv.y, 0.8f);
+  EXPECT_NEAR(list.commands[1].local.width, 5.8f, 1e-5);  // the stretched bottom edge
+}
+
+TEST(TextureCacheTest, ReadsPngSizesAndLogsAMissingPictureOnce) {
+  const auto dir = std::filesystem::temp_directory_path() / "beamora_texture_cache_test";
+  std::filesystem::create_directories(dir / "Sprites");
+  // The smallest PNG header: signature and IHDR of a 3 × 7 picture.
+  const unsigned char header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                  0, 0, 0, 3, 0, 0, 0, 7, 8, 6, 0, 0, 0};
+  std::ofstream(dir / "Sprites/icon.png", std::ios::binary).write(reinterpret_cast<const char*>(header), sizeof header);
+  EngineConfig config;
+  config.assetRoot = dir;
+  Engine engine(std::move(config));
+  TextureCache& cache = engine.Subsystem<TextureCache>();
+  EXPECT_EQ(cache.Info(Sprite{"Sprites/icon"}).width, 3);
+  EXPECT_EQ(cache.Info(Sprite{"Sprites/icon"}).height, 7);
+
+  std::vector<std::string> warnings;
+  const Log::Sink previous = Log::SetSink([&](Log::Level, std::string_view line) { warnings.emplace_back(line); });
+  const SpriteInfo& missing = cache.Info(Sprite{"Sprites/none"});
+  cache.Info(Sprite{"Sprites/none"});
+  Log::SetSink(previous);
+  EXPECT_FALSE(missing.found);
+  EXPECT_EQ(missing.width, TextureCache::kPlaceholderSize);
+  EXPECT_EQ(warnings.size(), 1u);
+  EXPECT_FALSE(cache.RegisterGenerated("bad", 2, 2, std::vector<uint8_t>(3)));
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(WorldRenderTest, WorldTextPlacesGlyphsAroundItsAnchor) {
+  GameObject& number = scene.CreateObject("number");
+  number.transform().localPosition = {1, 1, 0};
+  auto& text = number.AddComponent<TextMesh>();
+  text.text = "<color=#FF0000>+</color>12 ";
+  text.fontSize = 40;
+  text.characterSize = 0.1f;  // 40 font pixels make 0.4 units
+  text.color = Color{1, 1, 1, 0.5f};
+  engine.Subsystem<RenderSystem>().AppendWorld(list);
+  ASSERT_EQ(list.commands.size(), 3u);  // the trailing space draws nothing
+  for (const DrawCommand& c : list.commands) {
+    EXPECT_EQ(c.kind, DrawKind::Glyph);
+    EXPECT_FLOAT_EQ(c.fontSize * c.toScreen.ScaleY(), 40);  // 0.4 units at 100 pixels a unit
+  }
+  EXPECT_EQ(list.commands[0].color, (Color{1, 0, 0, 0.5f}));
+  EXPECT_EQ(list.commands[1].color, (Color{1, 1, 1, 0.5f}));
+  const Vector2 first = list.commands[0].toScreen.Apply({list.commands[0].local.x, list.commands[0].local.y});
+  const Vector2 last = list.commands[2].toScreen.Apply({list.commands[2].local.x, list.commands[2].local.y});
+  EXPECT_LT(first.x, 640);  // the line is centred on x = 1 (640 pixels)
+  EXPECT_GT(last.x, 640);
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "UiTestSupport.h"
+
+namespace {
+
+struct LayoutCase {
+  std::string name;
+  Vector2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition;
+  // Screen-pixel corners (lower-left, upper-right) on a 1080 × 1920 and a 540 × 1170 screen.
+  Vector2 lowA, highA, lowB, highB;
+};
+
+class RectLayoutTest : public UiTest {
+ protected:
+  void ExpectCorners(RectTransform& rect, Vector2 low, Vector2 high, const std::string& where) {
+    const auto corners = rect.WorldCorners();
+    EXPECT_NEAR(corners[0].x, low.x, 0.01) << where;
+    EXPECT_NEAR(corners[0].y, low.y, 0.01) << where;
+    EXPECT_NEAR(corners[2].x, high.x, 0.01) << where;
+    EXPECT_NEAR(corners[2].y, high.y, 0.01) << where;
+  }
+};
+
+// On the second screen (match width) the canvas is 1080 × 2340 units at scale 0.5.
+TEST_F(RectLayoutTest, AnchorsPivotAndScalerAtTwoScreenSizes) {
+  const std::vector<LayoutCase> cases{
+      {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {0, 0},
+       {440, 910}, {640, 1010}, {220, 560}, {320, 610}},
+      {"top-right corner", {1, 1}, {1, 1}, {1, 1}, {100, 50}, {-20, -30},
+       {960, 1840}, {1060, 1890}, {480, 1130}, {530, 1155}},
+      {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-40, -100}, {0, 0},
+       {20, 50}, {1060, 1870}, {10, 25}, {530, 1145}},
+      {"bottom bar", {0, 0}, {1, 0}, {0.5f, 0}, {0, 200}, {0, 10},
+       {0, 10}, {1080, 210}, {0, 5}, {540, 105}},
+      {"pivot at lower left", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}, {10, 20},
+       {550, 980}, {650, 1080}, {275, 595}, {325, 645}},
+  };
+  std::vector<RectTransform*> rects;
+  for (const LayoutCase& c : cases) {
+    rects.push_back(&MakeRect(c.name, canvasObject, c.anchorMin, c.anchorMax, c.pivot, c.sizeDelta, c.anchoredPosition));
+  }
+  engine.Subsystem<UISystem>().UpdateLayout();
+  for (size_t i = 0; i < cases.size(); ++i) ExpectCorners(*rects[i], cases[i].lowA, cases[i].highA, cases[i].name + " at 1080x1920");
+
+  screen.SetSize(540, 1170);
+  engine.Subsystem<UISystem>().UpdateLayout();
+  EXPECT_FLOAT_EQ(canvas.appliedScaleFactor(), 0.5f);
+  for (size_t i = 0; i < cases.size(); ++i) {
+    ExpectCorners(*rects[i], cases[i].lowB, cases[i].highB, cases[i].name + " at 540x1170");
+    EXPECT_NEAR(rects[i]->anchoredPosition().x, cases[i].anchoredPosition.x, 0.01) << cases[i].name;
+    EXPECT_NEAR(rects[i]->anchoredPosition().y, cases[i].anchoredPosition.y, 0.01) << cases[i].name;
+  }
+}
+
+TEST_F(RectLayoutTest, MatchBlendsWidthAndHeightInLogSpace) {
+  struct ScaleCase {
+    int width, height;
+    float match, scale;
+  };
+  const std::vector<ScaleCase> cases{
+      {1080, 1920, 0, 1}, {540, 960, 0, 0.5f},     {1080, 2340, 0, 1},
+      {1080, 2340, 1, 2340.0f / 1920}, {1200, 1920, 1, 1}, {1200, 1920, 0.5f, std::sqrt(1200.0f / 1080)},
+  };
+  for (const ScaleCase& c : cases) {
+    scaler.matchWidthOrHeight = c.match;
+    EXPECT_NEAR(scaler.ScaleFactorFor(c.width, c.height), c.scale, 1e-4) << c.width << "x" << c.height << " match " << c.match;
+  }
+  screen.SetSize(1080, 2340);
+  scaler.matchWidthOrHeight = 1;
+  engine.Subsystem<UISystem>().UpdateLayout();
+  EXPECT_NEAR(canvas.rectTransform().Size().x, 1080 * 1920.0f / 2340, 0.01);
+  EXPECT_NEAR(canvas.rectTransform().Size().y, 1920, 0.01);
+}
+
+TEST_F(RectLayoutTest, NestedStretchFollowsParentResizeAndMovedPositionIsKept) {
+  RectTransform& panel = MakeRect("panel", canvasObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 400});
+  RectTransform& header = MakeRect("header", panel.gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 80});
+  header.transform().localPosition.x += 15;  // moved by code, as a tween would
+  panel.SetSizeDelta({600, 500});
+  EXPECT_FLOAT_EQ(header.Size().x, 600);
+  EXPECT_FLOAT_EQ(header.anchoredPosition().x, 15);
+  EXPECT_FLOAT_EQ(header.transform().localPosition.y, 250);
+}
+
+TEST_F(RectLayoutTest, SiblingOrderMovesWithoutLifecycleCalls) {
+  struct Counter : Component {
+    int enables = 0, disables = 0;
+    void OnEnable() override { ++enables; }
+    void OnDisable() override { ++disables; }
+  };
+  RectTransform& a = MakeRect("a", canvasObject, {}, {}, {}, {});
+  RectTransform& b = MakeRect("b", canvasObject, {}, {}, {}, {});
+  RectTransform& c = MakeRect("c", canvasObject, {}, {}, {}, {});
+  Counter& counter = a.gameObject().AddComponent<Counter>();
+  a.SetAsLastSibling();
+  EXPECT_EQ(a.GetSiblingIndex(), 2);
+  c.SetAsFirstSibling();
+  EXPECT_EQ(c.GetSiblingIndex(), 0);
+  EXPECT_EQ(b.GetSiblingIndex(), 1);
+  canvasObject.SetActive(false);
+  const int disablesWhileHidden = counter.disables;
+  a.SetSiblingIndex(0);
+  EXPECT_EQ(a.GetSiblingIndex(), 0);
+  EXPECT_FALSE(a.gameObject().activeInHierarchy());
+  EXPECT_EQ(counter.disables, disablesWhileHidden);
+  EXPECT_EQ(counter.enables, 1);
+}
+
+}  // namespace

@@ -1,0 +1,7 @@
+#include "tools/art/SpriteDef.h"
+
+namespace Art {
+
+void AddAppIcon(std::vector<SpriteDef>&) {}
+
+}  // namespace Art

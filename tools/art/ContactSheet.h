@@ -1,0 +1,14 @@
+#pragma once
+#include <vector>
+
+#include "tools/art/Canvas.h"
+#include "tools/art/SpriteDef.h"
+
+namespace Art {
+
+/// One picture for reviewing the whole set on the game's dark background: every sprite in a
+/// grid (nine-slice pictures stretched to show their slicing), the tinted pictures as the game
+/// colours them, and a mock-up of the main screen built from the sprites.
+Canvas ComposeSheet(const std::vector<SpriteDef>& sprites);
+
+}  // namespace Art

@@ -1,0 +1,79 @@
+#include <string>
+
+#include "tools/art/Glyphs.h"
+#include "tools/art/SpriteDef.h"
+#include "tools/art/Style.h"
+
+namespace Art {
+
+namespace {
+
+constexpr Vec2 kCentre{48, 48};
+constexpr float kRadius = 34;
+
+// A white icon of 96 pixels: the symbol with a soft shadow, on nothing.
+SpriteDef WhiteIcon(std::string path, Shape (*glyph)()) {
+  return {std::move(path), 96, 96, {}, false, [glyph](Canvas& canvas) {
+            Painter p(canvas, 96);
+            Style::WhiteGlyph(p, Glyph::Place(glyph(), kCentre, kRadius), kCentre, kRadius);
+          }};
+}
+
+// An icon whose symbol is struck out with a slash, for the off state of a switch.
+SpriteDef StruckIcon(std::string path, Shape (*glyph)()) {
+  return {std::move(path), 96, 96, {}, false, [glyph](Canvas& canvas) {
+            Painter p(canvas, 96);
+            const Shape slash = Glyph::Place(Glyph::Slash(), kCentre, kRadius);
+            const Shape struck = Union(Subtract(Glyph::Place(glyph(), kCentre, kRadius), Grow(slash, 5)), slash);
+            Style::WhiteGlyph(p, struck, kCentre, kRadius);
+          }};
+}
+
+Shape SoundOn() { return Union(Translate(Glyph::Speaker(), {-0.18f, 0}), Translate(Glyph::SpeakerWaves(), {-0.18f, 0})); }
+Shape SoundOff() {
+  return Union(Translate(Glyph::Speaker(), {-0.3f, 0}), Art::Times({0.62f, 0}, 0.36f, 0.09f, 0.04f));
+}
+Shape LevelRing() {
+  std::vector<Shape> nodes{Ring({0, 0}, 0.62f, 0.08f)};
+  for (int i = 0; i < 5; ++i) nodes.push_back(Circle(FromAngle(Radians(-90.0f + 72.0f * static_cast<float>(i))) * 0.62f, 0.2f));
+  return Union(Union(std::move(nodes)), Grow(Star({0, 0.02f}, 0.34f, 0.15f, 5), 0.02f));
+}
+// A coin with a rising arrow: more income from every beam.
+Shape CoinUp() {
+  const Shape coin = Glyph::Place(Glyph::Coin(), {-0.16f, 0.16f}, 0.8f);
+  const Shape arrow = Arrow({0.56f, -0.1f}, {0.56f, -1.0f}, 0.11f, 0.38f, 0.3f);
+  return Union(Subtract(coin, Grow(arrow, 0.12f)), arrow);
+}
+
+}  // namespace
+
+void AddIconSprites(std::vector<SpriteDef>& out) {
+  out.push_back(WhiteIcon("Sprites/Mission/NewPropCount", Glyph::Cube));
+  out.push_back(WhiteIcon("Sprites/Mission/MegreTimes", Glyph::Merge));
+  out.push_back(WhiteIcon("Sprites/Mission/LaunchLightCount", Glyph::Launch));
+  out.push_back(WhiteIcon("Sprites/Mission/GoldCount", Glyph::Coin));
+  out.push_back(WhiteIcon("Sprites/Mission/ScatteLightTimes", Glyph::Fork));
+  out.push_back(WhiteIcon("Sprites/Mission/ReflectLightTimes", Glyph::Reflect));
+  out.push_back(WhiteIcon("Sprites/Mission/Level", Glyph::Flag));
+
+  out.push_back(WhiteIcon("Sprites/Bots/MoveSpeed", Glyph::Bolt));
+  out.push_back(WhiteIcon("Sprites/Bots/CreateSpeed", Glyph::Stopwatch));
+  out.push_back(WhiteIcon("Sprites/Bots/BaseInCome", CoinUp));
+  out.push_back(WhiteIcon("Sprites/Bots/FinalInCome", Glyph::Crown));
+
+  out.push_back(WhiteIcon("Sprites/UI/IconSettings", Glyph::Gear));
+  out.push_back(WhiteIcon("Sprites/UI/IconUpgrade", Glyph::DoubleChevron));
+  out.push_back(WhiteIcon("Sprites/UI/IconMission", Glyph::Clipboard));
+  out.push_back(WhiteIcon("Sprites/UI/IconHandBook", Glyph::Book));
+  out.push_back(WhiteIcon("Sprites/UI/IconBots", Glyph::Robot));
+  out.push_back(WhiteIcon("Sprites/UI/IconLevel", LevelRing));
+  out.push_back(WhiteIcon("Sprites/UI/IconNewProp", Glyph::Cube));
+  out.push_back(WhiteIcon("Sprites/UI/IconGift", Glyph::Gift));
+  out.push_back(WhiteIcon("Sprites/UI/SoundOn", SoundOn));
+  out.push_back(WhiteIcon("Sprites/UI/SoundOff", SoundOff));
+  out.push_back(WhiteIcon("Sprites/UI/MusicOn", Glyph::Note));
+  out.push_back(StruckIcon("Sprites/UI/MusicOff", Glyph::Note));
+  out.push_back(WhiteIcon("Sprites/UI/Lock", Glyph::Lock));
+}
+
+}  // namespace Art

@@ -1,0 +1,28 @@
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "tools/art/ContactSheet.h"
+#include "tools/art/Generator.h"
+#include "tools/art/Png.h"
+
+// beamora_art ASSETS_DIR writes every picture of the game below ASSETS_DIR/Sprites together
+// with its manifest; --sheet FILE.png composes the whole set on one picture for review.
+int main(int argc, char** argv) {
+  CLI::App app{"Draws every picture of Beamora from geometry."};
+  std::string assetsDir;
+  std::string sheet;
+  app.add_option("ASSETS_DIR", assetsDir, "folder that receives Sprites/ and Sprites/manifest.json (the game's assets/)");
+  app.add_option("--sheet", sheet, "also write a contact sheet of every sprite to this PNG file");
+  CLI11_PARSE(app, argc, argv);
+  if (assetsDir.empty() && sheet.empty()) {
+    Log::Error("art: give an assets folder, --sheet FILE.png, or both");
+    return 2;
+  }
+  const std::vector<Art::SpriteDef> sprites = Art::AllSprites();
+  if (!assetsDir.empty() && !Art::WriteSprites(sprites, assetsDir)) return 1;
+  if (!sheet.empty() && !Art::SavePng(Art::ComposeSheet(sprites), sheet, false)) return 1;
+  Log::Info("art: " + std::to_string(sprites.size()) + " sprites");
+  return 0;
+}
