@@ -37,6 +37,7 @@ namespace {
 
 constexpr int kBeams = 3500;
 constexpr int kWarmUpSteps = 200;
+constexpr int kCheckSteps = 1000;
 constexpr float kStep = 0.02f;
 constexpr float kBoardTop = 3, kBoardBottom = -3, kHalfWidth = 3;
 
@@ -142,12 +143,14 @@ void BM_GridWorldStep(benchmark::State& state) {
   for (int i = 0; i < kWarmUpSteps; ++i) step();
 
   enters = respawns = 0;
-  const long allocationsBefore = allocations.load();
   for (auto _ : state) step();
   const auto steps = static_cast<double>(state.iterations());
-  state.counters["allocs/step"] = static_cast<double>(allocations.load() - allocationsBefore) / steps;
   state.counters["enters/step"] = static_cast<double>(enters) / steps;
   state.counters["respawns/step"] = static_cast<double>(respawns) / steps;
+  // Counted outside the timing loop, which allocates for its own bookkeeping.
+  const long allocationsBefore = allocations.load();
+  for (int i = 0; i < kCheckSteps; ++i) step();
+  state.counters["allocs/step"] = static_cast<double>(allocations.load() - allocationsBefore) / kCheckSteps;
 }
 
 // Box2D ----------------------------------------------------------------------------------

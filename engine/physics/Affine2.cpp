@@ -29,13 +29,7 @@ Affine2 Affine2::Inverse() const {
   return {linear.a, linear.b, linear.c, linear.d, {-back.x, -back.y}};
 }
 
-Aabb Affine2::Box(const Aabb& local) const {
-  const Vector2 center = Apply(local.Center());
-  const Vector2 half = local.Size() * 0.5f;
-  const Vector2 extent{std::fabs(a) * half.x + std::fabs(b) * half.y,
-                       std::fabs(c) * half.x + std::fabs(d) * half.y};
-  return {center - extent, center + extent};
-}
+
 
 Affine2 WorldMatrix(const Transform& transform) {
   Affine2 world = LocalMatrix(transform);

@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Aabb.h"
@@ -19,7 +21,15 @@ struct Affine2 {
   Affine2 Inverse() const;
   /// World box around a local box under this matrix. A quarter turn swaps width and height;
   /// other angles give the box around the turned one.
-  Aabb Box(const Aabb& local) const;
+  Aabb Box(const Aabb& local) const {
+    const Vector2 center = Apply(local.Center());
+    const Vector2 half = local.Size() * 0.5f;
+    const Vector2 extent = b == 0 && c == 0
+                               ? Vector2{std::fabs(a) * half.x, std::fabs(d) * half.y}
+                               : Vector2{std::fabs(a) * half.x + std::fabs(b) * half.y,
+                                         std::fabs(c) * half.x + std::fabs(d) * half.y};
+    return {center - extent, center + extent};
+  }
 };
 
 /// Cosine and sine of an angle in degrees, exact for quarter turns so that boxes on the board

@@ -35,7 +35,7 @@ void PhysicsWorld::MoveBody(Body& body, float dt) {
   Rigidbody2D& rigidbody = *body.rigidbody;
   if (rigidbody.gameObject().destroyRequested()) return;
   Transform& t = rigidbody.gameObject().transform();
-  static const ParentFrame kRoot;
+  static constexpr ParentFrame kRoot{};
   const ParentFrame& parent = t.parent() ? FrameOf(*t.parent()) : kRoot;
   body.before = parent.world * LocalMatrix(t);
   body.after = body.before;
@@ -173,14 +173,18 @@ void PhysicsWorld::EndUntouched(uint32_t index, uint64_t stamp, bool gridMover) 
 }
 
 bool PhysicsWorld::RefreshLayer(uint32_t index) {
+  const int layer = records[index].collider->gameObject().layer;
+  if (layer == records[index].layer) [[likely]] return false;
+  TakeLayer(index, layer);
+  return true;
+}
+
+void PhysicsWorld::TakeLayer(uint32_t index, int layer) {
   Record& r = records[index];
-  const int layer = r.collider->gameObject().layer;
-  if (layer == r.layer) return false;
   r.layer = layer;
   boxes[index].layerBit = PhysicsLayers::Bit(layer);
   boxes[index].meetMask = PhysicsLayers::MeetMask(layer);
   r.dirty = true;
-  return true;
 }
 
 bool PhysicsWorld::Destroyed(uint32_t index) const {

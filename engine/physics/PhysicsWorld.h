@@ -19,12 +19,15 @@ class Rigidbody2D;
 /// FixedStep every 0.02 s of game time, before the components' Update.
 ///
 /// A step: bodies (Rigidbody2D) move by velocity × dt. Colliders without a body sit in a
-/// uniform grid and are rebucketed only when their box moved. Every collider that moved — a
-/// body's, or a grid collider moved by its transform (tween, drag) — is swept from where the
-/// previous step left it to where it is now, against the grid colliders of the cells it
-/// crossed, so no speed lets it skip a thin wall. Bodies are never tested against each other.
-/// Two colliders meet only when PhysicsLayers says their objects' layers do; a changed layer
-/// is read at the next step, and the contacts it no longer allows end with an exit.
+/// uniform grid and are rebucketed only when their box moved (for the step of the move they
+/// cover every cell the move crossed). Every collider that moved — a body's, or a grid
+/// collider moved by its transform (tween, drag) — is swept from where the previous step left
+/// it to where it is now against the grid colliders of the cells it crossed, the other's own
+/// move included, so no speed lets it skip a thin wall. Bodies are never tested against each
+/// other. Two colliders meet only when PhysicsLayers says their objects' layers do; a changed
+/// layer is read at the next step, and the contacts it no longer allows end with an exit.
+/// A body moves the object its colliders are on; a collider on a child of a body is a grid
+/// collider that follows the body one step late (swept all the same).
 ///
 /// Events: a pair that touched during the step gets an enter; a pair that no longer overlaps
 /// at its end gets an exit (a box that crossed a thin one within one step gets both, enter
@@ -112,6 +115,7 @@ class PhysicsWorld : public EngineSystem {
   void EndUntouched(uint32_t index, uint64_t stamp, bool gridMover);
   /// Reads the object's layer; true when it changed.
   bool RefreshLayer(uint32_t index);
+  void TakeLayer(uint32_t index, int layer);
   bool Destroyed(uint32_t index) const;
   bool UsableBox(uint32_t index, const Aabb& box);
   void WarnBadBox(uint32_t index);

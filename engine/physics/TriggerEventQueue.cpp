@@ -10,7 +10,7 @@ void TriggerEventQueue::AddDisableExit(Collider2D& staying, Collider2D& leaving)
 }
 
 // Insertion sort: one collider's pass yields a handful of events.
-void TriggerEventQueue::SortStepEventsFrom(size_t first) {
+void TriggerEventQueue::SortTail(size_t first) {
   for (size_t i = first + 1; i < stepEvents.size(); ++i) {
     for (size_t j = i; j > first && Before(stepEvents[j], stepEvents[j - 1]); --j) {
       std::swap(stepEvents[j], stepEvents[j - 1]);
@@ -30,9 +30,11 @@ void TriggerEventQueue::Purge(const Collider2D& collider) {
   auto names = [&](const Event& e) { return e.self == &collider || e.other == &collider; };
   std::erase_if(waiting, names);
   std::erase_if(stepEvents, names);
-  // The batch is being walked; its entries are blanked instead of removed.
-  for (Event& e : batch) {
-    if (names(e)) e.self = e.other = nullptr;
+  // The batches may be being walked; their entries are blanked instead of removed.
+  for (auto* list : {&waitingBatch, &batch}) {
+    for (Event& e : *list) {
+      if (names(e)) e.self = e.other = nullptr;
+    }
   }
 }
 
@@ -40,20 +42,25 @@ void TriggerEventQueue::Deliver() {
   if (!std::is_sorted(stepEvents.begin(), stepEvents.end(), Before)) {
     std::sort(stepEvents.begin(), stepEvents.end(), Before);
   }
-  // Copied rather than swapped, so the batch keeps the capacity it grew to.
-  batch.assign(waiting.begin(), waiting.end());
-  batch.insert(batch.end(), stepEvents.begin(), stepEvents.end());
-  waiting.clear();
-  stepEvents.clear();
+  // Swapped with the emptied batches of the last delivery, so every vector keeps the
+  // capacity it grew to and events raised by callbacks collect in fresh ones.
+  waitingBatch.swap(waiting);
+  batch.swap(stepEvents);
   inDelivery = true;
-  for (size_t i = 0; i < batch.size(); ++i) {
-    if (Gone(batch[i])) continue;
-    DeliverSide(*batch[i].self, *batch[i].other, batch[i].enter);
-    if (Gone(batch[i])) continue;
-    DeliverSide(*batch[i].other, *batch[i].self, batch[i].enter);
-  }
+  DeliverAll(waitingBatch);
+  DeliverAll(batch);
   inDelivery = false;
+  waitingBatch.clear();
   batch.clear();
+}
+
+void TriggerEventQueue::DeliverAll(const std::vector<Event>& events) {
+  for (size_t i = 0; i < events.size(); ++i) {
+    if (Gone(events[i])) continue;
+    DeliverSide(*events[i].self, *events[i].other, events[i].enter);
+    if (Gone(events[i])) continue;
+    DeliverSide(*events[i].other, *events[i].self, events[i].enter);
+  }
 }
 
 bool TriggerEventQueue::Gone(const Event& event) {

@@ -19,7 +19,9 @@ class TriggerEventQueue {
   size_t stepEventCount() const { return stepEvents.size(); }
   /// Puts the step's events from `first` on in delivery order. The world calls it after each
   /// collider's pass; as bodies pass in id order, the whole list then needs no sort.
-  void SortStepEventsFrom(size_t first);
+  void SortStepEventsFrom(size_t first) {
+    if (stepEvents.size() > first + 1) SortTail(first);
+  }
   /// Drops every undelivered event that names `collider` (it is being destroyed).
   void Purge(const Collider2D& collider);
 
@@ -39,12 +41,15 @@ class TriggerEventQueue {
     bool enter;
   };
 
+  void SortTail(size_t first);
   static bool Before(const Event& a, const Event& b);
   static bool Gone(const Event& event);
+  static void DeliverAll(const std::vector<Event>& events);
   static void DeliverSide(Collider2D& self, Collider2D& other, bool enter);
 
-  std::vector<Event> waiting;    // disable exits for the next delivery
-  std::vector<Event> stepEvents;  // found by the current step
-  std::vector<Event> batch;       // being delivered
+  std::vector<Event> waiting;       // disable exits for the next delivery
+  std::vector<Event> stepEvents;    // found by the current step
+  std::vector<Event> waitingBatch;  // disable exits being delivered
+  std::vector<Event> batch;         // step events being delivered
   bool inDelivery = false;
 };

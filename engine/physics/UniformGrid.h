@@ -43,8 +43,9 @@ class UniformGrid {
   template <class Fn>
   void ForEach(const CellRange& range, uint32_t layerMask, Fn&& fn) const {
     for (int y = range.y0; y <= range.y1; ++y) {
+      const std::vector<Entry>* row = cells.data() + static_cast<size_t>(y) * static_cast<size_t>(cols);
       for (int x = range.x0; x <= range.x1; ++x) {
-        for (const Entry& e : cells[static_cast<size_t>(y * cols + x)]) {
+        for (const Entry& e : row[x]) {
           if (e.layerBit & layerMask) fn(e.id);
         }
       }

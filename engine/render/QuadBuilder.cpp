@@ -39,14 +39,20 @@ void AppendSliced(DrawList& list, const Affine2D& toScreen, TextureId texture, c
   const auto [bottom, top] = FitEdges(border.bottom * unitsPerPixel, border.top * unitsPerPixel, local.height);
   const std::array<float, 4> xs{local.xMin(), local.xMin() + left, local.xMax() - right, local.xMax()};
   const std::array<float, 4> ys{local.yMin(), local.yMin() + bottom, local.yMax() - top, local.yMax()};
+  // Stretched parts sample half a texel inside their edges, so filtering does not smear the
+  // border's pixels along them. v runs down from the picture's top, while y runs up.
+  const float du = 0.5f / w, dv = 0.5f / h;
   const std::array<float, 4> us{0, border.left / w, 1 - border.right / w, 1};
-  // v runs down from the picture's top, while y runs up.
   const std::array<float, 4> vs{1, 1 - border.bottom / h, border.top / h, 0};
+  const std::array<float, 4> stretchedUs{0, us[1] + (border.left > 0 ? du : 0), us[2] - (border.right > 0 ? du : 0), 1};
+  const std::array<float, 4> stretchedVs{1, vs[1] - (border.bottom > 0 ? dv : 0), vs[2] + (border.top > 0 ? dv : 0), 0};
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       const Rect cell{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
       if (cell.width <= 0 || cell.height <= 0) continue;
-      const Rect uv{us[col], vs[row + 1], us[col + 1] - us[col], vs[row] - vs[row + 1]};
+      const auto& u = col == 1 ? stretchedUs : us;
+      const auto& v = row == 1 ? stretchedVs : vs;
+      const Rect uv{u[col], v[row + 1], u[col + 1] - u[col], v[row] - v[row + 1]};
       AppendQuad(list, toScreen, texture, cell, uv, color);
     }
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/render/Utf8.h"
 #include "engine/ui/Text.h"
 
@@ -81,7 +82,13 @@ void InputField::LateUpdate() {
 }
 
 void InputField::OnDisable() {
-  DeactivateInputField();
+  if (gameObject().destroyRequested()) {
+    // Listeners may be going away with this object: the edit ends without a word.
+    focused = false;
+    composition.clear();
+  } else {
+    DeactivateInputField();
+  }
   Selectable::OnDisable();
 }
 

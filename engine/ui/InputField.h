@@ -11,7 +11,8 @@ enum class ContentType { Standard, Alphanumeric, IntegerNumber, DecimalNumber };
 /// A one-line text entry. Pressing it selects and focuses it; while focused, typed text is
 /// inserted at the caret (filtered by contentType and cut at characterLimit), the input
 /// method's composition is shown at the caret until it commits, and Enter, Escape, Back or
-/// selecting something else ends the edit. The text shows in textComponent (as written, tags
+/// selecting something else ends the edit (and so does disabling it, except while it is
+/// being destroyed). The text shows in textComponent (as written, tags
 /// and all) and the placeholder shows while it is empty.
 class InputField : public Selectable, public ITextInputHandler {
  public:

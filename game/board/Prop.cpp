@@ -1,5 +1,6 @@
 #include "game/board/Prop.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -21,6 +22,7 @@
 namespace {
 
 constexpr float kMoveTime = 0.2f;
+constexpr int kDragSortingBoost = 100;
 
 void PlaySound(SoundType sound) { SoundManager::Instance().PlayAudio(ToName(sound), false, 1); }
 
@@ -131,18 +133,26 @@ void Prop::OnDestroy() {
 
 void Prop::OnTriggerEnter2D(Collider2D& other) {
   if (other.gameObject().layer != PhysicsLayers::LayerFromName(UConst::Layer_Slot)) return;
-  tempPropSlot = other.gameObject().GetComponent<PropSlot>();
+  PropSlot* slot = other.gameObject().GetComponent<PropSlot>();
+  if (!slot) return;
+  std::erase(touchingSlots, slot);
+  touchingSlots.push_back(slot);
+  tempPropSlot = slot;
 }
 
-// Slots are told apart by index alone here, as the drop target always has been.
+// Leaving the slot under the prop falls back to the slot entered before it that the prop still
+// touches, so a prop between two slots that moves back over the first one drops there.
 void Prop::OnTriggerExit2D(Collider2D& other) {
-  const PropSlot* slot = other.gameObject().GetComponent<PropSlot>();
-  if (slot && tempPropSlot && slot->slotIndex == tempPropSlot->slotIndex) tempPropSlot = nullptr;
+  PropSlot* slot = other.gameObject().GetComponent<PropSlot>();
+  if (!slot) return;
+  std::erase(touchingSlots, slot);
+  if (tempPropSlot == slot) tempPropSlot = touchingSlots.empty() ? nullptr : touchingSlots.back();
 }
 
 void Prop::DragStarted() {
   moveTween.Kill();  // a prop picked up while gliding stays with the pointer
   propState = PropState::OnDrag;
+  RaiseAbove(true);
   GamePlay::Instance().ShowCanMergeTipEffect(true, *this);
 }
 
@@ -151,6 +161,7 @@ void Prop::DragUpdated() {}
 void Prop::DragEnded() {
   GamePlay& gamePlay = GamePlay::Instance();
   gamePlay.ShowCanMergeTipEffect(false, *this);
+  RaiseAbove(false);
   PropSlot* cur = curPropSlot;
   PropSlot* tgt = tempPropSlot;
   tempPropSlot = nullptr;
@@ -186,6 +197,15 @@ void Prop::DragEnded() {
       gamePlay.ChangePropRow(*tgt->curProp, tgt->slotType, cur->slotType);
       Swap(*cur, *tgt);
       break;
+  }
+}
+
+void Prop::RaiseAbove(bool raise) {
+  if (raise == raised) return;
+  raised = raise;
+  const int change = raise ? kDragSortingBoost : -kDragSortingBoost;
+  for (Renderer* part : std::initializer_list<Renderer*>{sr, propSprite, text, canMergeTipEffect}) {
+    if (part) part->sortingOrder += change;
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -28,7 +29,9 @@ class Prop : public Component {
   float fissionValue = 0;
   PropState propState = PropState::Normal;
   PropSlot* curPropSlot = nullptr;   ///< the slot the prop belongs to (link)
-  PropSlot* tempPropSlot = nullptr;  ///< the slot under the dragged prop, from trigger events
+  /// The slot under the dragged prop: the latest slot entered that the prop still touches,
+  /// from the trigger events; none outside every slot.
+  PropSlot* tempPropSlot = nullptr;
   /// Tells props apart for beams that remember props after they are gone; unique per field.
   uint64_t serial = 0;
 
@@ -75,7 +78,11 @@ class Prop : public Component {
   void Merge(PropSlot& cur, PropSlot& tgt);
   void Swap(PropSlot& cur, PropSlot& tgt);
   void SetValues(const PropEffectValues& values);
+  /// Draws the prop over every other prop while it is dragged.
+  void RaiseAbove(bool raised);
 
   TweenHandle moveTween;
+  std::vector<PropSlot*> touchingSlots;  // slots the prop overlaps, in order of entry
+  bool raised = false;
   int startedTicket = 0, updatedTicket = 0, endedTicket = 0;
 };

@@ -67,8 +67,8 @@ void DrawBoundary(Canvas& canvas) {
 void DrawBeam(Canvas& canvas) {
   Painter p(canvas, 24);
   const Shape core = Capsule({12, 16}, {12, 48}, 3.4f);
-  p.Glow(core, 9, kWhite, 0.42f);
-  p.Glow(core, 3.5f, kWhite, 0.7f);
+  p.Glow(core, 10, kWhite, 0.5f);
+  p.Glow(core, 4, kWhite, 0.8f);
   p.Fill(core, kWhite);
 }
 
@@ -81,18 +81,24 @@ void DrawBeamGlow(Canvas& canvas) {
 // metal base, a dome and a lens that glows where the beams leave.
 void DrawLightSource(Canvas& canvas) {
   Painter p(canvas, 96);
-  const Vec2 lens{48, 34};
-  p.Glow(Box({48, 50}, {30, 3}, 3), 14, Hex(0x7FA8FF), 0.25f);
-  const Shape base = Box({48, 57}, {30, 8}, 5);
-  p.Shadow(base, {0, 3}, 3, 0.5f);
-  p.Fill(base, Linear({0, 49}, {0, 65}, Hex(0x3A477F), Hex(0x141A38)));
-  p.Stroke(Grow(base, -0.6f), 1.2f, Linear({0, 49}, {0, 65}, WithAlpha(Hex(0xA9B8FF), 0.8f), WithAlpha(Hex(0xA9B8FF), 0)));
-  const Shape dome = Intersect(Circle({48, 52}, 21), HalfPlane({0, 51}, {96, 51}));
-  p.Fill(dome, Radial({42, 38}, 26, Hex(0x45559C), Hex(0x161D42)));
-  p.Stroke(Grow(dome, -0.6f), 1.2f, WithAlpha(Hex(0x9AAEFF), 0.7f));
-  Style::LightLine(p, lens, {48, 6}, 2.2f, Hex(0xBFE8FF), 0.8f);
-  p.Glow(Circle(lens, 6), 18, Hex(0x9FDCFF), 0.55f);
-  p.Fill(Circle(lens, 7), Radial(lens + Vec2{-2, -2}, 8, kWhite, Hex(0xA8E6FF)));
+  const Vec2 lens{48, 29};
+  p.Glow(Box({48, 49}, {38, 2}, 2), 16, Hex(0x7FA8FF), 0.3f);
+  const Shape base = Box({48, 58}, {38, 10}, 6);
+  p.Shadow(base, {0, 3}, 3, 0.55f);
+  p.Fill(base, Linear({0, 48}, {0, 68}, Hex(0x43518E), Hex(0x161C3C)));
+  p.Stroke(Grow(base, -0.6f), 1.2f, Linear({0, 48}, {0, 68}, WithAlpha(Hex(0xB4C2FF), 0.85f), WithAlpha(Hex(0xB4C2FF), 0.05f)));
+  for (const float x : {22.0f, 74.0f}) {
+    p.Glow(Circle({x, 58}, 2), 6, Palette::kCyan, 0.6f);
+    p.Fill(Circle({x, 58}, 2.2f), Lighten(Palette::kCyan, 0.6f));
+  }
+  const Shape dome = Intersect(Circle({48, 50}, 27), HalfPlane({0, 49}, {96, 49}));
+  p.Fill(dome, Radial({40, 32}, 34, Hex(0x51619F), Hex(0x182046)));
+  p.Fill(Intersect(dome, Circle({38, 30}, 18)), WithAlpha(kWhite, 0.12f));
+  p.Stroke(Grow(dome, -0.6f), 1.2f, Linear({0, 22}, {0, 49}, WithAlpha(Hex(0xC2CEFF), 0.85f), WithAlpha(Hex(0x8EA0FF), 0.3f)));
+  Style::LightLine(p, lens, {48, 3}, 2.4f, Hex(0xBFE8FF), 0.75f);
+  p.Glow(Circle(lens, 7), 20, Hex(0x9FDCFF), 0.55f);
+  p.Fill(Circle(lens, 9), Hex(0x1A2A5A));
+  p.Fill(Circle(lens, 7), Radial(lens + Vec2{-2, -2}, 9, kWhite, Hex(0x8FDCFF)));
 }
 
 // The flash at a launch, white so the game can tint it.
@@ -143,10 +149,8 @@ void DrawTrayBackground(Canvas& canvas) {
 void DrawMergeHighlight(Canvas& canvas) {
   Painter p(canvas, 192);
   const Shape ring = Box({96, 96}, {67, 67}, 29);
-  p.Glow(ring, 26, kWhite, 0.35f);
-  p.InnerGlow(ring, 16, kWhite, 0.4f);
-  p.Fill(Subtract(ring, Grow(ring, -3)), kWhite, 0.65f);
-  p.Stroke(Grow(ring, 0.5f), 3.5f, kWhite);
+  p.Glow(Outline(ring, 2), 24, kWhite, 0.45f);
+  p.Stroke(Grow(ring, 0.5f), 4, kWhite);
   for (const Vec2 at : {Vec2{38, 36}, Vec2{158, 150}}) {
     const Shape sparkle = Glyph::Place(Glyph::Sparkle(), at, 14);
     p.Glow(sparkle, 8, kWhite, 0.4f);

@@ -62,6 +62,22 @@ std::vector<TintedPicture> TintedPictures() {
   return list;
 }
 
+// Every whole picture shrunk to 64 pixels, the size at which silhouettes must still read.
+Canvas SmallStrip(const std::vector<SpriteDef>& sprites, const RenderedSet& rendered, int width) {
+  constexpr int kSmall = 64, kPitch = 72;
+  std::vector<const SpriteDef*> shown;
+  for (const SpriteDef& sprite : sprites) {
+    if (sprite.border.IsZero() && sprite.width == sprite.height && sprite.width >= 96) shown.push_back(&sprite);
+  }
+  const int perRow = std::max(1, width / kPitch);
+  Canvas strip(width, ((static_cast<int>(shown.size()) + perRow - 1) / perRow) * kPitch);
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const int x = static_cast<int>(i % static_cast<size_t>(perRow)) * kPitch, y = static_cast<int>(i / static_cast<size_t>(perRow)) * kPitch;
+    strip.Draw(Resize(rendered.at(shown[i]->path).picture, kSmall, kSmall), x + 4, y + 4);
+  }
+  return strip;
+}
+
 }  // namespace
 
 Canvas ComposeSheet(const std::vector<SpriteDef>& sprites) {
@@ -71,8 +87,8 @@ Canvas ComposeSheet(const std::vector<SpriteDef>& sprites) {
   const int tintedRows = (static_cast<int>(tinted.size()) + kColumns - 1) / kColumns;
   const int gridHeight = (plainRows + tintedRows) * kCell + kCell / 4;
   const Canvas preview = ComposePreview(rendered);
-  const int width = kColumns * kCell + preview.Width() + 32;
-  Canvas sheet(width, std::max(gridHeight, preview.Height() + 32));
+  const Canvas small = SmallStrip(sprites, rendered, kColumns * kCell);
+  Canvas sheet(std::max(kColumns * kCell, preview.Width() + 32), gridHeight + small.Height() + preview.Height() + 64);
   sheet.Clear(Palette::kInk);
   for (size_t i = 0; i < sprites.size(); ++i) {
     const int x = static_cast<int>(i % kColumns) * kCell, y = static_cast<int>(i / kColumns) * kCell;
@@ -87,7 +103,8 @@ Canvas ComposeSheet(const std::vector<SpriteDef>& sprites) {
     CellBackground(sheet, x, y);
     PlaceInCell(sheet, Art::Tinted(found->second.picture, tinted[i].tint), x, y);
   }
-  sheet.Draw(preview, kColumns * kCell + 16, 16);
+  sheet.Draw(small, 0, gridHeight + 16);
+  sheet.Draw(preview, 16, gridHeight + small.Height() + 48);
   return sheet;
 }
 

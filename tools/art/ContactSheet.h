@@ -8,7 +8,7 @@ namespace Art {
 
 /// One picture for reviewing the whole set on the game's dark background: every sprite in a
 /// grid (nine-slice pictures stretched to show their slicing), the tinted pictures as the game
-/// colours them, and a mock-up of the main screen built from the sprites.
+/// colours them, the whole pictures at 64 pixels, and mock-ups of the game's screens.
 Canvas ComposeSheet(const std::vector<SpriteDef>& sprites);
 
 }  // namespace Art

@@ -40,13 +40,12 @@ Shape Shield() {
   return Grow(Polygon(points), 0.03f);
 }
 
-Shape Prism() { return Grow(Polygon({{0, -0.78f}, {0.8f, 0.62f}, {-0.8f, 0.62f}}), 0.06f); }
-
-Shape Fork() {
-  const Vec2 hub{0, 0.12f};
-  return Union({Arrow(hub, {0, -1.0f}, 0.12f, 0.42f, 0.34f), Arrow(hub, {-1.0f, hub.y}, 0.12f, 0.42f, 0.34f),
-                Arrow(hub, {1.0f, hub.y}, 0.12f, 0.42f, 0.34f), Capsule(hub, {0, 1.0f}, 0.12f),
-                Circle(hub, 0.24f)});
+Shape Fan() {
+  const Vec2 apex{0, -0.06f};
+  const Shape prism = Grow(Polygon({apex, {0.76f, 0.86f}, {-0.76f, 0.86f}}), 0.06f);
+  const Shape rays = Union({Taper(apex, {0, -0.98f}, 0.07f, 0.18f), Taper(apex, {-0.78f, -0.6f}, 0.07f, 0.18f),
+                            Taper(apex, {0.78f, -0.6f}, 0.07f, 0.18f)});
+  return Union(prism, rays);
 }
 
 Shape Bolt() {
@@ -163,10 +162,15 @@ Shape Launch() {
 }
 
 Shape Reflect() {
-  const Vec2 hit{-0.26f, 0.04f};
-  const Shape mirror = Capsule({-0.76f, 0.54f}, {0.24f, -0.46f}, 0.11f);
-  const Shape beam = Union(Capsule({hit.x, 1.0f}, hit, 0.11f), Arrow(hit, {1.0f, hit.y}, 0.11f, 0.42f, 0.34f));
-  return Inlay(beam, mirror, 0.08f);
+  const Vec2 hit{-0.3f, 0.1f};
+  const Shape mirror = Turn(Box(hit, {0.72f, 0.15f}, 0.06f), hit, Radians(-45));
+  const Shape beam = Union(Capsule({hit.x, 1.0f}, hit, 0.12f), Arrow(hit, {1.0f, hit.y}, 0.12f, 0.44f, 0.36f));
+  return Inlay(beam, mirror, 0.09f);
+}
+
+Shape MapPin() {
+  const Shape drop = Union(Circle({0, -0.3f}, 0.62f), Polygon({{-0.54f, -0.02f}, {0.54f, -0.02f}, {0, 0.98f}}));
+  return Subtract(drop, Circle({0, -0.3f}, 0.26f));
 }
 
 Shape StarBadge() { return Grow(Star({0, 0.06f}, 0.92f, 0.42f, 5), 0.04f); }

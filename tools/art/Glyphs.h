@@ -10,9 +10,8 @@ Shape Place(Shape unit, Vec2 centre, float radius);
 Shape Plus();
 Shape Times();
 Shape Shield();
-Shape Prism();
-/// Three arrows leaving a point: straight on and to both sides.
-Shape Fork();
+/// A prism sending out three rays: a beam split in three.
+Shape Fan();
 Shape Bolt();
 Shape Stopwatch();
 Shape Coin();
@@ -34,6 +33,7 @@ Shape Check();
 Shape Merge();
 Shape Launch();
 Shape Reflect();
+Shape MapPin();
 Shape StarBadge();
 /// A four-pointed sparkle.
 Shape Sparkle();

@@ -33,11 +33,6 @@ Shape SoundOn() { return Union(Translate(Glyph::Speaker(), {-0.18f, 0}), Transla
 Shape SoundOff() {
   return Union(Translate(Glyph::Speaker(), {-0.3f, 0}), Art::Times({0.62f, 0}, 0.36f, 0.09f, 0.04f));
 }
-Shape LevelRing() {
-  std::vector<Shape> nodes{Ring({0, 0}, 0.62f, 0.08f)};
-  for (int i = 0; i < 5; ++i) nodes.push_back(Circle(FromAngle(Radians(-90.0f + 72.0f * static_cast<float>(i))) * 0.62f, 0.2f));
-  return Union(Union(std::move(nodes)), Grow(Star({0, 0.02f}, 0.34f, 0.15f, 5), 0.02f));
-}
 // A coin with a rising arrow: more income from every beam.
 Shape CoinUp() {
   const Shape coin = Glyph::Place(Glyph::Coin(), {-0.16f, 0.16f}, 0.8f);
@@ -45,14 +40,21 @@ Shape CoinUp() {
   return Union(Subtract(coin, Grow(arrow, 0.12f)), arrow);
 }
 
+// A prop with a plus: one more prop made.
+Shape NewCube() {
+  const Shape cube = Glyph::Place(Glyph::Cube(), {-0.14f, 0.12f}, 0.84f);
+  const Shape plus = Art::Plus({0.64f, -0.62f}, 0.32f, 0.11f, 0.04f);
+  return Union(Subtract(cube, Grow(plus, 0.12f)), plus);
+}
+
 }  // namespace
 
 void AddIconSprites(std::vector<SpriteDef>& out) {
-  out.push_back(WhiteIcon("Sprites/Mission/NewPropCount", Glyph::Cube));
+  out.push_back(WhiteIcon("Sprites/Mission/NewPropCount", NewCube));
   out.push_back(WhiteIcon("Sprites/Mission/MegreTimes", Glyph::Merge));
   out.push_back(WhiteIcon("Sprites/Mission/LaunchLightCount", Glyph::Launch));
   out.push_back(WhiteIcon("Sprites/Mission/GoldCount", Glyph::Coin));
-  out.push_back(WhiteIcon("Sprites/Mission/ScatteLightTimes", Glyph::Fork));
+  out.push_back(WhiteIcon("Sprites/Mission/ScatteLightTimes", Glyph::Fan));
   out.push_back(WhiteIcon("Sprites/Mission/ReflectLightTimes", Glyph::Reflect));
   out.push_back(WhiteIcon("Sprites/Mission/Level", Glyph::Flag));
 
@@ -66,7 +68,7 @@ void AddIconSprites(std::vector<SpriteDef>& out) {
   out.push_back(WhiteIcon("Sprites/UI/IconMission", Glyph::Clipboard));
   out.push_back(WhiteIcon("Sprites/UI/IconHandBook", Glyph::Book));
   out.push_back(WhiteIcon("Sprites/UI/IconBots", Glyph::Robot));
-  out.push_back(WhiteIcon("Sprites/UI/IconLevel", LevelRing));
+  out.push_back(WhiteIcon("Sprites/UI/IconLevel", Glyph::MapPin));
   out.push_back(WhiteIcon("Sprites/UI/IconNewProp", Glyph::Cube));
   out.push_back(WhiteIcon("Sprites/UI/IconGift", Glyph::Gift));
   out.push_back(WhiteIcon("Sprites/UI/SoundOn", SoundOn));

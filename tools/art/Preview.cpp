@@ -100,19 +100,77 @@ void DrawHud(Stage& s) {
   s.Put("UI/TipBack", 150, 52, 210, 52);
   s.PutSquare("UI/Gold", 62, 52, 58);
   s.Put("UI/TipBack", 410, 52, 170, 52);
-  s.PutSquare("UI/IconLevel", 352, 52, 40);
+  s.PutSquare("UI/IconLevel", 352, 52, 36);
   const char* icons[] = {"IconSettings", "IconUpgrade", "IconMission", "IconHandBook", "IconBots", "IconLevel"};
   for (int i = 0; i < 6; ++i) {
     const float x = 52 + 87.2f * static_cast<float>(i);
     s.PutSquare("UI/RoundButton", x, 906, 76);
-    s.PutSquare(std::string("UI/") + icons[i], x, 902, 42);
+    s.PutSquare(std::string("UI/") + icons[i], x, 902, 40);
   }
   s.PutSquare("UI/RedDot", 52 + 87.2f * 2 + 26, 906 - 28, 22);
   s.PutSquare("UI/RedDot", 52 + 87.2f * 4 + 26, 906 - 28, 22);
-  s.Put("UI/ButtonGreen", 270, 833, 240, 64);
-  s.PutSquare("UI/IconNewProp", 196, 828, 40);
-  s.PutSquare("UI/Gold", 250, 830, 30);
-  s.Put("UI/TipBack", 270, 120, 260, 44);
+  s.Put("UI/ButtonGreen", 270, 816, 250, 62);
+  s.PutSquare("UI/IconNewProp", 190, 811, 36);
+  s.PutSquare("UI/Gold", 246, 812, 28);
+  s.Put("UI/TipBack", 270, 128, 260, 40);
+}
+
+// A pop-up over the dimmed main screen: the mission list.
+void DrawMissionPopup(Stage& s) {
+  s.Put("UI/Dim", kWidth / 2.0f, kHeight / 2.0f, kWidth, kHeight);
+  s.Put("UI/Panel", 270, 470, 480, 640);
+  s.Put("UI/PanelHeader", 270, 170, 300, 60);
+  s.PutSquare("UI/Close", 486, 172, 60);
+  const char* missions[] = {"NewPropCount", "MegreTimes", "GoldCount", "ReflectLightTimes", "Level"};
+  const Rgba colours[] = {Palette::kCyan, Palette::kMagenta, Palette::kGold, Palette::kAmber, Palette::kViolet};
+  for (int i = 0; i < 5; ++i) {
+    const float y = 250 + 104 * static_cast<float>(i);
+    s.Put("UI/Row", 270, y, 440, 94);
+    s.PutSquare("UI/IconBack", 84, y, 70, colours[i]);
+    s.PutSquare(std::string("Mission/") + missions[i], 84, y, 50);
+    s.Put("UI/ProgressBack", 246, y + 18, 210, 28);
+    const float fill = 0.25f + 0.17f * static_cast<float>(i);
+    s.Put("UI/ProgressFill", 141 + 105 * fill, y + 18, 210 * fill, 28, colours[i]);
+    s.Put(i == 2 ? "UI/ButtonGold" : (i == 4 ? "UI/ButtonDisabled" : "UI/ButtonGreen"), 424, y, 104, 56);
+    if (i == 2) s.PutSquare("UI/RedDot", 468, y - 24, 22);
+  }
+  s.Put("UI/TipBack", 270, 820, 300, 48);
+}
+
+// The level ring and the settings switches.
+void DrawLevelPopup(Stage& s) {
+  s.Put("UI/Dim", kWidth / 2.0f, kHeight / 2.0f, kWidth, kHeight);
+  s.Put("UI/Panel", 270, 430, 480, 700);
+  s.Put("UI/PanelHeader", 270, 100, 300, 60);
+  s.PutSquare("UI/Close", 486, 102, 60);
+  const Vec2 centre{270, 330};
+  const int open[10] = {1, 1, 1, 0, 1, 0, 0, 0, 0, 0};
+  Vec2 at[10];
+  const int order[10] = {0, 1, 3, 5, 7, 9, 8, 6, 4, 2};
+  for (int k = 0; k < 10; ++k) at[order[k]] = centre + FromAngle(Radians(-90.0f + 36.0f * static_cast<float>(k))) * 150;
+  for (int k = 0; k < 10; ++k) {
+    const int a = order[k], b = order[(k + 1) % 10];
+    if (open[a] != open[b]) {
+      const Vec2 mid = (at[a] + at[b]) * 0.5f;
+      s.Put("UI/LevelSegment", mid.x, mid.y, 70, 20);
+    }
+  }
+  for (int i = 0; i < 10; ++i) {
+    s.PutSquare(open[i] ? "UI/LevelNode" : "UI/LevelNodeLocked", at[i].x, at[i].y, 76);
+    if (!open[i] && (i == 3 || i == 6)) s.PutSquare("UI/Lock", at[i].x, at[i].y - 2, 34);
+  }
+  s.PutSquare("UI/FinalLight", centre.x, centre.y, 130);
+  const char* switches[] = {"SoundOn", "MusicOff", "Check", "Check"};
+  for (int i = 0; i < 4; ++i) {
+    const float y = 560 + 64 * static_cast<float>(i);
+    s.Put("UI/Row", 270, y, 440, 56);
+    s.PutSquare(i < 2 ? std::string("UI/") + switches[i] : "UI/CheckBox", 90, y, 40);
+    if (i >= 2) s.PutSquare("UI/Check", 90, y, 36);
+    s.Put(i == 1 ? "UI/ToggleOff" : "UI/ToggleOn", 420, y, 84, 42);
+  }
+  s.PutSquare("UI/Loading", 130, 842, 44);
+  s.Put("UI/Button", 330, 842, 200, 60);
+  s.PutSquare("UI/IconGift", 262, 838, 34);
 }
 
 }  // namespace
@@ -124,13 +182,20 @@ RenderedSet RenderAll(const std::vector<SpriteDef>& sprites) {
 }
 
 Canvas ComposePreview(const RenderedSet& rendered) {
-  Canvas canvas(kWidth, kHeight);
-  canvas.Clear(Palette::kInk);
-  Stage s(canvas, rendered);
-  s.Put("Board/BoardBackground", kWidth / 2.0f, kHeight / 2.0f, kWidth, kHeight);
-  DrawBoard(s, 74, 160);
-  DrawHud(s);
-  return canvas;
+  constexpr int kGap = 24;
+  Canvas all(3 * kWidth + 2 * kGap, kHeight);
+  for (int screen = 0; screen < 3; ++screen) {
+    Canvas canvas(kWidth, kHeight);
+    canvas.Clear(Palette::kInk);
+    Stage s(canvas, rendered);
+    s.Put("Board/BoardBackground", kWidth / 2.0f, kHeight / 2.0f, kWidth, kHeight);
+    DrawBoard(s, 64, 160);
+    DrawHud(s);
+    if (screen == 1) DrawMissionPopup(s);
+    if (screen == 2) DrawLevelPopup(s);
+    all.Draw(canvas, screen * (kWidth + kGap), 0);
+  }
+  return all;
 }
 
 }  // namespace Art

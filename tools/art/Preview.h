@@ -16,8 +16,9 @@ using RenderedSet = std::map<std::string, RenderedSprite>;
 
 RenderedSet RenderAll(const std::vector<SpriteDef>& sprites);
 
-/// A mock-up of the main screen (board, beams, props, tray, buttons, a pop-up panel) at
-/// 540 × 960, laid out the way the game lays out its board, for judging the set as a whole.
+/// Three mock-ups of the game's screen at 540 × 960 side by side, built from the sprites for
+/// judging the set as a whole: the main screen (board laid out as the game lays it out, beams,
+/// props, tray, buttons), the mission pop-up and the level ring with the settings switches.
 Canvas ComposePreview(const RenderedSet& rendered);
 
 }  // namespace Art

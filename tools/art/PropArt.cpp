@@ -56,13 +56,9 @@ void DrawSymbol(Painter& p, Kind kind, Vec2 c, float r, Rgba hue) {
       MirrorStreak(p, inner, r * 0.46f);
       break;
     }
-    case Kind::Scatte: {
-      const Shape fork = Glyph::Place(Glyph::Fork(), c, r);
-      Style::NeonGlyph(p, fork, c, r, hue);
-      const Vec2 hub = c + Vec2{0, 0.12f} * r;
-      Style::NeonGlyph(p, Glyph::Place(Glyph::Prism(), hub, r * 0.42f), hub, r * 0.42f, Lighten(hue, 0.2f));
+    case Kind::Scatte:
+      Style::NeonGlyph(p, Glyph::Place(Glyph::Fan(), c, r), c, r, hue);
       break;
-    }
   }
 }
 
@@ -74,7 +70,7 @@ void DrawProp(Canvas& canvas, Kind kind, Rgba hue) {
   const Shape band = Box({80, 122}, {50, 15}, 13);
   p.Fill(band, WithAlpha(Palette::kInk, 0.72f));
   p.Stroke(Grow(band, -0.5f), 1, WithAlpha(Lighten(hue, 0.6f), 0.14f));
-  DrawSymbol(p, kind, {80, 62}, 29, hue);
+  DrawSymbol(p, kind, {80, 60}, 32, hue);
 }
 
 // The bare tile, for a prop body drawn apart from its symbol.

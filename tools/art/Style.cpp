@@ -17,9 +17,9 @@ void WhiteGlyph(Painter& p, const Shape& shape, Vec2 centre, float radius) {
 
 void LightLine(Painter& p, Vec2 a, Vec2 b, float core, Rgba hue, float strength) {
   const Shape line = Capsule(a, b, core);
-  p.Glow(line, core * 7, Lighten(hue, 0.2f), 0.28f * strength);
-  p.Glow(line, core * 2.5f, Lighten(hue, 0.55f), 0.6f * strength);
-  p.Fill(line, Lighten(hue, 0.9f), strength);
+  p.Glow(line, core * 7, Lighten(hue, 0.1f), 0.32f * strength);
+  p.Glow(line, core * 2.5f, Lighten(hue, 0.3f), 0.75f * strength);
+  p.Fill(line, Lighten(hue, 0.75f), strength);
 }
 
 void GlassPlate(Painter& p, const Shape& plate, float top, float bottom, Rgba rim, float rimStrength) {

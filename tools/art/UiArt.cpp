@@ -180,7 +180,7 @@ void DrawLevelNodeLocked(Canvas& canvas) {
 // A path segment of the level ring, lit; sliced along its length.
 void DrawLevelSegment(Canvas& canvas) {
   Painter p(canvas, 48);
-  const Shape bar = Box({24, 12}, {20, 4.5f}, 4.5f);
+  const Shape bar = Box({24, 12}, {16, 4.5f}, 4.5f);
   p.Glow(bar, 7, Palette::kCyan, 0.45f);
   p.Fill(bar, Linear({0, 7}, {0, 17}, Lighten(Palette::kCyan, 0.8f), Lighten(Palette::kCyan, 0.3f)));
 }
@@ -230,22 +230,21 @@ void DrawFinalLight(Canvas& canvas) {
   std::vector<Shape> rays;
   for (int i = 0; i < 12; ++i) {
     const float angle = Radians(15.0f + 30.0f * static_cast<float>(i));
-    rays.push_back(Taper(c, c + FromAngle(angle) * 88, 9, 1));
+    rays.push_back(Taper(c, c + FromAngle(angle) * (i % 2 == 0 ? 90.0f : 70.0f), 8, 1));
   }
-  p.Fill(Union(std::move(rays)), Radial(c, 90, WithAlpha(Palette::kCoinLight, 0.55f), WithAlpha(Palette::kCoinMid, 0)));
-  p.Glow(Circle(c, 30), 50, Palette::kCoinMid, 0.45f);
+  p.Fill(Union(std::move(rays)), Radial(c, 90, WithAlpha(Hex(0xFFF8D8), 0.7f), WithAlpha(Hex(0xFFF0B0), 0)));
+  p.Glow(Circle(c, 36), 48, Hex(0xFFE58A), 0.4f);
   const Shape star = Grow(Star(c + Vec2{0, 3}, 44, 20, 5), 2);
-  p.Glow(star, 14, Palette::kCoinLight, 0.6f);
-  p.Fill(star, Linear({0, 50}, {0, 140}, Hex(0xFFF6C8), Palette::kCoinMid));
-  p.InnerGlow(star, 8, Palette::kCoinDark, 0.5f);
-  p.Fill(Intersect(star, HalfPlane(c + Vec2{-1, 1}, c + Vec2{1, -1})), kWhite, 0.25f);
+  p.Fill(star, Linear({0, 50}, {0, 140}, Hex(0xFFFBE6), Hex(0xFFC93A)));
+  p.Fill(Intersect(star, HalfPlane(c + Vec2{-1, 1}, c + Vec2{1, -1})), kWhite, 0.3f);
+  p.Stroke(Grow(star, -1), 2.5f, WithAlpha(kWhite, 0.9f));
 }
 
 }  // namespace
 
 void AddUiSprites(std::vector<SpriteDef>& out) {
   out.push_back({"Sprites/UI/Panel", 96, 96, {32, 32, 32, 32}, false, DrawPanel});
-  out.push_back({"Sprites/UI/PanelHeader", 128, 56, {36, 36, 24, 24}, false, DrawPanelHeader});
+  out.push_back({"Sprites/UI/PanelHeader", 128, 56, {36, 36, 26, 26}, false, DrawPanelHeader});
   out.push_back(Button("Sprites/UI/Button", Palette::kBlueButton, 0));
   out.push_back(Button("Sprites/UI/ButtonPressed", Palette::kBlueButton, 0.7f));
   out.push_back(Button("Sprites/UI/ButtonDisabled", Palette::kGreyButton, 0));

@@ -56,6 +56,7 @@ struct TurnCase {
   Vector2 dir;
   Vector2 out;
   Vector2 exit;  ///< where the beam leaves the board, in cells from the centre crossing
+  friend void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BeamTurns : public BeamTest, public ::testing::WithParamInterface<TurnCase> {};
@@ -63,6 +64,7 @@ class BeamTurns : public BeamTest, public ::testing::WithParamInterface<TurnCase
 // The prop mirrors beams along its rising diagonal and doubles their value.
 TEST_P(BeamTurns, MultiPropTurnsTheBeamAndDoublesItsValue) {
   const TurnCase& c = GetParam();
+  player->showFlyText = true;
   Place(PropSlotType::Top, kCentreSlot, kMulti);
   const Vector3 centre = TopSlotPos(kCentreSlot);
   GamePlayLight& beam = Fire(centre + Vector3{c.from.x, c.from.y} * Cell(), c.dir * speed, 5);
@@ -93,6 +95,7 @@ struct SplitCase {
   Vector2 from;
   Vector2 dir;
   Vector2 plus, minus;  ///< directions of the side beams of +1 and -1
+  friend void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BeamSplits : public BeamTest, public ::testing::WithParamInterface<SplitCase> {};
@@ -149,6 +152,7 @@ struct PassCase {
   const char* name;
   bool excluded;
   PropState state;
+  friend void PrintTo(const PassCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BeamPasses : public BeamTest, public ::testing::WithParamInterface<PassCase> {};
@@ -178,6 +182,7 @@ struct EffectCase {
   int level;
   double before, after;
   bool turns;
+  friend void PrintTo(const EffectCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PropEffectOnBeam : public BeamTest, public ::testing::WithParamInterface<EffectCase> {};
@@ -224,6 +229,7 @@ struct PayCase {
   float finalInCome;
   bool showFlyText;
   double gain;
+  friend void PrintTo(const PayCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BeamPayOut : public BeamTest, public ::testing::WithParamInterface<PayCase> {};
@@ -265,6 +271,7 @@ TEST_F(BeamTest, BeamAtTheHighestSpeedMeetsEveryEdge) {
 }
 
 TEST_F(BeamTest, BeamDestroyedWhileMovingToAPropNeverAppliesIt) {
+  player->finalMoveSpeed = speed = 2;  // slow enough to watch the move to the centre
   Place(PropSlotType::Top, kCentreSlot, kScatte);
   GamePlayLight& beam = Fire(TopSlotPos(kCentreSlot) + Vector3{0, -0.5f * Cell()}, {0, speed}, 10);
   ASSERT_TRUE(PlayUntil([&] { return beam.rb->velocity == Vector2{0, 0}; }));
@@ -276,6 +283,7 @@ TEST_F(BeamTest, BeamDestroyedWhileMovingToAPropNeverAppliesIt) {
 }
 
 TEST_F(BeamTest, PropMergedAwayDuringTheMoveStillActsWithItsValues) {
+  player->finalMoveSpeed = speed = 2;
   Prop& prop = Place(PropSlotType::Top, kCentreSlot, kAdd);
   GamePlayLight& beam = Fire(TopSlotPos(kCentreSlot) + Vector3{0, -0.5f * Cell()}, {0, speed}, 10);
   ASSERT_TRUE(PlayUntil([&] { return beam.rb->velocity == Vector2{0, 0}; }));

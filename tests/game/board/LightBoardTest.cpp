@@ -21,6 +21,7 @@ struct ScreenCase {
   int width, height;
   float cameraSize;
   bool heightLimited;  ///< the free area is relatively short: cell = height / 10
+  friend void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LightBoardLayout : public BoardTest, public ::testing::WithParamInterface<ScreenCase> {};

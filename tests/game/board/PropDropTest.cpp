@@ -44,9 +44,12 @@ class PropDragTest : public BoardTest {
     pointer.pressWorldPosition = prop.transform().position();
     pointer.worldPosition = pointer.pressWorldPosition;
     prop.drag->OnBeginDrag(pointer);
-    pointer.worldPosition = to;
-    prop.drag->OnDrag(pointer);
-    Play(2.0 / 30);
+    const Vector3 from = pointer.pressWorldPosition;
+    for (int step = 1; step <= 10; ++step) {
+      pointer.worldPosition = from + (to - from) * (step / 10.0f);
+      prop.drag->OnDrag(pointer);
+      Play(1.0 / 30);
+    }
     prop.drag->OnEndDrag(pointer);
   }
 
@@ -75,7 +78,8 @@ class PropDragTest : public BoardTest {
         EXPECT_EQ(prop.level, piece->level) << where;
         EXPECT_EQ(prop.curPropSlot, slot) << where;
         EXPECT_EQ(prop.propState, PropState::Normal) << where;
-        EXPECT_EQ(prop.transform().position(), slot->transform().position()) << where;
+        EXPECT_NEAR(prop.transform().position().x, slot->transform().position().x, 1e-4f) << where;
+        EXPECT_NEAR(prop.transform().position().y, slot->transform().position().y, 1e-4f) << where;
         EXPECT_FALSE(prop.canMergeTipEffect->gameObject().activeSelf()) << where;
         EXPECT_NE(std::find(list.begin(), list.end(), &prop), list.end()) << where;
       }
@@ -92,6 +96,7 @@ struct DropCase {
   std::vector<Piece> after;
   std::vector<std::string> sounds;
   int merges;
+  friend void PrintTo(const DropCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PropDrops : public PropDragTest, public ::testing::WithParamInterface<DropCase> {};
@@ -133,6 +138,29 @@ INSTANTIATE_TEST_SUITE_P(
         DropCase{"SameLevelOtherIdSwapsAcrossRows", {{T, 12, kAdd, 1}, {B, 5, kMulti, 1}}, {T, 12}, SlotRef{B, 5},
                  {{B, 5, kAdd, 1}, {T, 12, kMulti, 1}}, {}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PropDragTest, LeavingTheSlotUnderThePropFallsBackToTheOneStillTouched) {
+  Prop& prop = Place(T, 6, kAdd);
+  Play(1.0 / 30);
+  const Vector3 between = (PosOf({T, 7}) + PosOf({T, 8})) * 0.5f;
+  PointerEventData pointer;
+  pointer.pressWorldPosition = pointer.worldPosition = prop.transform().position();
+  prop.drag->OnBeginDrag(pointer);
+  EXPECT_GT(prop.sr->sortingOrder, Slot(T, 7).slotBg->sortingOrder + 50);  // drawn over every other prop
+  for (Vector3 point : {PosOf({T, 7}), between, PosOf({T, 7})}) {
+    pointer.worldPosition = point;
+    prop.drag->OnDrag(pointer);
+    Play(1.0 / 30);
+    if (point == between) {
+      EXPECT_EQ(prop.tempPropSlot, &Slot(T, 8));
+    }
+  }
+  EXPECT_EQ(prop.tempPropSlot, &Slot(T, 7));
+  prop.drag->OnEndDrag(pointer);
+  Play(0.3);
+  ExpectBoard({{T, 7, kAdd, 1}});
+  EXPECT_LT(prop.sr->sortingOrder, 50);
+}
 
 TEST_F(PropDragTest, MergedPropShowsTheNextLevelsValue) {
   Place(B, 0, kAdd);

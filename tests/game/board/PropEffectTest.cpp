@@ -25,6 +25,7 @@ struct ValueCase {
   int level;
   PropEffectValues expected;
   const char* text;
+  friend void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PropValues : public ::testing::TestWithParam<ValueCase> {};
@@ -90,6 +91,7 @@ struct ApplyCase {
   double before;
   PropEffectValues values;
   double after;
+  friend void PrintTo(const ApplyCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PropApply : public ::testing::TestWithParam<ApplyCase> {};

@@ -11,6 +11,7 @@ struct CameraCase {
   GameOrientation orientation;
   float width, height;
   float size;
+  friend void PrintTo(const CameraCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CameraSizeTable : public ::testing::TestWithParam<CameraCase> {};

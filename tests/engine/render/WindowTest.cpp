@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SlicedSpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/TextureCache.h"
+#include "engine/sdl/PngFile.h"
+#include "engine/sdl/Window.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+constexpr uint32_t kOrange = 0xFF8000FF;
+constexpr uint32_t kBlue = 0x2040C0FF;
+constexpr uint32_t kWhite = 0xFFFFFFFF;
+
+std::vector<uint8_t> Solid(int w, int h, uint32_t rgba) {
+  std::vector<uint8_t> pixels;
+  for (int i = 0; i < w * h; ++i) {
+    for (int shift : {24, 16, 8, 0}) pixels.push_back(static_cast<uint8_t>(rgba >> shift));
+  }
+  return pixels;
+}
+
+// A 30 × 30 white frame, 10 pixels wide, around a blue middle.
+std::vector<uint8_t> Frame() {
+  std::vector<uint8_t> pixels = Solid(30, 30, kWhite);
+  for (int y = 10; y < 20; ++y) {
+    for (int x = 10; x < 20; ++x) {
+      uint8_t* p = &pixels[static_cast<size_t>(y * 30 + x) * 4];
+      p[0] = 0x20, p[1] = 0x40, p[2] = 0xC0, p[3] = 0xFF;
+    }
+  }
+  return pixels;
+}
+
+bool Near(uint32_t a, uint32_t b) {
+  for (int shift : {24, 16, 8}) {
+    if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 12) return false;
+  }
+  return true;
+}
+
+// Runs this test again inside a virtual display; false when that is not possible.
+bool RerunUnderXvfb(const char* test, int& status) {
+  if (std::getenv("BEAMORA_UNDER_XVFB")) return false;
+  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) return false;
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  const std::string command = "BEAMORA_UNDER_XVFB=1 xvfb-run -a -s '-screen 0 1280x1024x24' '" + self +
+                              "' --gtest_filter=" + test;
+  status = std::system(command.c_str());
+  return true;
+}
+
+TEST(WindowTest, DrawsSpritesAndChineseTextIntoAScreenshot) {
+  if (!std::getenv("DISPLAY")) {
+    int status = 0;
+    if (!RerunUnderXvfb("WindowTest.DrawsSpritesAndChineseTextIntoAScreenshot", status)) GTEST_SKIP() << "no display and no xvfb-run";
+    EXPECT_EQ(status, 0) << "the window test failed inside xvfb-run";
+    return;
+  }
+  Engine engine;
+  Scene& scene = engine.LoadScene("Window");
+  TextureCache& textures = engine.Subsystem<TextureCache>();
+  ASSERT_TRUE(textures.RegisterGenerated("Test/square", 64, 64, Solid(64, 64, kOrange)));
+  ASSERT_TRUE(textures.RegisterGenerated("Test/frame", 30, 30, Frame(), SpriteOptions{100, {0.5f, 0.5f}, SpriteBorder{10, 10, 10, 10}}));
+
+  GameObject& cameraObject = scene.CreateObject("Camera");
+  Camera& camera = cameraObject.AddComponent<Camera>();
+  camera.orthographicSize = 9.6f;  // 50 pixels a unit in a 540 × 960 window
+  camera.backgroundColor = {0, 0, 0, 1};
+  cameraObject.transform().localPosition = {0, 0, -10};
+  GameObject& square = scene.CreateObject("square");
+  square.transform().localPosition = {-2, 4, 0};
+  square.AddComponent<SpriteRenderer>().sprite = Sprite{"Test/square"};
+  GameObject& tray = scene.CreateObject("tray");
+  tray.transform().localPosition = {0, -4, 0};
+  auto& sliced = tray.AddComponent<SlicedSpriteRenderer>();
+  sliced.sprite = Sprite{"Test/frame"};
+  sliced.size = {6, 2};
+  GameObject& number = scene.CreateObject("number");
+  number.transform().localPosition = {2, 4, 0};
+  number.AddComponent<TextMesh>().text = "+128";
+  GameObject& missing = scene.CreateObject("missing");
+  missing.transform().localPosition = {3, -7, 0};
+  missing.AddComponent<SpriteRenderer>().sprite = Sprite{"Test/not-there"};
+
+  GameObject& canvasObject = scene.CreateObject("Canvas");
+  canvasObject.AddComponent<Canvas>();
+  canvasObject.AddComponent<CanvasScaler>();
+  GameObject& label = scene.CreateObject("label", &canvasObject.transform());
+  RectTransform& rect = RectTransform::Of(label);
+  rect.SetSizeDelta({900, 200});
+  Text& text = label.AddComponent<Text>();
+  text.text = "金币<color=#FFD700>数量</color>不足";
+  text.fontSize = 96;
+  text.alignment = TextAnchor::MiddleCenter;
+
+  WindowOptions options;
+  options.audio = false;
+  auto window = Window::Open(engine, options);
+  if (!window) GTEST_SKIP() << "no window could be opened on this display";
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(window->RunFrame());
+  const Screen& screen = engine.Subsystem<Screen>();
+  ASSERT_EQ(screen.width(), 540);
+  ASSERT_EQ(screen.height(), 960);
+
+  const std::string shot = (std::filesystem::temp_directory_path() / "beamora_window_test.png").string();
+  ASSERT_TRUE(screen.SaveScreenshot(shot));
+  const auto image = LoadPng(shot);
+  ASSERT_TRUE(image);
+  ASSERT_EQ(image->width, 540);
+  ASSERT_EQ(image->height, 960);
+  // World (x, y) is pixel (270 + 50x, 480 - 50y) from the top-left.
+  EXPECT_TRUE(Near(image->At(170, 280), kOrange)) << std::hex << image->At(170, 280);
+  EXPECT_TRUE(Near(image->At(270, 680), kBlue)) << std::hex << image->At(270, 680);   // the tray's middle
+  EXPECT_TRUE(Near(image->At(122, 680), kWhite)) << std::hex << image->At(122, 680);  // its left edge
+  EXPECT_TRUE(Near(image->At(20, 20), 0x000000FF)) << std::hex << image->At(20, 20);
+  int lit = 0, gold = 0;
+  for (int y = 430; y < 530; ++y) {
+    for (int x = 45; x < 495; ++x) {
+      const uint32_t p = image->At(x, y);
+      if (Near(p, kWhite)) ++lit;
+      if (Near(p, 0xFFD700FF)) ++gold;
+    }
+  }
+  EXPECT_GT(lit, 800) << "the white characters";
+  EXPECT_GT(gold, 400) << "the coloured characters";
+  int placeholder = 0;
+  for (int y = 800; y < 850; ++y) {
+    for (int x = 400; x < 450; ++x) placeholder += Near(image->At(x, y), 0xFF00FFFF) ? 1 : 0;
+  }
+  EXPECT_GT(placeholder, 200) << "a missing picture draws a checkerboard";
+  if (!HasFailure()) std::filesystem::remove(shot);
+}
+
+}  // namespace
