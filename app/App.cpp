@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/time/DeviceClock.h"
+#include "game/board/BoardHooks.h"
 #include "game/core/tables/TableLoader.h"
 #include "scenes/GameScene.h"
 
@@ -55,9 +56,10 @@ int RunApp(const AppOptions& options) {
 
   if (!options.headless) std::cerr << "beamora: the window is not available in this build; running headless\n";
   // The hooks outlive the engine: the scene's objects may still call them while it shuts down.
+  BoardHooks boardHooks;
   RecordingGameHooks hooks;
   Engine engine(MakeEngineConfig(options, assetRoot));
-  const GameSceneManagers managers = BuildGameScene(engine, GameSceneSetup{tables, &hooks});
+  const GameSceneManagers managers = BuildGameScene(engine, GameSceneSetup{tables, &boardHooks, &hooks});
   DumpSources dumpSources{managers.dataManager, managers.soundManager, hooks};
   const int status = RunHeadless(engine, dumpSources, options);
   engine.Quit();

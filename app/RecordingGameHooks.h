@@ -6,7 +6,7 @@
 
 /// Stands in for the game's interface layers until they land: keeps the texts of the fly tips
 /// the game shows, for the driver's dump, and leaves every other call to the core's defaults.
-class RecordingGameHooks final : public GameHooks {
+class RecordingGameHooks final : public ViewHooks {
  public:
   void ShowFlyTip(const std::string& text, float seconds) override;
 

@@ -2,8 +2,8 @@
 // sources, beams, physics, tweens and pay-outs, as the app runs them without a window.
 // Late game: five light sources launching every 0.5 s at 15 units/s into a full board of
 // high-level props (five of them split props). Stress: five light sources launching every
-// 0.1 s at 30 units/s, with a split prop in every light column, which keeps a few thousand
-// beams in flight. Tables are built here so the figures do not move when designers retune.
+// 0.1 s at 1 unit/s into a row of split props, which keeps about 2,500 beams in flight at
+// once. Tables are built here so the figures do not move when designers retune.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -88,7 +88,7 @@ class BoardGame {
     auto& data = Manager<DataManagerBeamora>(scene, "DataManagerBeamora");
     data.levelDB = Levels(setup);
     data.propDB = Props();
-    data.SetHooks(&hooks);
+    data.SetPlayFieldHooks(&hooks);
     auto& tool = Manager<BeamoraTool>(scene, "BeamoraTool");
     tool.FillDefaults();
     auto& sound = Manager<SoundManager>(scene, "SoundManager");
@@ -103,7 +103,7 @@ class BoardGame {
 
   void Frame() { engine.Frame(kFrame); }
   size_t Beams() const { return gamePlay->lightList.size(); }
-  size_t Props() const { return gamePlay->topPropList.size() + gamePlay->bottomPropList.size(); }
+  size_t PropCount() const { return gamePlay->topPropList.size() + gamePlay->bottomPropList.size(); }
   size_t Sources() const { return gamePlay->sourceList.size(); }
 
  private:
@@ -126,7 +126,7 @@ void RunFrames(benchmark::State& state, const BoardSetup& setup) {
     beams += game.Beams();
     ++frames;
   }
-  state.counters["props"] = static_cast<double>(game.Props());
+  state.counters["props"] = static_cast<double>(game.PropCount());
   state.counters["sources"] = static_cast<double>(game.Sources());
   state.counters["beamsInFlight"] = frames ? static_cast<double>(beams) / static_cast<double>(frames) : 0;
 }
@@ -140,7 +140,7 @@ void BM_StressFrame(benchmark::State& state) {
   // Split props on the bottom crossing row (slots 20 … 24), the rest mirrors and adders.
   std::string top = Row({1, 2, 3, 4, 1}, 20, 20);
   for (int i = 20; i < 25; ++i) top += std::to_string(i) + ",5,1|";
-  RunFrames(state, {60, 2.9f, top, Row({1}, 18, 1)});
+  RunFrames(state, {2, 2.9f, top, Row({1}, 18, 1)});
 }
 BENCHMARK(BM_StressFrame)->Unit(benchmark::kMillisecond)->MinTime(3);
 

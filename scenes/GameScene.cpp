@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Template.h"
 #include "framework/sound/SoundManager.h"
+#include "game/board/BoardScene.h"
 #include "game/core/BeamoraGameManger.h"
 #include "game/core/BeamoraTool.h"
 #include "game/core/DataManagerBeamora.h"
@@ -34,7 +35,8 @@ void ConfigureDataManager(DataManagerBeamora& dataManager, const GameSceneSetup&
   dataManager.missionDB = setup.tables.missionDB;
   dataManager.handbookDB = setup.tables.handbookDB;
   dataManager.botsDB = setup.tables.botsDB;
-  dataManager.SetHooks(setup.hooks);
+  dataManager.SetPlayFieldHooks(setup.playField);
+  dataManager.SetViewHooks(setup.view);
 }
 
 }  // namespace
@@ -43,9 +45,9 @@ GameSceneManagers BuildGameScene(Engine& engine, const GameSceneSetup& setup) {
   Scene& scene = engine.LoadScene("Game");
   engine.SetActiveScene(scene);
 
-  // Managers of the later layers (GamePlay, LightBoard, GameCamera, UIManager, BMUIManager,
-  // Localization) are built and activated here in the same way, between the sound manager and
-  // the game manager; the game manager comes last because its start-up uses all of them.
+  // Managers of the later layers (UIManager, BMUIManager, Localization) are built and
+  // activated here in the same way, between the sound manager and the game manager; the game
+  // manager comes last because its start-up uses all of them.
   GameSceneManagers managers{
       BuildManager<DataManagerBeamora>(scene, "DataManagerBeamora"),
       BuildManager<BeamoraTool>(scene, "BeamoraTool"),
@@ -54,6 +56,8 @@ GameSceneManagers BuildGameScene(Engine& engine, const GameSceneSetup& setup) {
   };
   ConfigureDataManager(managers.dataManager, setup);
   managers.tool.FillDefaults();
+  // The camera starts before the game manager so it is sized before the board is laid out.
+  BuildBoardScene(scene);
 
   managers.dataManager.gameObject().SetActive(true);
   managers.tool.gameObject().SetActive(true);

@@ -1,7 +1,8 @@
 #pragma once
 
 class Engine;
-class GameHooks;
+class PlayFieldHooks;
+class ViewHooks;
 struct GameTables;
 class DataManagerBeamora;
 class BeamoraGameManger;
@@ -10,8 +11,9 @@ class SoundManager;
 
 /// What the game scene is built from.
 struct GameSceneSetup {
-  const GameTables& tables;    ///< copied into the data manager
-  GameHooks* hooks = nullptr;  ///< the upper layers' side of the core's calls; none: defaults
+  const GameTables& tables;             ///< copied into the data manager
+  PlayFieldHooks* playField = nullptr;  ///< the board's side of the core's calls; none: defaults
+  ViewHooks* view = nullptr;            ///< the interface's side of the core's calls; none: defaults
 };
 
 /// The managers of a built game scene; the scene owns them.

@@ -34,8 +34,6 @@ class GestureEvent {
     }
   }
 
-  size_t listenerCount() const { return listeners.size(); }
-
  private:
   struct Entry {
     int ticket;

@@ -138,7 +138,7 @@ void PhysicsWorld::FindContacts(uint32_t index, bool gridMover) {
     Touch(index, e, atEnd, stamp);
   });
   if (gridMover) m.settledStep = stepCounter;
-  EndUntouched(index, stamp, gridMover);
+  if (!contacts.Of(index).empty()) EndUntouched(index, stamp, gridMover);
 }
 
 void PhysicsWorld::Touch(uint32_t index, uint32_t other, bool overlapsAtEnd, uint64_t stamp) {

@@ -52,8 +52,13 @@ bool Scheduler::IsScheduled(const Component* owner, const std::string& name) con
                      [&](uint64_t id) { return calls.at(id).name == name; });
 }
 
+// Game time is a running sum of frame lengths, so 30 frames of 1/30 s land a hair short of a
+// second; calls this close to their due time run in this frame rather than a frame late.
+constexpr double kDueTolerance = 1e-6;
+
 void Scheduler::RunDue(double now) {
   currentTime = now;
+  now += kDueTolerance;
   const uint64_t firstNew = nextId;
   // The queue is ordered by (due, id), and a call added while running is due no earlier than
   // `now` with a larger id than every older call due by then, so the head is always next.

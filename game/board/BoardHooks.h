@@ -5,9 +5,8 @@
 #include "game/core/GameHooks.h"
 
 /// The board's side of the calls the game core makes upward: board layout, play field, light
-/// sources and the rows' slot strings. The layers above derive from it to add their own calls
-/// (panels, fly tips), so that one object answers the core.
-class BoardHooks : public GameHooks {
+/// sources and the rows' slot strings.
+class BoardHooks : public PlayFieldHooks {
  public:
   void InitNodePos() override;
   void InitGamePlay() override;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Template.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
@@ -15,7 +14,6 @@
 namespace {
 
 constexpr float kCameraZ = -10;
-constexpr Color kTrayColor{0.10f, 0.12f, 0.20f, 0.85f};
 
 Transform& Node(Scene& scene, std::string name, Transform* parent) {
   return scene.CreateObject(std::move(name), parent).transform();
@@ -73,8 +71,7 @@ LightBoard& BuildLightBoard(Scene& scene, const BoardScreenArea& area) {
   board.linePrefab = BoardTemplates::Line();
   GameObject& tray = scene.CreateObject("PropBg", &root);
   auto& traySprite = tray.AddComponent<SpriteRenderer>();
-  traySprite.sprite = Sprite{"Sprites/Board/Tray"};
-  traySprite.color = kTrayColor;
+  traySprite.sprite = Sprite{"Sprites/Board/TrayBackground"};
   board.propBgSp = &traySprite;
   return board;
 }

@@ -7,10 +7,12 @@ class LightBoard;
 class Scene;
 
 /// Where the board may lie on the screen: the part left free by the main screen's top bar and
-/// bottom buttons, in fractions of the screen height from the top and from the bottom.
+/// its buy and panel buttons, in fractions of the screen height from the top and from the
+/// bottom. The defaults give the main screen's layout on the 1080 × 1920 reference: cells of
+/// 128 pixels, the board's top edge 320 pixels down, the tray ending above the buy button.
 struct BoardScreenArea {
-  float topInset = 230.0f / 1920.0f;
-  float bottomInset = 120.0f / 1920.0f;
+  float topInset = 0.1556f;
+  float bottomInset = 0.1556f;
 };
 
 /// The board's managers in a built scene; the scene owns them.

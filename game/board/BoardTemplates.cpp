@@ -25,19 +25,14 @@ namespace BoardTemplates {
 
 namespace {
 
-// Drawing order on the board, back to front.
-enum Sorting { kTray = 0, kSlot = 1, kGrid = 2, kEdge = 3, kBeam = 5, kMergeTip = 9, kPropBody = 10,
+// Drawing order on the board, back to front; the tray sprite under the slots stays at 0.
+enum Sorting { kSlot = 1, kGrid = 2, kEdge = 3, kBeam = 5, kMergeTip = 9, kPropBody = 10,
                kPropIcon = 11, kPropText = 12, kFlyText = 20 };
 
-constexpr Color kLineColor{0.35f, 0.42f, 0.62f, 0.55f};
-constexpr Color kEdgeColor{0.55f, 0.70f, 1.00f, 0.90f};
-constexpr Color kSlotColor{1, 1, 1, 0.35f};
 constexpr Color kTextColor{1, 1, 1, 1};
 constexpr Color kFlyTextColor{1.00f, 0.86f, 0.35f, 1};
 
 constexpr Vector2 kBeamBox{0.1f, 0.1f};
-constexpr Vector2 kBeamSprite{0.08f, 0.36f};
-constexpr Vector2 kBeamGlow{0.2f, 0.48f};
 
 int Layer(std::string_view name) { return PhysicsLayers::LayerFromName(name); }
 
@@ -45,26 +40,25 @@ GameObject& Child(GameObject& parent, std::string name) {
   return parent.scene().CreateObject(std::move(name), &parent.transform());
 }
 
-SpriteRenderer& AddSprite(GameObject& object, std::string path, int order, Color color = {}) {
+// Pictures are drawn stretched to a size in world units, so their pixel sizes do not matter.
+SpriteRenderer& AddSprite(GameObject& object, std::string path, int order, Vector2 size) {
   auto& sprite = object.AddComponent<SpriteRenderer>();
   sprite.sprite = Sprite{std::move(path)};
   sprite.sortingOrder = order;
-  sprite.color = color;
-  return sprite;
-}
-
-SpriteRenderer& AddSliced(GameObject& object, std::string path, int order, Vector2 size, Color color = {}) {
-  SpriteRenderer& sprite = AddSprite(object, std::move(path), order, color);
   sprite.drawMode = SpriteDrawMode::Sliced;
   sprite.size = size;
   return sprite;
 }
 
-// The board's slot size once laid out; one cell's worth of a default before that.
-Vector2 SlotSize() {
-  const Vector2 size = LightBoard::Instance().bottomPropSlotSize;
-  return size.x > 0 ? size : Vector2{0.9f, 0.9f};
+// The board's cell once laid out (objects are built after that); 1 before.
+float Cell() {
+  const float c = LightBoard::Instance().cellWidth;
+  return c > 0 ? c : 1.0f;
 }
+
+Vector2 Square(float side) { return {side, side}; }
+
+Vector2 SlotSize() { return Square(0.9f * Cell()); }
 
 }  // namespace
 
@@ -74,16 +68,19 @@ Template Beam() {
             object.AddComponent<Rigidbody2D>();
             object.AddComponent<BoxCollider2D>().size = kBeamBox;
             auto& beam = object.AddComponent<GamePlayLight>();
-            beam.lightSpriteR2 = &AddSliced(Child(object, "Glow"), "Sprites/Light/BeamGlow", kBeam, kBeamGlow);
-            beam.lightSpriteR = &AddSliced(Child(object, "Core"), "Sprites/Light/Beam", kBeam, kBeamSprite);
+            const float c = Cell();
+            beam.lightSpriteR2 = &AddSprite(Child(object, "Glow"), "Sprites/Board/BeamGlow", kBeam, Square(0.7f * c));
+            beam.lightSpriteR = &AddSprite(Child(object, "Core"), "Sprites/Board/Beam", kBeam, {0.2f * c, 0.5f * c});
           }};
 }
 
 Template LightSource(const Template& beam) {
   return {"LightSource", [beam](GameObject& object) {
-            AddSprite(object, "Sprites/Light/Source", kEdge + 1);
+            const float c = Cell();
+            AddSprite(object, "Sprites/Board/LightSource", kEdge + 1, Square(0.8f * c));
             GameObject& redPoint = Child(object, "RedPoint");
-            AddSprite(redPoint, "Sprites/Light/RedPoint", kEdge + 2);
+            redPoint.transform().localPosition = {0, -0.12f * c, 0};
+            AddSprite(redPoint, "Sprites/Board/LaunchFlash", kEdge + 2, Square(0.6f * c));
             redPoint.SetActive(false);
             auto& source = object.AddComponent<::LightSource>();
             source.lightPrefab = beam;
@@ -101,18 +98,19 @@ Template Prop() {
             auto& prop = object.AddComponent<::Prop>();
             prop.bc2d = &collider;
             prop.drag = &gesture;
-            prop.sr = &AddSliced(Child(object, "Body"), "Sprites/Prop/Body", kPropBody, {1, 1});
+            // The prop's size as Init will set it: 0.9 of a tray slot.
+            const float side = 0.81f * Cell();
+            prop.sr = &AddSprite(Child(object, "Body"), "Sprites/Prop/Tile", kPropBody, Square(side));
             GameObject& tip = Child(object, "MergeTip");
-            prop.canMergeTipEffect = &AddSprite(tip, "Sprites/Prop/MergeTip", kMergeTip);
+            prop.canMergeTipEffect = &AddSprite(tip, "Sprites/Board/MergeHighlight", kMergeTip, Square(1.2f * side));
             tip.SetActive(false);
             GameObject& icon = Child(object, "Icon");
-            icon.transform().localPosition = {0, 0.08f, 0};
-            prop.propSprite = &AddSprite(icon, "", kPropIcon);
+            prop.propSprite = &AddSprite(icon, "", kPropIcon, Square(side));
             prop.iconAni = &icon.AddComponent<PropIconAnimator>();
             GameObject& label = Child(object, "Text");
-            label.transform().localPosition = {0, -0.28f, 0};
+            label.transform().localPosition = {0, -0.26f * side, 0};  // on the tile's value band
             auto& text = label.AddComponent<TextMesh>();
-            text.fontSize = 26;
+            text.fontSize = 16 * side;
             text.color = kTextColor;
             text.sortingOrder = kPropText;
             prop.text = &text;
@@ -127,7 +125,7 @@ Template TopSlot() {
             slot.slotType = PropSlotType::Top;
             slot.bc2d = &object.AddComponent<BoxCollider2D>();
             slot.bc2d->size = size * 0.6f;
-            slot.slotBg = &AddSliced(Child(object, "Bg"), "Sprites/Board/Slot", kSlot, size, kSlotColor);
+            slot.slotBg = &AddSprite(Child(object, "Bg"), "Sprites/Board/Slot", kSlot, size);
           }};
 }
 
@@ -137,14 +135,14 @@ Template BottomSlot() {
             auto& slot = object.AddComponent<PropSlot>();
             slot.slotType = PropSlotType::Bottom;
             slot.bc2d = &object.AddComponent<BoxCollider2D>();
-            slot.slotBg = &AddSliced(Child(object, "Bg"), "Sprites/Board/Slot", kSlot, {1, 1}, kSlotColor);
+            slot.slotBg = &AddSprite(Child(object, "Bg"), "Sprites/Board/TraySlot", kSlot, SlotSize());
           }};
 }
 
 Template FlyText() {
   return {"FlyText", [](GameObject& object) {
             auto& text = object.AddComponent<TextMesh>();
-            text.fontSize = 36;
+            text.fontSize = 26;
             text.color = kFlyTextColor;
             text.sortingOrder = kFlyText;
             object.AddComponent<LightFlyText>().textMesh = &text;
@@ -152,13 +150,13 @@ Template FlyText() {
 }
 
 Template Line() {
-  return {"Line", [](GameObject& object) { AddSliced(object, "Sprites/Board/Line", kGrid, {1, 1}, kLineColor); }};
+  return {"Line", [](GameObject& object) { AddSprite(object, "Sprites/Board/GridLine", kGrid, {1, 1}); }};
 }
 
 Template Boundary() {
   return {"Boundary", [](GameObject& object) {
             auto& boundary = object.AddComponent<BoardBoundary>();
-            boundary.spriteR = &AddSliced(object, "Sprites/Board/Boundary", kEdge, {1, 1}, kEdgeColor);
+            boundary.spriteR = &AddSprite(object, "Sprites/Board/Boundary", kEdge, {1, 1});
             boundary.bc2d = &object.AddComponent<BoxCollider2D>();
           }};
 }

@@ -136,7 +136,11 @@ int GamePlay::DrawPropId() {
   while (true) {
     const int id = ids[static_cast<size_t>(rng.Range(0, static_cast<int>(ids.size())))];
     if (CanDraw(id)) return id;
-    if (IsScatteId(id)) Log::Error("分散道具超过上限了 5");
+    if (DataManagerBeamora::Instance().GetPropDBData(id)) {
+      Log::Error("分散道具超过上限了 5");
+    } else {
+      Log::Warning(fmt::format("level {} lists prop {}, which has no row; drawn again", curLevelDBData->id, id));
+    }
   }
 }
 

@@ -11,8 +11,8 @@
 void BeamoraGameManger::Start() {
   DataManagerBeamora& data = DataManagerBeamora::Instance();
   data.InitData();
-  data.Hooks().InitNodePos();
-  data.Hooks().InitGamePlay();
+  data.PlayField().InitNodePos();
+  data.PlayField().InitGamePlay();
   TimeTick();
   SoundManager::Instance().PlayMusic(ToName(SoundType::BGM), true, 0.2f);
 }
@@ -30,8 +30,8 @@ void BeamoraGameManger::TimeTick() {
     if (data.playerData) data.playerData->SaveGold();
     curSaveGoldTime = 0;
   }
-  data.Hooks().UpdateRedPoint();
-  data.Hooks().UpdateBotsState(data.botsDataList);
+  data.View().UpdateRedPoint();
+  data.View().UpdateBotsState(data.botsDataList);
 }
 
 void BeamoraGameManger::OnApplicationPause(bool pause) {

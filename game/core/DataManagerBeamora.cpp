@@ -59,7 +59,7 @@ void DataManagerBeamora::InitPlayerData() {
 
 void DataManagerBeamora::InitScattePropIdList() {
   for (const PropDBData& row : propDB.dataList) {
-    if (row.proptype == PropType::Scatte) Hooks().AddScatteId(row.id);
+    if (row.proptype == PropType::Scatte) PlayField().AddScatteId(row.id);
   }
 }
 

@@ -53,11 +53,18 @@ class DataManagerBeamora : public Singleton<DataManagerBeamora> {
   /// Stores the progress of every mission.
   void SaveMissionValue();
 
-  /// Links the upper layers' implementation (not owned); none restores the defaults.
-  void SetHooks(GameHooks* hooks) { this->hooks = hooks; }
-  GameHooks& Hooks() { return hooks ? *hooks : defaultHooks; }
+  /// Link the upper layers' implementations (not owned); none restores the defaults.
+  void SetPlayFieldHooks(PlayFieldHooks* hooks) { playFieldHooks = hooks; }
+  void SetViewHooks(ViewHooks* hooks) { viewHooks = hooks; }
+  void SetHooks(GameHooks* hooks) {
+    SetPlayFieldHooks(hooks);
+    SetViewHooks(hooks);
+  }
+  PlayFieldHooks& PlayField() { return playFieldHooks ? *playFieldHooks : defaultHooks; }
+  ViewHooks& View() { return viewHooks ? *viewHooks : defaultHooks; }
 
  private:
-  GameHooks* hooks = nullptr;
+  PlayFieldHooks* playFieldHooks = nullptr;
+  ViewHooks* viewHooks = nullptr;
   GameHooks defaultHooks;
 };

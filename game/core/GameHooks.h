@@ -5,13 +5,14 @@
 
 #include "game/core/BotsData.h"
 
-/// The calls the game core makes into the layers above it: the board, the play field and the
-/// panels. Those layers implement this interface and register it with
-/// DataManagerBeamora::SetHooks; until they do, the defaults stand in: they do nothing, except
-/// that the bots still count down so that their phases end in a run without panels.
-class GameHooks {
+/// The calls the game core makes into the layers above it, in two parts: the board's (layout,
+/// play field, light sources) and the interface's (main screen, fly tips, alert dots, bots
+/// panel). Each layer implements its part and links it on DataManagerBeamora; until then the
+/// defaults stand in: they do nothing, except that the bots still count down so that their
+/// phases end in a run without panels.
+class PlayFieldHooks {
  public:
-  virtual ~GameHooks() = default;
+  virtual ~PlayFieldHooks() = default;
 
   /// LightBoard: positions of the board's nodes, slots and light sources (start-up).
   virtual void InitNodePos() {}
@@ -30,6 +31,11 @@ class GameHooks {
   virtual std::optional<std::string> GetTopSlotSaveStr() { return std::nullopt; }
   /// GamePlay: the bottom row's props as a slot string; none keeps the saved string.
   virtual std::optional<std::string> GetBottomSlotSaveStr() { return std::nullopt; }
+};
+
+class ViewHooks {
+ public:
+  virtual ~ViewHooks() = default;
 
   /// BMMainPanel: shows the gold and the price of the next prop.
   virtual void UpdateGoldCount() {}
@@ -45,3 +51,6 @@ class GameHooks {
     for (BotsData& bot : botsDataList) bot.TickCountdown();
   }
 };
+
+/// Both parts in one object, for callers (tests, tools) that answer every call themselves.
+class GameHooks : public PlayFieldHooks, public ViewHooks {};

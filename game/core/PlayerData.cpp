@@ -46,9 +46,9 @@ void PlayerData::InitPlayerData() {
   InitBottonSlotInfo();
   InitTopSlotInfo();
   InitLevelData();
-  GameHooks& hooks = dataManager.Hooks();
-  hooks.UpdateGoldCount();
-  hooks.UpdateLevel();
+  ViewHooks& view = dataManager.View();
+  view.UpdateGoldCount();
+  view.UpdateLevel();
 }
 
 void PlayerData::LoadLevelId() {
@@ -164,7 +164,7 @@ void PlayerData::UpgradeCreateSpeed() {
 void PlayerData::UpgradeLightCount() {
   Prefs().SetInt(KeyOf(UConst::Key_Level_NewLight), ++level_lightCount);
   StepLightCount();
-  dataManager.Hooks().AddLightSource(level_lightCount);
+  dataManager.PlayField().AddLightSource(level_lightCount);
 }
 
 void PlayerData::UpgradeNewProp() {
@@ -208,22 +208,22 @@ void PlayerData::UpdateFinalCreateSpeed() {
 void PlayerData::AddGold(const BigNumber& count, bool showTip) {
   dataManager.AddMissionValue(MissionType::GoldCount, count);
   goldCount = goldCount + count;
-  dataManager.Hooks().UpdateGoldCount();
-  if (showTip) dataManager.Hooks().ShowFlyTip("金币+" + count.ToText(), 2);
+  dataManager.View().UpdateGoldCount();
+  if (showTip) dataManager.View().ShowFlyTip("金币+" + count.ToText(), 2);
 }
 
 void PlayerData::AddGold(int count, bool showTip) {
   dataManager.AddMissionValue(MissionType::GoldCount, count);
   goldCount = goldCount + count;
-  dataManager.Hooks().UpdateGoldCount();
-  if (showTip) dataManager.Hooks().ShowFlyTip("金币+" + std::to_string(count), 2);
+  dataManager.View().UpdateGoldCount();
+  if (showTip) dataManager.View().ShowFlyTip("金币+" + std::to_string(count), 2);
 }
 
 bool PlayerData::UseGold(const BigNumber& count) {
   if (!(goldCount >= count)) return false;
   goldCount = goldCount - count;
   SaveGold();
-  dataManager.Hooks().UpdateGoldCount();
+  dataManager.View().UpdateGoldCount();
   return true;
 }
 
@@ -231,18 +231,18 @@ bool PlayerData::UseGold(int count) {
   if (!(goldCount.AsDouble() >= count)) return false;
   goldCount = goldCount - count;
   SaveGold();
-  dataManager.Hooks().UpdateGoldCount();
+  dataManager.View().UpdateGoldCount();
   return true;
 }
 
 void PlayerData::SaveGold() { Prefs().SetString(KeyOf(UConst::Key_GoldCount), goldCount.ToText()); }
 
 void PlayerData::SaveCurPropInfo() {
-  GameHooks& hooks = dataManager.Hooks();
-  if (std::optional<std::string> top = hooks.GetTopSlotSaveStr()) {
+  PlayFieldHooks& field = dataManager.PlayField();
+  if (std::optional<std::string> top = field.GetTopSlotSaveStr()) {
     Prefs().SetString(KeyOf(UConst::Key_TopSlotInfo), *top);
   }
-  if (std::optional<std::string> bottom = hooks.GetBottomSlotSaveStr()) {
+  if (std::optional<std::string> bottom = field.GetBottomSlotSaveStr()) {
     Prefs().SetString(KeyOf(UConst::Key_BottomSlotInfo), *bottom);
   }
 }
@@ -274,8 +274,8 @@ void PlayerData::NextLevelResetPlayerData() {
   level_income = level_moveSpeed = level_createSpeed = level_newProp = level_lightCount = 1;
   ChangeLevelId();
   InitPlayerData();
-  dataManager.Hooks().InitCurLevelDBData();
-  dataManager.Hooks().InitLightSource();
+  dataManager.PlayField().InitCurLevelDBData();
+  dataManager.PlayField().InitLightSource();
 }
 
 void PlayerData::ChangeShowFlyText() {

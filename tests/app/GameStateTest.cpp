@@ -103,10 +103,20 @@ const json& Bot(const json& dump, int id) {
   return none;
 }
 
+// A dump without the feedback lists, which a restart does not keep.
 json Kept(const json& dump) {
   json kept = dump;
   kept.erase("sounds");
   kept.erase("flyTips");
+  return kept;
+}
+
+// What a restart must show of a dump taken before quitting: the kept state, with the amounts as
+// they read back from their saved text form (reading the text loses a little, by design).
+json Reloaded(const json& dump) {
+  json kept = Kept(dump);
+  kept["gold"] = Shown(kept.at("gold").get<std::string>());
+  for (json& mission : kept.at("missions")) mission["curValue"] = Shown(mission.at("curValue").get<std::string>());
   return kept;
 }
 
@@ -133,7 +143,7 @@ TEST_F(GameStateTest, QuitAndRestartWithTheSameDataDirKeepsTheProgress) {
   ASSERT_EQ(second.status, 0) << second.err;
   ASSERT_EQ(second.Dumps().size(), 1u) << second.out;
   EXPECT_EQ(Bot(firstDumps[1], 2).value("state", ""), "CD") << "the effect ends during the run";
-  EXPECT_EQ(Kept(second.Dumps()[0]), Kept(firstDumps[1]));
+  EXPECT_EQ(Kept(second.Dumps()[0]), Reloaded(firstDumps[1]));
 }
 
 TEST_F(GameStateTest, ScenarioThatEndsWithoutQuitStillSavesOnTheWayOut) {
@@ -142,7 +152,7 @@ TEST_F(GameStateTest, ScenarioThatEndsWithoutQuitStillSavesOnTheWayOut) {
   ASSERT_EQ(first.status, 0) << first.err;
   const AppResult second = runner.RunScenario(data, "dump\n");
   ASSERT_EQ(second.status, 0) << second.err;
-  EXPECT_EQ(Kept(second.Dumps().at(0)), Kept(first.Dumps().at(0)));
+  EXPECT_EQ(Kept(second.Dumps().at(0)), Reloaded(first.Dumps().at(0)));
   EXPECT_TRUE(fs::exists(data / PrefsStore::fileName));
 }
 

@@ -46,7 +46,8 @@ void DrawAppIcon(Canvas& canvas) {
   p.Stroke(Grow(emitter, -1.5f), 3, WithAlpha(Hex(0xC2CEFF), 0.8f));
   p.Glow(Circle({256, 428}, 12), 34, Palette::kCyan, 0.6f);
   p.Fill(Circle({256, 428}, 13), Radial({252, 424}, 14, kWhite, Lighten(Palette::kCyan, 0.4f)));
-  for (const auto& [at, size] : {std::pair{Vec2{120, 120}, 26.0f}, std::pair{Vec2{400, 410}, 18.0f}, std::pair{Vec2{396, 118}, 12.0f}}) {
+  for (const auto& [at, size] :
+       {std::pair{Vec2{120, 120}, 26.0f}, std::pair{Vec2{400, 410}, 18.0f}, std::pair{Vec2{396, 118}, 12.0f}}) {
     const Shape sparkle = Glyph::Place(Glyph::Sparkle(), at, size);
     p.Glow(sparkle, size, kWhite, 0.4f);
     p.Fill(sparkle, kWhite);

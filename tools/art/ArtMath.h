@@ -20,7 +20,6 @@ struct Vec2 {
 };
 
 constexpr float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-constexpr float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 inline float Length(Vec2 v) { return std::sqrt(Dot(v, v)); }
 inline Vec2 Normalize(Vec2 v) {
   const float len = Length(v);

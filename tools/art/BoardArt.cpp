@@ -86,7 +86,8 @@ void DrawLightSource(Canvas& canvas) {
   const Shape base = Box({48, 58}, {38, 10}, 6);
   p.Shadow(base, {0, 3}, 3, 0.55f);
   p.Fill(base, Linear({0, 48}, {0, 68}, Hex(0x43518E), Hex(0x161C3C)));
-  p.Stroke(Grow(base, -0.6f), 1.2f, Linear({0, 48}, {0, 68}, WithAlpha(Hex(0xB4C2FF), 0.85f), WithAlpha(Hex(0xB4C2FF), 0.05f)));
+  p.Stroke(Grow(base, -0.6f), 1.2f,
+           Linear({0, 48}, {0, 68}, WithAlpha(Hex(0xB4C2FF), 0.85f), WithAlpha(Hex(0xB4C2FF), 0.05f)));
   for (const float x : {22.0f, 74.0f}) {
     p.Glow(Circle({x, 58}, 2), 6, Palette::kCyan, 0.6f);
     p.Fill(Circle({x, 58}, 2.2f), Lighten(Palette::kCyan, 0.6f));
@@ -94,7 +95,8 @@ void DrawLightSource(Canvas& canvas) {
   const Shape dome = Intersect(Circle({48, 50}, 27), HalfPlane({0, 49}, {96, 49}));
   p.Fill(dome, Radial({40, 32}, 34, Hex(0x51619F), Hex(0x182046)));
   p.Fill(Intersect(dome, Circle({38, 30}, 18)), WithAlpha(kWhite, 0.12f));
-  p.Stroke(Grow(dome, -0.6f), 1.2f, Linear({0, 22}, {0, 49}, WithAlpha(Hex(0xC2CEFF), 0.85f), WithAlpha(Hex(0x8EA0FF), 0.3f)));
+  p.Stroke(Grow(dome, -0.6f), 1.2f,
+           Linear({0, 22}, {0, 49}, WithAlpha(Hex(0xC2CEFF), 0.85f), WithAlpha(Hex(0x8EA0FF), 0.3f)));
   Style::LightLine(p, lens, {48, 3}, 2.4f, Hex(0xBFE8FF), 0.75f);
   p.Glow(Circle(lens, 7), 20, Hex(0x9FDCFF), 0.55f);
   p.Fill(Circle(lens, 9), Hex(0x1A2A5A));
@@ -131,7 +133,8 @@ void DrawTraySlot(Canvas& canvas) {
   const Shape well = Box({80, 80}, {66, 66}, 26);
   p.Fill(well, Linear({0, 14}, {0, 146}, WithAlpha(Hex(0x03050C), 0.75f), WithAlpha(Hex(0x0A0F22), 0.7f)));
   p.InnerGlow(well, 14, kBlack, 0.45f);
-  p.Stroke(Grow(well, 0.5f), 1.5f, Linear({0, 14}, {0, 146}, WithAlpha(Hex(0x2A3570), 0.5f), WithAlpha(Hex(0x7F92E6), 0.35f)));
+  p.Stroke(Grow(well, 0.5f), 1.5f,
+           Linear({0, 14}, {0, 146}, WithAlpha(Hex(0x2A3570), 0.5f), WithAlpha(Hex(0x7F92E6), 0.35f)));
 }
 
 // The tray under the bottom slots: a raised panel.
@@ -141,7 +144,8 @@ void DrawTrayBackground(Canvas& canvas) {
   p.Shadow(tray, {0, 3}, 4, 0.55f);
   p.Fill(tray, Linear({0, 7}, {0, 89}, Hex(0x1A2250), Hex(0x0E1330)));
   p.InnerGlow(tray, 12, Hex(0x3344A0), 0.3f);
-  p.Stroke(Grow(tray, -0.6f), 1.2f, Linear({0, 7}, {0, 89}, WithAlpha(Hex(0x8FA2F5), 0.8f), WithAlpha(Hex(0x3A4890), 0.6f)));
+  p.Stroke(Grow(tray, -0.6f), 1.2f,
+           Linear({0, 7}, {0, 89}, WithAlpha(Hex(0x8FA2F5), 0.8f), WithAlpha(Hex(0x3A4890), 0.6f)));
 }
 
 // Shown on props that can merge with the one being dragged: a bright ring around the tile,

@@ -27,22 +27,18 @@ uint8_t ToByte(float v, float noise) {
 Canvas::Canvas(int width_, int height_)
     : width(width_ > 0 ? width_ : 1), height(height_ > 0 ? height_ : 1), pixels(Index(0, height)) {}
 
-void Canvas::Put(int x, int y, Premul src, Blend blend) {
+void Canvas::Put(int x, int y, Premul src) {
   if (x < 0 || y < 0 || x >= width || y >= height) return;
-  if (src.a <= 0 && src.r <= 0 && src.g <= 0 && src.b <= 0) return;
+  if (src.a <= 0) return;
   Premul& dst = pixels[Index(x, y)];
   const float keep = 1 - src.a;
   const float a = src.a + dst.a * keep;
-  if (blend == Blend::Add) {
-    dst = {std::min(dst.r + src.r, a), std::min(dst.g + src.g, a), std::min(dst.b + src.b, a), a};
-    return;
-  }
   dst = {src.r + dst.r * keep, src.g + dst.g * keep, src.b + dst.b * keep, a};
 }
 
-void Canvas::Draw(const Canvas& src, int x, int y, Blend blend) {
+void Canvas::Draw(const Canvas& src, int x, int y) {
   for (int sy = 0; sy < src.height; ++sy) {
-    for (int sx = 0; sx < src.width; ++sx) Put(x + sx, y + sy, src.At(sx, sy), blend);
+    for (int sx = 0; sx < src.width; ++sx) Put(x + sx, y + sy, src.At(sx, sy));
   }
 }
 

@@ -6,11 +6,6 @@
 
 namespace Art {
 
-enum class Blend {
-  Normal,  ///< source over destination
-  Add,     ///< light added to what is there; alpha as for Normal
-};
-
 /// A picture being drawn: premultiplied float pixels, rows from the top.
 class Canvas {
  public:
@@ -22,9 +17,9 @@ class Canvas {
   Premul& At(int x, int y) { return pixels[Index(x, y)]; }
 
   /// Composites a premultiplied colour onto one pixel.
-  void Put(int x, int y, Premul src, Blend blend = Blend::Normal);
+  void Put(int x, int y, Premul src);
   /// Composites a whole canvas with its top left corner at (x, y); parts outside are dropped.
-  void Draw(const Canvas& src, int x, int y, Blend blend = Blend::Normal);
+  void Draw(const Canvas& src, int x, int y);
   void Clear(Rgba colour);
 
   /// Straight-alpha RGBA bytes, rows from the top, as PNG stores them. `dither` adds a fixed
@@ -32,7 +27,9 @@ class Canvas {
   std::vector<uint8_t> ToRgba8(bool dither) const;
 
  private:
-  size_t Index(int x, int y) const { return static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x); }
+  size_t Index(int x, int y) const {
+    return static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+  }
 
   int width;
   int height;

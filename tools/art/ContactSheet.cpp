@@ -16,7 +16,8 @@ constexpr int kColumns = 12;
 
 // Draws a picture centred in the cell at (x, y), shrunk to fit when it is larger.
 void PlaceInCell(Canvas& sheet, const Canvas& picture, int x, int y) {
-  const float fit = std::min(1.0f, static_cast<float>(kBox) / static_cast<float>(std::max(picture.Width(), picture.Height())));
+  const float fit =
+      std::min(1.0f, static_cast<float>(kBox) / static_cast<float>(std::max(picture.Width(), picture.Height())));
   const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(picture.Width()) * fit)));
   const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(picture.Height()) * fit)));
   const Canvas shown = fit < 1 ? Resize(picture, w, h) : picture;
@@ -72,7 +73,8 @@ Canvas SmallStrip(const std::vector<SpriteDef>& sprites, const RenderedSet& rend
   const int perRow = std::max(1, width / kPitch);
   Canvas strip(width, ((static_cast<int>(shown.size()) + perRow - 1) / perRow) * kPitch);
   for (size_t i = 0; i < shown.size(); ++i) {
-    const int x = static_cast<int>(i % static_cast<size_t>(perRow)) * kPitch, y = static_cast<int>(i / static_cast<size_t>(perRow)) * kPitch;
+    const int x = static_cast<int>(i % static_cast<size_t>(perRow)) * kPitch,
+              y = static_cast<int>(i / static_cast<size_t>(perRow)) * kPitch;
     strip.Draw(Resize(rendered.at(shown[i]->path).picture, kSmall, kSmall), x + 4, y + 4);
   }
   return strip;

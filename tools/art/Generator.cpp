@@ -31,8 +31,10 @@ std::string ManifestJson(const std::vector<SpriteDef>& sprites) {
   for (const SpriteDef& sprite : sprites) {
     nlohmann::ordered_json entry{{"path", sprite.path}, {"width", sprite.width}, {"height", sprite.height}};
     if (!sprite.border.IsZero()) {
-      entry["border"] = {{"left", sprite.border.left}, {"right", sprite.border.right},
-                         {"top", sprite.border.top}, {"bottom", sprite.border.bottom}};
+      entry["border"] = {{"left", sprite.border.left},
+                         {"right", sprite.border.right},
+                         {"top", sprite.border.top},
+                         {"bottom", sprite.border.bottom}};
     }
     list.push_back(std::move(entry));
   }

@@ -49,8 +49,13 @@ Shape Fan() {
 }
 
 Shape Bolt() {
-  return Grow(Polygon({{0.16f, -1.0f}, {-0.58f, 0.14f}, {-0.08f, 0.14f}, {-0.3f, 1.0f}, {0.6f, -0.24f},
-                       {0.08f, -0.24f}, {0.5f, -1.0f}}),
+  return Grow(Polygon({{0.16f, -1.0f},
+                       {-0.58f, 0.14f},
+                       {-0.08f, 0.14f},
+                       {-0.3f, 1.0f},
+                       {0.6f, -0.24f},
+                       {0.08f, -0.24f},
+                       {0.5f, -1.0f}}),
               0.03f);
 }
 
@@ -67,8 +72,13 @@ Shape Coin() {
 }
 
 Shape Crown() {
-  const Shape body = Polygon({{-0.84f, 0.46f}, {-0.96f, -0.42f}, {-0.44f, 0.02f}, {0, -0.66f}, {0.44f, 0.02f},
-                              {0.96f, -0.42f}, {0.84f, 0.46f}});
+  const Shape body = Polygon({{-0.84f, 0.46f},
+                              {-0.96f, -0.42f},
+                              {-0.44f, 0.02f},
+                              {0, -0.66f},
+                              {0.44f, 0.02f},
+                              {0.96f, -0.42f},
+                              {0.84f, 0.46f}});
   const Shape band = Box({0, 0.68f}, {0.84f, 0.14f}, 0.06f);
   return Union({Subtract(body, Box({0, 0.52f}, {1, 0.07f})), band, Circle({-0.96f, -0.56f}, 0.15f),
                 Circle({0, -0.82f}, 0.16f), Circle({0.96f, -0.56f}, 0.15f)});
@@ -76,7 +86,8 @@ Shape Crown() {
 
 Shape Gear() {
   std::vector<Shape> teeth{Circle({0, 0}, 0.7f)};
-  for (int i = 0; i < 8; ++i) teeth.push_back(Turn(Box({0, -0.8f}, {0.17f, 0.2f}, 0.05f), {0, 0}, Radians(45.0f * static_cast<float>(i))));
+  for (int i = 0; i < 8; ++i)
+    teeth.push_back(Turn(Box({0, -0.8f}, {0.17f, 0.2f}, 0.05f), {0, 0}, Radians(45.0f * static_cast<float>(i))));
   return Subtract(Union(std::move(teeth)), Circle({0, 0}, 0.3f));
 }
 
@@ -84,8 +95,9 @@ Shape DoubleChevron() { return Union(Chevron(-0.36f), Chevron(0.36f)); }
 
 Shape Clipboard() {
   const Shape board = Box({0, 0.12f}, {0.7f, 0.86f}, 0.14f);
-  const Shape lines = Union({Capsule({-0.36f, -0.12f}, {0.36f, -0.12f}, 0.07f), Capsule({-0.36f, 0.22f}, {0.36f, 0.22f}, 0.07f),
-                             Capsule({-0.36f, 0.56f}, {0.12f, 0.56f}, 0.07f)});
+  const Shape lines =
+      Union({Capsule({-0.36f, -0.12f}, {0.36f, -0.12f}, 0.07f), Capsule({-0.36f, 0.22f}, {0.36f, 0.22f}, 0.07f),
+             Capsule({-0.36f, 0.56f}, {0.12f, 0.56f}, 0.07f)});
   return Inlay(Subtract(board, lines), Box({0, -0.74f}, {0.34f, 0.15f}, 0.08f), 0.09f);
 }
 
@@ -96,14 +108,15 @@ Shape Book() {
 
 Shape Robot() {
   const Shape head = Box({0, 0.2f}, {0.76f, 0.6f}, 0.26f);
-  const Shape face = Union({Circle({-0.32f, 0.12f}, 0.15f), Circle({0.32f, 0.12f}, 0.15f),
-                            Capsule({-0.22f, 0.48f}, {0.22f, 0.48f}, 0.06f)});
+  const Shape face = Union(
+      {Circle({-0.32f, 0.12f}, 0.15f), Circle({0.32f, 0.12f}, 0.15f), Capsule({-0.22f, 0.48f}, {0.22f, 0.48f}, 0.06f)});
   return Union({Subtract(head, face), Capsule({0, -0.42f}, {0, -0.74f}, 0.07f), Circle({0, -0.82f}, 0.14f),
                 Box({-0.9f, 0.2f}, {0.1f, 0.24f}, 0.05f), Box({0.9f, 0.2f}, {0.1f, 0.24f}, 0.05f)});
 }
 
 Shape Flag() {
-  const Shape cloth = Grow(Polygon({{-0.46f, -0.86f}, {0.86f, -0.86f}, {0.52f, -0.46f}, {0.86f, -0.06f}, {-0.46f, -0.06f}}), 0.04f);
+  const Shape cloth =
+      Grow(Polygon({{-0.46f, -0.86f}, {0.86f, -0.86f}, {0.52f, -0.46f}, {0.86f, -0.06f}, {-0.46f, -0.06f}}), 0.04f);
   return Union({Capsule({-0.62f, -0.92f}, {-0.62f, 0.92f}, 0.09f), cloth, Box({-0.62f, 0.92f}, {0.3f, 0.07f}, 0.05f)});
 }
 
@@ -121,13 +134,15 @@ Shape Speaker() {
 }
 
 Shape SpeakerWaves() {
-  return Union(Arc({0.12f, 0}, 0.44f, 0.08f, Radians(-48), Radians(48)), Arc({0.12f, 0}, 0.78f, 0.08f, Radians(-52), Radians(52)));
+  return Union(Arc({0.12f, 0}, 0.44f, 0.08f, Radians(-48), Radians(48)),
+               Arc({0.12f, 0}, 0.78f, 0.08f, Radians(-52), Radians(52)));
 }
 
 Shape Note() {
   const Shape heads = Union(Turn(Box({-0.44f, 0.62f}, {0.26f, 0.19f}, 0.19f), {-0.44f, 0.62f}, Radians(-20)),
                             Turn(Box({0.5f, 0.44f}, {0.26f, 0.19f}, 0.19f), {0.5f, 0.44f}, Radians(-20)));
-  const Shape stems = Union(Capsule({-0.22f, 0.56f}, {-0.22f, -0.6f}, 0.07f), Capsule({0.72f, 0.38f}, {0.72f, -0.78f}, 0.07f));
+  const Shape stems =
+      Union(Capsule({-0.22f, 0.56f}, {-0.22f, -0.6f}, 0.07f), Capsule({0.72f, 0.38f}, {0.72f, -0.78f}, 0.07f));
   return Union({heads, stems, Polygon({{-0.29f, -0.66f}, {0.79f, -0.86f}, {0.79f, -0.56f}, {-0.29f, -0.36f}})});
 }
 
@@ -142,9 +157,11 @@ Shape Gift() {
 }
 
 Shape Lock() {
-  const Shape shackle = Union({Arc({0, -0.28f}, 0.44f, 0.13f, kPi, 2 * kPi), Capsule({-0.44f, -0.28f}, {-0.44f, 0.1f}, 0.13f),
-                               Capsule({0.44f, -0.28f}, {0.44f, 0.1f}, 0.13f)});
-  const Shape keyhole = Union(Circle({0, 0.32f}, 0.14f), Polygon({{-0.07f, 0.36f}, {0.07f, 0.36f}, {0.12f, 0.68f}, {-0.12f, 0.68f}}));
+  const Shape shackle =
+      Union({Arc({0, -0.28f}, 0.44f, 0.13f, kPi, 2 * kPi), Capsule({-0.44f, -0.28f}, {-0.44f, 0.1f}, 0.13f),
+             Capsule({0.44f, -0.28f}, {0.44f, 0.1f}, 0.13f)});
+  const Shape keyhole =
+      Union(Circle({0, 0.32f}, 0.14f), Polygon({{-0.07f, 0.36f}, {0.07f, 0.36f}, {0.12f, 0.68f}, {-0.12f, 0.68f}}));
   return Union(shackle, Subtract(Box({0, 0.42f}, {0.74f, 0.52f}, 0.16f), keyhole));
 }
 
@@ -176,7 +193,8 @@ Shape MapPin() {
 Shape StarBadge() { return Grow(Star({0, 0.06f}, 0.92f, 0.42f, 5), 0.04f); }
 
 Shape Sparkle() {
-  return Polygon({{0, -1}, {0.16f, -0.16f}, {1, 0}, {0.16f, 0.16f}, {0, 1}, {-0.16f, 0.16f}, {-1, 0}, {-0.16f, -0.16f}});
+  return Polygon(
+      {{0, -1}, {0.16f, -0.16f}, {1, 0}, {0.16f, 0.16f}, {0, 1}, {-0.16f, 0.16f}, {-1, 0}, {-0.16f, -0.16f}});
 }
 
 }  // namespace Art::Glyph

@@ -29,10 +29,10 @@ SpriteDef StruckIcon(std::string path, Shape (*glyph)()) {
           }};
 }
 
-Shape SoundOn() { return Union(Translate(Glyph::Speaker(), {-0.18f, 0}), Translate(Glyph::SpeakerWaves(), {-0.18f, 0})); }
-Shape SoundOff() {
-  return Union(Translate(Glyph::Speaker(), {-0.3f, 0}), Art::Times({0.62f, 0}, 0.36f, 0.09f, 0.04f));
+Shape SoundOn() {
+  return Union(Translate(Glyph::Speaker(), {-0.18f, 0}), Translate(Glyph::SpeakerWaves(), {-0.18f, 0}));
 }
+Shape SoundOff() { return Union(Translate(Glyph::Speaker(), {-0.3f, 0}), Art::Times({0.6f, 0}, 0.44f, 0.12f, 0.05f)); }
 // A coin with a rising arrow: more income from every beam.
 Shape CoinUp() {
   const Shape coin = Glyph::Place(Glyph::Coin(), {-0.16f, 0.16f}, 0.8f);

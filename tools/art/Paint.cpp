@@ -29,17 +29,15 @@ Paint::Paint(std::function<Rgba(Vec2)> colourAt_) : colourAt(std::move(colourAt_
 Paint Linear(Vec2 from, Vec2 to, std::vector<Stop> stops) {
   const Vec2 axis = to - from;
   const float len2 = Dot(axis, axis);
-  return Paint([=, stops = std::move(stops)](Vec2 p) {
-    return Sample(stops, len2 > 0 ? Dot(p - from, axis) / len2 : 0);
-  });
+  return Paint(
+      [=, stops = std::move(stops)](Vec2 p) { return Sample(stops, len2 > 0 ? Dot(p - from, axis) / len2 : 0); });
 }
 
 Paint Linear(Vec2 from, Vec2 to, Rgba start, Rgba end) { return Linear(from, to, {{0, start}, {1, end}}); }
 
 Paint Radial(Vec2 centre, float radius, std::vector<Stop> stops) {
-  return Paint([=, stops = std::move(stops)](Vec2 p) {
-    return Sample(stops, radius > 0 ? Length(p - centre) / radius : 0);
-  });
+  return Paint(
+      [=, stops = std::move(stops)](Vec2 p) { return Sample(stops, radius > 0 ? Length(p - centre) / radius : 0); });
 }
 
 Paint Radial(Vec2 centre, float radius, Rgba inner, Rgba outer) {

@@ -18,13 +18,8 @@ constexpr Rgba kMint{0.42f, 0.96f, 0.62f, 1};
 constexpr Rgba kGold{1.00f, 0.84f, 0.30f, 1};
 constexpr Rgba kCoral{1.00f, 0.48f, 0.36f, 1};
 
-// Surfaces, darkest first.
+// The night behind everything, and the pale blues of rims and marks.
 constexpr Rgba kInk = Hex(0x05070F);
-constexpr Rgba kNight = Hex(0x0A0E20);
-constexpr Rgba kDeep = Hex(0x101630);
-constexpr Rgba kNavy = Hex(0x18204A);
-constexpr Rgba kSlate = Hex(0x252F66);
-constexpr Rgba kSteel = Hex(0x3C4A94);
 constexpr Rgba kMist = Hex(0x8E9CE0);
 constexpr Rgba kFrost = Hex(0xE7EAEF);
 
@@ -40,7 +35,6 @@ constexpr ButtonColours kGreyButton{Hex(0x626A86), Hex(0x424860), Hex(0x262A3A)}
 constexpr ButtonColours kNightButton{Hex(0x4152AE), Hex(0x232D72), Hex(0x10153A)};
 
 constexpr Rgba kAlert = Hex(0xFF3D55);
-constexpr Rgba kCoinLight = Hex(0xFFF1A8);
 constexpr Rgba kCoinMid = Hex(0xFFC93A);
 constexpr Rgba kCoinDark = Hex(0xC77A0C);
 

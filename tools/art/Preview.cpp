@@ -56,11 +56,13 @@ void DrawBoard(Stage& s, float c, float top) {
   s.Put("Board/Boundary", kWidth / 2.0f, bottom, 6 * c, 4);
   s.Put("Board/Boundary", left, top + 3 * c, 4, 6 * c);
   s.Put("Board/Boundary", left + 6 * c, top + 3 * c, 4, 6 * c);
-  const int placed[5][5] = {{-1, 0, -1, 4, -1}, {1, -1, 2, -1, -1}, {-1, 3, -1, 0, 1}, {2, -1, 4, -1, -1}, {-1, 0, -1, 1, 3}};
+  const int placed[5][5] = {
+      {-1, 0, -1, 4, -1}, {1, -1, 2, -1, -1}, {-1, 3, -1, 0, 1}, {2, -1, 4, -1, -1}, {-1, 0, -1, 1, 3}};
   // Beams flying up the lines, in the colour of the last prop they passed.
   for (int col = 0; col < 5; ++col) {
     for (int k = 0; k < 3; ++k) {
-      const float x = left + c * static_cast<float>(col + 1), y = bottom - c * (0.6f + 1.7f * static_cast<float>(k) + 0.3f * static_cast<float>(col));
+      const float x = left + c * static_cast<float>(col + 1),
+                  y = bottom - c * (0.6f + 1.7f * static_cast<float>(k) + 0.3f * static_cast<float>(col));
       const int row = std::clamp(static_cast<int>((bottom - y) / c), 0, 4);
       const int last = placed[4 - row][col];
       const Rgba hue = last >= 0 ? kHues[last] : Palette::kFrost;
@@ -81,17 +83,20 @@ void DrawBoard(Stage& s, float c, float top) {
     }
   }
   for (int i = 0; i < 5; ++i) {
-    if (i == 2 || i == 1 || i == 3) s.PutSquare("Board/LightSource", left + c * static_cast<float>(i + 1), bottom, c * 0.8f);
+    if (i == 2 || i == 1 || i == 3)
+      s.PutSquare("Board/LightSource", left + c * static_cast<float>(i + 1), bottom, c * 0.8f);
   }
   s.PutSquare("Board/LaunchFlash", left + 3 * c, bottom - c * 0.12f, c * 0.6f);
   const float trayY = bottom + 1.8f * c;
   s.Put("Board/TrayBackground", kWidth / 2.0f, trayY, 6 * c + 10, 3 * c + 10);
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 6; ++col) {
-      const float x = kWidth / 2.0f - 2.5f * c + c * static_cast<float>(col), y = trayY - c + c * static_cast<float>(row);
+      const float x = kWidth / 2.0f - 2.5f * c + c * static_cast<float>(col),
+                  y = trayY - c + c * static_cast<float>(row);
       s.PutSquare("Board/TraySlot", x, y, c * 0.9f);
       const int index = row * 6 + col;
-      if (index % 4 == 1 || index == 6) s.PutSquare(std::string("Prop/") + kKinds[index % 5], x, y, c * 0.81f, kHues[index % 5]);
+      if (index % 4 == 1 || index == 6)
+        s.PutSquare(std::string("Prop/") + kKinds[index % 5], x, y, c * 0.81f, kHues[index % 5]);
     }
   }
 }

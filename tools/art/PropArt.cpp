@@ -17,10 +17,8 @@ struct KindLook {
 };
 
 constexpr KindLook kKinds[] = {
-    {Kind::Add, "Add", Palette::kCyan},
-    {Kind::Multi, "Multi", Palette::kMagenta},
-    {Kind::AddMulti, "AddMulti", Palette::kLime},
-    {Kind::ReduceMulti, "ReduceMulti", Palette::kAmber},
+    {Kind::Add, "Add", Palette::kCyan},           {Kind::Multi, "Multi", Palette::kMagenta},
+    {Kind::AddMulti, "AddMulti", Palette::kLime}, {Kind::ReduceMulti, "ReduceMulti", Palette::kAmber},
     {Kind::Scatte, "Scatte", Palette::kViolet},
 };
 
@@ -49,7 +47,8 @@ void DrawSymbol(Painter& p, Kind kind, Vec2 c, float r, Rgba hue) {
     case Kind::ReduceMulti: {
       const Shape shield = Glyph::Place(Glyph::Shield(), c, r);
       p.Glow(shield, r * 0.6f, Lighten(hue, 0.25f), 0.25f);
-      p.Fill(shield, Linear(c - Vec2{0, r}, c + Vec2{0, r}, WithAlpha(Lighten(hue, 0.3f), 0.45f), WithAlpha(hue, 0.2f)));
+      p.Fill(shield,
+             Linear(c - Vec2{0, r}, c + Vec2{0, r}, WithAlpha(Lighten(hue, 0.3f), 0.45f), WithAlpha(hue, 0.2f)));
       Style::NeonGlyph(p, Outline(shield, r * 0.07f), c, r, hue);
       const Vec2 inner = c + Vec2{0, 0.02f} * r;
       Style::NeonGlyph(p, Glyph::Place(Glyph::Times(), inner, r * 0.46f), inner, r * 0.46f, hue);
@@ -70,7 +69,11 @@ void DrawProp(Canvas& canvas, Kind kind, Rgba hue) {
   const Shape band = Box({80, 122}, {50, 15}, 13);
   p.Fill(band, WithAlpha(Palette::kInk, 0.72f));
   p.Stroke(Grow(band, -0.5f), 1, WithAlpha(Lighten(hue, 0.6f), 0.14f));
-  DrawSymbol(p, kind, {80, 60}, 32, hue);
+  Canvas symbol(canvas.Width(), canvas.Height());
+  Painter sp(symbol, 160);
+  DrawSymbol(sp, kind, {80, 60}, 32, hue);
+  sp.Mask(tile, 2);  // the symbol's light stays on its tile
+  canvas.Draw(symbol, 0, 0);
 }
 
 // The bare tile, for a prop body drawn apart from its symbol.
@@ -112,14 +115,17 @@ void DrawHandBook(Canvas& canvas, Kind kind, Rgba hue) {
   Canvas beams(canvas.Width(), canvas.Height());
   Painter bp(beams, 256);
   DrawBeamPath(bp, kind, c, 104, hue);
-  bp.Mask(Grow(disc, -4), 6);
+  // Beams fade into the symbol; a split fades further out, clear of the prism's rays.
+  bp.Mask(Subtract(Grow(disc, -4), Circle(c, kind == Kind::Scatte ? 50.0f : 34.0f)), 8);
   canvas.Draw(beams, 0, 0);
-  p.Fill(Intersect(disc, Circle(c + Vec2{0, -150}, 190)), Linear({0, 16}, {0, 110}, WithAlpha(kWhite, 0.1f), WithAlpha(kWhite, 0)));
+  p.Fill(Intersect(disc, Circle(c + Vec2{0, -150}, 190)),
+         Linear({0, 16}, {0, 110}, WithAlpha(kWhite, 0.1f), WithAlpha(kWhite, 0)));
   p.InnerGlow(disc, 16, Lighten(hue, 0.4f), 0.35f);
   p.Stroke(Grow(disc, -1.5f), 3, Linear({0, 16}, {0, 240}, Lighten(hue, 0.75f), WithAlpha(hue, 0.5f)));
   p.Fill(Circle(c, 60), Radial(c, 60, WithAlpha(Palette::kInk, 0.75f), WithAlpha(Palette::kInk, 0)));
   DrawSymbol(p, kind, c, 50, hue);
-  for (const auto& [at, size] : {std::pair{Vec2{190, 62}, 13.0f}, std::pair{Vec2{66, 186}, 9.0f}, std::pair{Vec2{60, 76}, 6.0f}}) {
+  for (const auto& [at, size] :
+       {std::pair{Vec2{190, 62}, 13.0f}, std::pair{Vec2{66, 186}, 9.0f}, std::pair{Vec2{60, 76}, 6.0f}}) {
     const Shape sparkle = Glyph::Place(Glyph::Sparkle(), at, size);
     p.Glow(sparkle, size * 0.8f, Lighten(hue, 0.5f), 0.4f);
     p.Fill(sparkle, kWhite);
@@ -130,13 +136,15 @@ void DrawHandBook(Canvas& canvas, Kind kind, Rgba hue) {
 
 void AddPropSprites(std::vector<SpriteDef>& out) {
   for (const KindLook& look : kKinds) {
-    out.push_back({std::string("Sprites/Prop/") + look.name, 160, 160, {}, false,
-                   [look](Canvas& c) { DrawProp(c, look.kind, look.hue); }});
+    out.push_back({std::string("Sprites/Prop/") + look.name, 160, 160, {}, false, [look](Canvas& c) {
+                     DrawProp(c, look.kind, look.hue);
+                   }});
   }
   out.push_back({"Sprites/Prop/Tile", 160, 160, {}, false, DrawTile});
   for (const KindLook& look : kKinds) {
-    out.push_back({std::string("Sprites/HandBook/") + look.name, 256, 256, {}, false,
-                   [look](Canvas& c) { DrawHandBook(c, look.kind, look.hue); }});
+    out.push_back({std::string("Sprites/HandBook/") + look.name, 256, 256, {}, false, [look](Canvas& c) {
+                     DrawHandBook(c, look.kind, look.hue);
+                   }});
   }
 }
 

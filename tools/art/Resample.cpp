@@ -64,8 +64,10 @@ Canvas Tinted(const Canvas& src, Rgba tint) {
 }
 
 void DrawNineSlice(Canvas& dst, const Canvas& src, NineSlice border, int x, int y, int width, int height) {
-  const float fitX = std::min(1.0f, static_cast<float>(width) / static_cast<float>(std::max(1, border.left + border.right)));
-  const float fitY = std::min(1.0f, static_cast<float>(height) / static_cast<float>(std::max(1, border.top + border.bottom)));
+  const float fitX =
+      std::min(1.0f, static_cast<float>(width) / static_cast<float>(std::max(1, border.left + border.right)));
+  const float fitY =
+      std::min(1.0f, static_cast<float>(height) / static_cast<float>(std::max(1, border.top + border.bottom)));
   const int srcX[4] = {0, border.left, src.Width() - border.right, src.Width()};
   const int srcY[4] = {0, border.top, src.Height() - border.bottom, src.Height()};
   const int left = static_cast<int>(std::lround(static_cast<float>(border.left) * fitX));

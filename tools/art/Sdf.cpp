@@ -68,7 +68,7 @@ Shape Polygon(std::vector<Vec2> points) {
       const Vec2 w = p - pts[i];
       const Vec2 b = w - e * Clamp01(Dot(w, e) / Dot(e, e));
       d = std::min(d, Dot(b, b));
-      const bool c1 = p.y >= pts[i].y, c2 = p.y < pts[j].y, c3 = e.x * w.y > e.y * w.x;
+      const bool c1 = p.y >= pts[i].y, c2 = p.y<pts[j].y, c3 = e.x * w.y> e.y * w.x;
       if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) inside = !inside;
     }
     return (inside ? -1.0f : 1.0f) * std::sqrt(d);
@@ -88,8 +88,7 @@ Shape Arc(Vec2 centre, float radius, float halfWidth, float from, float to) {
   return [=](Vec2 p) {
     float rel = AngleOf(p - centre) - start;
     if (rel < 0) rel += 2 * kPi;
-    const float d = rel <= span ? std::abs(Length(p - centre) - radius)
-                                : std::min(Length(p - endA), Length(p - endB));
+    const float d = rel <= span ? std::abs(Length(p - centre) - radius) : std::min(Length(p - endA), Length(p - endB));
     return d - halfWidth;
   };
 }

@@ -28,7 +28,8 @@ void GlassPlate(Painter& p, const Shape& plate, float top, float bottom, Rgba ri
   p.Fill(plate, Linear({0, top}, {0, bottom}, Hex(0x1E2750), Hex(0x0B1024)));
   p.Fill(plate, Linear({0, top}, {0, top + h * 0.5f}, WithAlpha(kWhite, 0.09f), WithAlpha(kWhite, 0)));
   p.InnerGlow(plate, h * 0.13f, rim, rimStrength);
-  p.Stroke(Grow(plate, -0.75f), 1.5f, Linear({0, top}, {0, bottom}, WithAlpha(Lighten(rim, 0.5f), 0.85f), WithAlpha(rim, 0.35f)));
+  p.Stroke(Grow(plate, -0.75f), 1.5f,
+           Linear({0, top}, {0, bottom}, WithAlpha(Lighten(rim, 0.5f), 0.85f), WithAlpha(rim, 0.35f)));
 }
 
 void ButtonFace(Painter& p, Vec2 centre, Vec2 half, float radius, float lip, const Palette::ButtonColours& colours,
@@ -43,10 +44,12 @@ void ButtonFace(Painter& p, Vec2 centre, Vec2 half, float radius, float lip, con
   const Rgba faceTop = press > 0 ? Darken(colours.top, 0.12f) : colours.top;
   const Rgba faceBottom = press > 0 ? Darken(colours.bottom, 0.12f) : colours.bottom;
   p.Fill(faceShape, Linear({0, top}, {0, bottom}, faceTop, faceBottom));
-  const Shape gloss = Intersect(Grow(faceShape, -half.y * 0.12f), HalfPlane({-1, face.y - half.y * 0.05f}, {1, face.y - half.y * 0.05f}));
+  const Shape gloss = Intersect(Grow(faceShape, -half.y * 0.12f),
+                                HalfPlane({-1, face.y - half.y * 0.05f}, {1, face.y - half.y * 0.05f}));
   p.Fill(gloss, Linear({0, top}, {0, face.y}, WithAlpha(kWhite, 0.34f), WithAlpha(kWhite, 0.06f)));
   p.InnerGlow(faceShape, half.y * 0.35f, Darken(colours.bottom, 0.3f), 0.35f);
-  p.Stroke(Grow(faceShape, -0.75f), 1.5f, Linear({0, top}, {0, bottom}, WithAlpha(Lighten(colours.top, 0.6f), 0.9f), WithAlpha(colours.bottom, 0)));
+  p.Stroke(Grow(faceShape, -0.75f), 1.5f,
+           Linear({0, top}, {0, bottom}, WithAlpha(Lighten(colours.top, 0.6f), 0.9f), WithAlpha(colours.bottom, 0)));
 }
 
 }  // namespace Art::Style

@@ -22,8 +22,10 @@ void DrawPanelHeader(Canvas& canvas) {
   const Shape bar = Box({64, 28}, {59, 21}, 18);
   p.Shadow(bar, {0, 2}, 3, 0.5f);
   p.Fill(bar, Linear({0, 7}, {0, 49}, Hex(0x8A72FF), Hex(0x4A35D4)));
-  p.Fill(Intersect(Grow(bar, -3), HalfPlane({0, 27}, {128, 27})), Linear({0, 7}, {0, 27}, WithAlpha(kWhite, 0.3f), WithAlpha(kWhite, 0.05f)));
-  p.Stroke(Grow(bar, -0.7f), 1.4f, Linear({0, 7}, {0, 49}, WithAlpha(Hex(0xD9D0FF), 0.9f), WithAlpha(Hex(0x4A35D4), 0)));
+  p.Fill(Intersect(Grow(bar, -3), HalfPlane({0, 27}, {128, 27})),
+         Linear({0, 7}, {0, 27}, WithAlpha(kWhite, 0.3f), WithAlpha(kWhite, 0.05f)));
+  p.Stroke(Grow(bar, -0.7f), 1.4f,
+           Linear({0, 7}, {0, 49}, WithAlpha(Hex(0xD9D0FF), 0.9f), WithAlpha(Hex(0x4A35D4), 0)));
   for (const float x : {20.0f, 108.0f}) {
     const Shape diamond = RegularPolygon({x, 28}, 5, 4);
     p.Glow(diamond, 6, Palette::kCyan, 0.5f);
@@ -139,8 +141,10 @@ void DrawRow(Canvas& canvas) {
   Painter p(canvas, 96);
   const Shape row = Box({48, 48}, {44, 44}, 16);
   p.Fill(row, Linear({0, 4}, {0, 92}, WithAlpha(Hex(0x222C60), 0.92f), WithAlpha(Hex(0x151B40), 0.92f)));
-  p.Fill(Intersect(row, HalfPlane({0, 30}, {96, 30})), Linear({0, 4}, {0, 30}, WithAlpha(kWhite, 0.07f), WithAlpha(kWhite, 0)));
-  p.Stroke(Grow(row, -0.6f), 1.2f, Linear({0, 4}, {0, 92}, WithAlpha(Hex(0x8696E8), 0.6f), WithAlpha(Hex(0x3A4890), 0.5f)));
+  p.Fill(Intersect(row, HalfPlane({0, 30}, {96, 30})),
+         Linear({0, 4}, {0, 30}, WithAlpha(kWhite, 0.07f), WithAlpha(kWhite, 0)));
+  p.Stroke(Grow(row, -0.6f), 1.2f,
+           Linear({0, 4}, {0, 92}, WithAlpha(Hex(0x8696E8), 0.6f), WithAlpha(Hex(0x3A4890), 0.5f)));
 }
 
 // The back of a mission icon, white so the game tints it with the mission's colour.
@@ -191,7 +195,8 @@ void DrawTipBack(Canvas& canvas) {
   const Shape pill = Box({48, 28}, {44, 23}, 23);
   p.Shadow(pill, {0, 2}, 3, 0.4f);
   p.Fill(pill, Linear({0, 5}, {0, 51}, WithAlpha(Hex(0x18204A), 0.9f), WithAlpha(Hex(0x0A0E22), 0.9f)));
-  p.Stroke(Grow(pill, -0.6f), 1.2f, Linear({0, 5}, {0, 51}, WithAlpha(Hex(0xA8B6FF), 0.55f), WithAlpha(Hex(0xA8B6FF), 0.12f)));
+  p.Stroke(Grow(pill, -0.6f), 1.2f,
+           Linear({0, 5}, {0, 51}, WithAlpha(Hex(0xA8B6FF), 0.55f), WithAlpha(Hex(0xA8B6FF), 0.12f)));
 }
 
 // The waiting spinner: a comet running round a circle (the game turns it).
@@ -217,7 +222,8 @@ void DrawCheckBox(Canvas& canvas) {
   const Shape box = Box({48, 48}, {34, 34}, 12);
   p.Fill(box, WithAlpha(Hex(0x080B1C), 0.92f));
   p.InnerGlow(box, 8, kBlack, 0.5f);
-  p.Stroke(Grow(box, -1.2f), 2.5f, Linear({0, 14}, {0, 82}, WithAlpha(Hex(0xA8B6FF), 0.8f), WithAlpha(Hex(0x5A68B0), 0.6f)));
+  p.Stroke(Grow(box, -1.2f), 2.5f,
+           Linear({0, 14}, {0, 82}, WithAlpha(Hex(0xA8B6FF), 0.8f), WithAlpha(Hex(0x5A68B0), 0.6f)));
 }
 
 // Behind a pop-up: the screen dimmed.

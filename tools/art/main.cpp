@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
   CLI::App app{"Draws every picture of Beamora from geometry."};
   std::string assetsDir;
   std::string sheet;
-  app.add_option("ASSETS_DIR", assetsDir, "folder that receives Sprites/ and Sprites/manifest.json (the game's assets/)");
+  app.add_option("ASSETS_DIR", assetsDir,
+                 "folder that receives Sprites/ and Sprites/manifest.json (the game's assets/)");
   app.add_option("--sheet", sheet, "also write a contact sheet of every sprite to this PNG file");
   CLI11_PARSE(app, argc, argv);
   if (assetsDir.empty() && sheet.empty()) {

@@ -187,7 +187,7 @@ bool LoadGameTables(const Resources& assets, GameTables& tables, std::string& er
   if (problems.empty()) problems = ValidateTables(loaded);
   if (!problems.empty()) {
     error = JoinLines(problems);
-    Log::Error("game tables: " + error);
+    Log::Error("game tables not loaded (" + std::to_string(problems.size()) + " problems), first: " + problems.front());
     return false;
   }
   tables = std::move(loaded);

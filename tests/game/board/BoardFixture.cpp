@@ -97,7 +97,7 @@ void BoardTest::StartGame() {
   data->levelDB = levels;
   data->propDB = props;
   data->missionDB = missions;
-  data->SetHooks(&hooks);
+  data->SetPlayFieldHooks(&hooks);
   BeamoraTool& tool = Manager<BeamoraTool>(scene, "BeamoraTool");
   tool.FillDefaults();
   SoundManager& sound = Manager<SoundManager>(scene, "SoundManager");

@@ -69,29 +69,23 @@ TEST(SpriteSet, HoldsEveryPictureTheGameLooksUp) {
   }
 }
 
-// The committed pictures are the generator's: same manifest, every file present at its size.
-// Rerun `beamora_art assets` after changing a drawing.
-TEST(SpriteSet, CommittedPicturesMatchTheGenerator) {
-  const std::filesystem::path assets = BEAMORA_ASSET_DIR;
+// The generator writes a manifest entry and a PNG of that size for every sprite, and the
+// committed pictures are exactly what it writes: drawing is deterministic, and a drawing changed
+// without rerunning `beamora_art assets` shows up here.
+TEST(SpriteGenerator, WritesEveryManifestEntryAsTheCommittedPicture) {
+  const std::filesystem::path committed = BEAMORA_ASSET_DIR;
   const std::vector<Art::SpriteDef> sprites = Art::AllSprites();
-  EXPECT_EQ(ReadFile(assets / "Sprites" / "manifest.json"), Art::ManifestJson(sprites));
-  for (const Art::SpriteDef& sprite : sprites) {
-    EXPECT_EQ(PngSize(assets / (sprite.path + ".png")), std::make_pair(sprite.width, sprite.height)) << sprite.path;
-  }
-}
-
-TEST(SpriteGenerator, WritesEveryManifestEntryAndTheSameBytesEachRun) {
-  const std::vector<Art::SpriteDef> sprites = Art::AllSprites();
-  TempFolder first, second;
-  ASSERT_TRUE(Art::WriteSprites(sprites, first.path));
-  ASSERT_TRUE(Art::WriteSprites(sprites, second.path));
-  const auto manifest = nlohmann::json::parse(ReadFile(first.path / "Sprites" / "manifest.json"));
+  TempFolder fresh;
+  ASSERT_TRUE(Art::WriteSprites(sprites, fresh.path));
+  const std::string manifestText = ReadFile(fresh.path / "Sprites" / "manifest.json");
+  EXPECT_EQ(manifestText, ReadFile(committed / "Sprites" / "manifest.json"));
+  const auto manifest = nlohmann::json::parse(manifestText);
   ASSERT_EQ(manifest["sprites"].size(), sprites.size());
   for (const auto& entry : manifest["sprites"]) {
     const std::string file = entry["path"].get<std::string>() + ".png";
     SCOPED_TRACE(file);
-    EXPECT_EQ(PngSize(first.path / file), std::make_pair(entry["width"].get<int>(), entry["height"].get<int>()));
-    EXPECT_EQ(ReadFile(first.path / file), ReadFile(second.path / file));
+    EXPECT_EQ(PngSize(fresh.path / file), std::make_pair(entry["width"].get<int>(), entry["height"].get<int>()));
+    EXPECT_TRUE(ReadFile(fresh.path / file) == ReadFile(committed / file)) << "differs from the committed picture";
   }
 }
 
