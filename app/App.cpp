@@ -14,6 +14,7 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/time/DeviceClock.h"
 #include "game/board/BoardHooks.h"
+#include "game/board/GamePlay.h"
 #include "game/core/tables/TableLoader.h"
 #include "scenes/GameScene.h"
 
@@ -60,7 +61,8 @@ int RunApp(const AppOptions& options) {
   RecordingGameHooks hooks;
   Engine engine(MakeEngineConfig(options, assetRoot));
   const GameSceneManagers managers = BuildGameScene(engine, GameSceneSetup{tables, &boardHooks, &hooks});
-  DumpSources dumpSources{managers.dataManager, managers.soundManager, hooks};
+  GamePlay* gamePlay = GamePlay::HasInstance() ? &GamePlay::Instance() : nullptr;
+  DumpSources dumpSources{managers.dataManager, managers.soundManager, hooks, gamePlay};
   const int status = RunHeadless(engine, dumpSources, options);
   engine.Quit();
   return status;

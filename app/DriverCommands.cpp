@@ -4,7 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
+#include "app/BoardDrag.h"
+#include "app/ButtonClick.h"
 #include "app/HeadlessLoop.h"
 #include "engine/core/Engine.h"
 
@@ -60,26 +63,18 @@ CommandError Dump(DriverTarget& target, const ScriptLine& line) {
   return {};
 }
 
-bool IsSlot(std::string_view text) {
-  for (std::string_view row : {"top:", "bottom:"}) {
-    int index = 0;
-    if (text.starts_with(row) && ReadNumber(text.substr(row.size()), index) && index >= 0) return true;
-  }
-  return false;
-}
-
 CommandError NotYet(std::string_view name) { return std::string(name) + " is not available yet"; }
 
-CommandError Click(DriverTarget&, const ScriptLine& line) {
+CommandError Click(DriverTarget& target, const ScriptLine& line) {
   if (line.rest.empty()) return "expected the name of a button";
-  return NotYet("click");
+  return ClickButton(target, line.rest);
 }
 
-CommandError Drag(DriverTarget&, const ScriptLine& line) {
-  if (line.args.size() != 2 || !IsSlot(line.args[0]) || !IsSlot(line.args[1])) {
-    return "expected two slots, each top:N or bottom:N";
-  }
-  return NotYet("drag");
+CommandError Drag(DriverTarget& target, const ScriptLine& line) {
+  const std::optional<SlotName> from = line.args.size() == 2 ? ReadSlotName(line.args[0]) : std::nullopt;
+  const std::optional<SlotName> to = line.args.size() == 2 ? ReadSlotName(line.args[1]) : std::nullopt;
+  if (!from || !to) return "expected two slots, each top:N or bottom:N";
+  return DragProp(target, *from, *to);
 }
 
 CommandError Screenshot(DriverTarget&, const ScriptLine& line) {

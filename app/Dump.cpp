@@ -6,6 +6,9 @@
 
 #include "app/RecordingGameHooks.h"
 #include "framework/sound/SoundManager.h"
+#include "game/board/GamePlay.h"
+#include "game/board/Prop.h"
+#include "game/board/PropSlot.h"
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
 
@@ -79,12 +82,36 @@ void AddBots(DumpSources& sources, json& dump) {
   dump["bots"] = std::move(bots);
 }
 
+// The props of a row by slot index; a prop whose id has no row has no type.
+json PropsOf(const std::vector<PropSlot*>& slots) {
+  json props = json::object();
+  for (const PropSlot* slot : slots) {
+    const Prop* prop = slot->curProp;
+    if (!prop) continue;
+    props[std::to_string(slot->slotIndex)] = {
+        {"propId", prop->propId},
+        {"level", prop->level},
+        {"type", prop->HasKnownType() ? json(Name(prop->Type())) : json(nullptr)}};
+  }
+  return props;
+}
+
+// The board's contents: props by row, light sources and beams in flight; null before the
+// board exists.
+void AddBoard(DumpSources& sources, json& dump) {
+  const GamePlay* gamePlay = sources.gamePlay;
+  dump["top"] = gamePlay ? PropsOf(gamePlay->topPropSlotList) : json(nullptr);
+  dump["bottom"] = gamePlay ? PropsOf(gamePlay->bottomPropSlotList) : json(nullptr);
+  dump["lights"] = gamePlay ? json(gamePlay->sourceList.size()) : json(nullptr);
+  dump["beams"] = gamePlay ? json(gamePlay->lightList.size()) : json(nullptr);
+}
+
 void AddFlyTips(DumpSources& sources, json& dump) { dump["flyTips"] = sources.hooks.TakeFlyTips(); }
 
 void AddSounds(DumpSources& sources, json& dump) { dump["sounds"] = sources.soundManager.TakeRecentSounds(); }
 
 // Each part of the game contributes its keys here, in this order.
-constexpr std::array contributors{AddProgress, AddPrices, AddMissions, AddBots, AddFlyTips, AddSounds};
+constexpr std::array contributors{AddProgress, AddPrices, AddMissions, AddBots, AddBoard, AddFlyTips, AddSounds};
 
 }  // namespace
 

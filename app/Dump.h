@@ -2,6 +2,7 @@
 #include <string>
 
 class DataManagerBeamora;
+class GamePlay;
 class SoundManager;
 class RecordingGameHooks;
 
@@ -10,6 +11,7 @@ struct DumpSources {
   DataManagerBeamora& dataManager;
   SoundManager& soundManager;
   RecordingGameHooks& hooks;  ///< fly tips, until the game's own interface shows them
+  GamePlay* gamePlay;         ///< the board; none before it is built
 };
 
 /// The game state as one line of JSON. Each part of the game adds its keys; a key keeps its

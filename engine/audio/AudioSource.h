@@ -24,7 +24,6 @@ class AudioSource : public Component {
   void Play();
   void Stop();
   bool isPlaying() const;
-  int channel() const { return channelId; }
 
  private:
   float EffectiveVolume() const { return muted ? 0.0f : level; }

@@ -54,6 +54,8 @@ class Component {
   void RunStart();
   void RunEnableChange(bool nowEnabled);
   bool enableNotified() const { return enableSent; }
+  bool destroyRequested() const { return destroyFlag; }
+  void MarkDestroyed() { destroyFlag = true; }
 
  private:
   GameObject* owner = nullptr;
@@ -61,4 +63,5 @@ class Component {
   bool awakeDone = false;
   bool startDone = false;
   bool enableSent = false;  // OnEnable was delivered and OnDisable not yet
+  bool destroyFlag = false;
 };

@@ -45,8 +45,11 @@ void Engine::UnloadScene(Scene& scene) {
     unloadQueue.push_back(&scene);
     return;
   }
-  scene.DestroyAllNow();
-  std::erase_if(startQueue, [&](Component* c) { return &c->gameObject().scene() == &scene; });
+  // Links into the scene are dropped after OnDestroy has run and before anything is freed.
+  scene.DestroyAllObjects();
+  std::erase_if(startQueue, [](Component* c) { return c->gameObject().destroyRequested(); });
+  std::erase_if(componentSweeps, [](GameObject* obj) { return obj->destroyRequested(); });
+  scene.SweepDestroyed();
   if (activeScene == &scene) activeScene = nullptr;
   std::erase_if(loaded, [&](auto& s) { return s.get() == &scene; });
   if (!activeScene && !loaded.empty()) activeScene = loaded.front().get();
@@ -89,6 +92,12 @@ void Engine::Destroy(GameObject& object) {
   for (Transform* child : object.transform().children()) Destroy(child->gameObject());
 }
 
+void Engine::Destroy(Component& component) {
+  if (component.destroyRequested()) return;
+  component.MarkDestroyed();
+  componentSweeps.push_back(&component.gameObject());
+}
+
 void Engine::ReplacePrefs(std::unique_ptr<PrefsStore> store) {
   if (prefs) prefs->Commit();
   prefs = std::move(store);
@@ -104,7 +113,9 @@ void Engine::ForEachActiveComponent(Fn&& fn) {
   auto collect = [&](Scene& scene) {
     for (const auto& obj : scene.allObjects()) {
       if (obj->destroyRequested() || !obj->activeInHierarchy()) continue;
-      for (const auto& c : obj->components()) targets.push_back(c.get());
+      for (const auto& c : obj->components()) {
+        if (!c->destroyRequested()) targets.push_back(c.get());
+      }
     }
   };
   collect(*persistent);
@@ -172,7 +183,18 @@ void Engine::EndOfFrame() {
     more = deliver(*persistent);
     for (auto& scene : loaded) more = deliver(*scene) || more;
   }
-  std::erase_if(startQueue, [](Component* c) { return c->gameObject().destroyRequested(); });
+  std::erase_if(startQueue, [](Component* c) {
+    return c->destroyRequested() || c->gameObject().destroyRequested();
+  });
+  std::vector<GameObject*> sweeps;
+  sweeps.swap(componentSweeps);
+  std::sort(sweeps.begin(), sweeps.end());
+  sweeps.erase(std::unique(sweeps.begin(), sweeps.end()), sweeps.end());
+  for (GameObject* obj : sweeps) {
+    if (!obj->destroyRequested()) obj->SweepDestroyedComponents();
+  }
+  // Requests made during OnDestroy wait for the next frame unless their object goes now.
+  std::erase_if(componentSweeps, [](GameObject* obj) { return obj->destroyRequested(); });
   persistent->SweepDestroyed();
   for (auto& scene : loaded) scene->SweepDestroyed();
   std::vector<Scene*> unloading;

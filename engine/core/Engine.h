@@ -64,6 +64,8 @@ class Engine {
 
   /// Destroys the object and its children at the end of the frame.
   void Destroy(GameObject& object);
+  /// Removes one component from its object at the end of the frame.
+  void Destroy(Component& component);
 
   GameClock& Time() { return clock; }
   Scheduler& Timers() { return scheduler; }
@@ -127,6 +129,7 @@ class Engine {
   std::vector<EngineSystem*> systems;
   std::unordered_map<std::type_index, std::unique_ptr<EngineSubsystem>> subsystems;
   std::vector<Component*> startQueue;
+  std::vector<GameObject*> componentSweeps;  // objects with components to remove
   double fixedAccumulator = 0;
   bool inFrame = false;
   bool quitRequested = false;

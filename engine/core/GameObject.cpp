@@ -69,6 +69,18 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
   if (c.enabled() && activeInHierarchy()) c.RunEnableChange(true);
 }
 
+void GameObject::SweepDestroyedComponents() {
+  Engine& engine = Engine::Get();
+  for (size_t i = 0; i < componentList.size(); ++i) {
+    Component& c = *componentList[i];
+    if (!c.destroyRequested()) continue;
+    if (c.enableNotified()) c.RunEnableChange(false);
+    if (c.awoken()) c.OnDestroy();
+    engine.Timers().CancelAll(&c);
+  }
+  std::erase_if(componentList, [](const auto& c) { return c->destroyRequested(); });
+}
+
 void GameObject::DeliverDestroy() {
   if (deliveredFlag) return;
   deliveredFlag = true;

@@ -70,6 +70,9 @@ class GameObject {
 
   // Engine bookkeeping: lifecycle calls when the object's place in an active tree changes.
   void OnHierarchyActiveMaybeChanged(bool wasActive);
+  /// Removes the components whose destruction was requested, after their OnDisable and
+  /// OnDestroy.
+  void SweepDestroyedComponents();
   /// Runs OnDisable and OnDestroy and cancels the object's delayed calls and tweens, once.
   void DeliverDestroy();
 

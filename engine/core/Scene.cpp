@@ -58,10 +58,14 @@ void Scene::SweepDestroyed() {
   doomed.clear();
 }
 
-void Scene::DestroyAllNow() {
+void Scene::DestroyAllObjects() {
   for (size_t i = 0; i < objects.size(); ++i) {
     objects[i]->MarkDestroyed();
     objects[i]->DeliverDestroy();
   }
+}
+
+void Scene::DestroyAllNow() {
+  DestroyAllObjects();
   SweepDestroyed();
 }

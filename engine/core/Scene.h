@@ -43,6 +43,8 @@ class Scene {
   void Adopt(std::unique_ptr<GameObject> object);
   /// Removes the objects whose destruction was requested (their hooks have already run).
   void SweepDestroyed();
+  /// Requests destruction of every object and runs their OnDestroy, without freeing them yet.
+  void DestroyAllObjects();
   void DestroyAllNow();
 
  private:

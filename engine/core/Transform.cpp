@@ -58,6 +58,24 @@ void Transform::DetachFromParent() {
   parentLink = nullptr;
 }
 
+int Transform::GetSiblingIndex() const {
+  if (!parentLink) return 0;
+  const auto& siblings = parentLink->childLinks;
+  return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  if (!parentLink) return;
+  auto& siblings = parentLink->childLinks;
+  siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+  const auto at = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(siblings.size())));
+  siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), this);
+}
+
+void Transform::SetAsLastSibling() {
+  if (parentLink) SetSiblingIndex(static_cast<int>(parentLink->childLinks.size()));
+}
+
 void Transform::Unlink() {
   DetachFromParent();
   for (Transform* child : childLinks) child->parentLink = nullptr;

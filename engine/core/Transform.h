@@ -30,6 +30,11 @@ class Transform {
   const std::vector<Transform*>& children() const { return childLinks; }
   int childCount() const { return static_cast<int>(childLinks.size()); }
   Transform* GetChild(int index) const { return childLinks.at(static_cast<size_t>(index)); }
+  /// Place among the parent's children, which decides drawing and hit-testing order.
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
   /// First descendant whose path relative to this transform is `path` ("a/b").
   Transform* Find(const char* path) const;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/HandlerSearch.h"
 #include "engine/input/PointerArea.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/input/PointerRaycaster.h"
@@ -10,53 +11,9 @@
 
 namespace {
 
+using namespace HandlerSearch;
+
 constexpr int kClickPointerId = -1;
-
-// Calls every active handler T on the object; true when there was one.
-template <class T, class Fn>
-bool Execute(GameObject& object, Fn&& fn) {
-  bool any = false;
-  const auto& list = object.components();
-  for (size_t i = 0; i < list.size(); ++i) {
-    Component* c = list[i].get();
-    if (!c->isActiveAndEnabled()) continue;
-    if (auto* handler = dynamic_cast<T*>(c)) {
-      fn(*handler);
-      any = true;
-    }
-  }
-  return any;
-}
-
-template <class T>
-bool HasHandler(const GameObject& object) {
-  for (const auto& c : object.components()) {
-    if (c->isActiveAndEnabled() && dynamic_cast<T*>(c.get())) return true;
-  }
-  return false;
-}
-
-// The nearest object from `start` up through its parents with an active handler T.
-template <class T>
-GameObject* FindHandler(GameObject* start) {
-  for (Transform* t = start ? &start->transform() : nullptr; t; t = t->parent()) {
-    if (HasHandler<T>(t->gameObject())) return &t->gameObject();
-  }
-  return nullptr;
-}
-
-template <class T, class Fn>
-GameObject* ExecuteHierarchy(GameObject* start, Fn&& fn) {
-  GameObject* target = FindHandler<T>(start);
-  if (target) Execute<T>(*target, fn);
-  return target;
-}
-
-std::vector<GameObject*> PathToRoot(GameObject* object) {
-  std::vector<GameObject*> path;
-  for (Transform* t = object ? &object->transform() : nullptr; t; t = t->parent()) path.push_back(&t->gameObject());
-  return path;
-}
 
 bool Contains(const std::vector<GameObject*>& list, const GameObject* object) {
   return std::find(list.begin(), list.end(), object) != list.end();
@@ -65,8 +22,8 @@ bool Contains(const std::vector<GameObject*>& list, const GameObject* object) {
 Vector3 WorldPoint(Vector2 screen) {
   Camera* camera = Camera::Main();
   if (!camera) return {};
-  const Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, -camera->transform().position().z});
-  return {world.x, world.y, 0};
+  const Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+  return {world.x, world.y, 0};  // on the board's plane
 }
 
 // Hit-tests the world's pointer areas as the main camera sees them.

@@ -62,7 +62,6 @@ class EventSystem : public EngineSystem {
 
   void AddArea(PointerArea& area);
   void RemoveArea(PointerArea& area);
-  const std::vector<PointerArea*>& areas() const { return worldAreas; }
   /// Drops every link to an object that is going away, without sending it anything.
   void Forget(GameObject& object);
 
@@ -90,8 +89,8 @@ class EventSystem : public EngineSystem {
 
   std::vector<QueuedEvent> queue;
   std::vector<std::pair<int, PointerRaycaster*>> raycasters;
-  std::unique_ptr<PointerRaycaster> worldRaycaster;
   std::vector<PointerArea*> worldAreas;
+  std::unique_ptr<PointerRaycaster> worldRaycaster;  // reads worldAreas
   uint64_t nextAreaCreation = 0;
   std::map<int, PointerState> pointers;
   std::set<Key> keysDown;

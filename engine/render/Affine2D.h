@@ -22,7 +22,6 @@ struct Affine2D {
   /// The inverse map, or none when this one collapses the plane (a zero scale).
   std::optional<Affine2D> Inverse() const;
 
-  static constexpr Affine2D Translation(Vector2 t) { return {1, 0, 0, 1, t.x, t.y}; }
   static constexpr Affine2D Scale(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }
 };
 

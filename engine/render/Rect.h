@@ -11,7 +11,6 @@ struct Rect {
   constexpr float yMax() const { return y + height; }
   constexpr Vector2 min() const { return {x, y}; }
   constexpr Vector2 size() const { return {width, height}; }
-  constexpr Vector2 center() const { return {x + width / 2, y + height / 2}; }
   constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x <= xMax() && p.y >= y && p.y <= yMax(); }
   constexpr bool operator==(const Rect&) const = default;
 };

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -22,7 +21,6 @@ class RenderSystem : public EngineSubsystem {
   Camera* MainCamera() const;
   /// Adds the world as seen by the main camera (nothing without one).
   void AppendWorld(DrawList& list);
-  size_t rendererCount() const { return renderers.size(); }
 
  private:
   std::vector<Renderer*> renderers;

@@ -5,6 +5,18 @@
 #include "engine/render/QuadBuilder.h"
 #include "engine/render/TextureCache.h"
 
+namespace {
+
+float PixelsPerUnit(const SpriteInfo& info) { return info.options.pixelsPerUnit > 0 ? info.options.pixelsPerUnit : 100; }
+
+// A simple sprite's size in world units.
+Vector2 NativeSize(const SpriteInfo& info) {
+  const float ppu = PixelsPerUnit(info);
+  return {static_cast<float>(info.width) / ppu, static_cast<float>(info.height) / ppu};
+}
+
+}  // namespace
+
 TextureId SpriteRenderer::Texture(DrawContext& context) {
   if (cachedId == 0 || cachedPath != sprite.path) {
     cachedPath = sprite.path;
@@ -16,24 +28,20 @@ TextureId SpriteRenderer::Texture(DrawContext& context) {
 Vector2 SpriteRenderer::DrawnSize() {
   if (drawMode == SpriteDrawMode::Sliced) return size;
   if (!sprite) return {0, 0};
-  const SpriteInfo& info = Engine::Get().Subsystem<TextureCache>().Info(sprite);
-  const float ppu = info.options.pixelsPerUnit > 0 ? info.options.pixelsPerUnit : 100;
-  return {static_cast<float>(info.width) / ppu, static_cast<float>(info.height) / ppu};
+  return NativeSize(Engine::Get().Subsystem<TextureCache>().Info(sprite));
 }
 
 void SpriteRenderer::Draw(const Affine2D& worldToScreen, DrawContext& context) {
   if (!sprite) return;
   const TextureId texture = Texture(context);
   const SpriteInfo& info = context.textures.Info(texture);
-  const float ppu = info.options.pixelsPerUnit > 0 ? info.options.pixelsPerUnit : 100;
-  const Vector2 drawn = drawMode == SpriteDrawMode::Sliced
-                            ? size
-                            : Vector2{static_cast<float>(info.width) / ppu, static_cast<float>(info.height) / ppu};
+  const bool sliced = drawMode == SpriteDrawMode::Sliced;
+  const Vector2 drawn = sliced ? size : NativeSize(info);
   const Vector2 pivot = info.options.pivot;
   const Rect local{-pivot.x * drawn.x, -pivot.y * drawn.y, drawn.x, drawn.y};
   const Affine2D toScreen = LocalToWorld(transform()).Then(worldToScreen);
-  if (drawMode == SpriteDrawMode::Sliced) {
-    AppendSliced(context.list, toScreen, texture, info, local, 1 / ppu, color);
+  if (sliced) {
+    AppendSliced(context.list, toScreen, texture, info, local, 1 / PixelsPerUnit(info), color);
   } else {
     AppendQuad(context.list, toScreen, texture, local, {0, 0, 1, 1}, color);
   }

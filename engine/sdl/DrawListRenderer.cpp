@@ -31,7 +31,6 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, TextureStore& texture
 
 void DrawListRenderer::Draw(const DrawList& list, int screenHeight) {
   flipHeight = static_cast<float>(screenHeight);
-  batches = 0;
   current = nullptr;
   for (const DrawCommand& command : list.commands) {
     const Vertex color = ColorVertex(command.color);
@@ -97,7 +96,6 @@ void DrawListRenderer::Flush() {
   if (vertices.empty()) return;
   SDL_RenderGeometry(renderer, current, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                      static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
-  ++batches;
   vertices.clear();
   indices.clear();
 }

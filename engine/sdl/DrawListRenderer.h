@@ -17,9 +17,6 @@ class DrawListRenderer {
   DrawListRenderer(SDL_Renderer* renderer, TextureStore& textures, FontAtlas* font);
   /// `screenHeight` flips the list's y-up pixels into SDL's y-down ones.
   void Draw(const DrawList& list, int screenHeight);
-  /// Batches sent by the last Draw.
-  int batchCount() const { return batches; }
-
   /// Laid out as SDL_Vertex, so batches go to SDL without copying.
   struct Vertex {
     float x, y;
@@ -40,5 +37,4 @@ class DrawListRenderer {
   std::vector<Vertex> vertices;
   std::vector<int> indices;
   float flipHeight = 0;
-  int batches = 0;
 };

@@ -34,8 +34,6 @@ class FontAtlas final : public FontMetrics {
   /// The raster size used for text shown `pixels` tall: exact when small, in coarser steps
   /// when large, so that animated sizes share glyphs.
   static int RasterSize(float pixels);
-  size_t glyphCount() const { return glyphs.size(); }
-  size_t pageCount() const { return pages.size(); }
 
   float Advance(char32_t codepoint, float size) override;
   float LineHeight(float size) override;

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/Engine.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
@@ -14,6 +15,13 @@ Canvas::~Canvas() {
 }
 
 RectTransform& Canvas::rectTransform() { return RectTransform::Of(gameObject()); }
+
+void Canvas::Awake() {
+  const Screen& screen = Engine::Get().Subsystem<Screen>();
+  Fit(screen.width(), screen.height());
+}
+
+void Canvas::ForceUpdateCanvases() { Engine::Get().Subsystem<UISystem>().UpdateLayout(); }
 
 bool Canvas::Fit(int screenWidth, int screenHeight) {
   const auto* scaler = gameObject().GetComponent<CanvasScaler>();

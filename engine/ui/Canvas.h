@@ -10,7 +10,8 @@ class RectTransform;
 /// factor (from a CanvasScaler on the same object, else `scaleFactor`), so its rectangle is the
 /// screen in canvas units and world positions below it are screen pixels. Canvases draw in
 /// sortingOrder, then creation order; inside one, in hierarchy order (children over parents,
-/// later siblings over earlier ones). A canvas belongs on a root object.
+/// later siblings over earlier ones). A canvas belongs on a root object. It fits itself when it
+/// wakes and at the start of every frame.
 class Canvas : public Component {
  public:
   Canvas();
@@ -23,6 +24,11 @@ class Canvas : public Component {
   float appliedScaleFactor() const { return appliedScale; }
   /// Fits the canvas to a screen of that many pixels; true when anything changed.
   bool Fit(int screenWidth, int screenHeight);
+  /// Fits every canvas to the screen now, for code that reads interface positions before the
+  /// next frame (after changing a scaler, say).
+  static void ForceUpdateCanvases();
+
+  void Awake() override;
   RectTransform& rectTransform();
 
   uint64_t creationIndex() const { return creation; }

@@ -8,7 +8,8 @@ enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 /// Sets the scale factor of the canvas on the same object. With ScaleWithScreenSize the canvas
 /// keeps the reference resolution in canvas units: matchWidthOrHeight blends (in log space)
 /// between fitting the reference width (0) and the reference height (1); Expand keeps all of the
-/// reference visible, Shrink fills the screen with it.
+/// reference visible, Shrink fills the screen with it. Changes apply at the next frame, or at
+/// once with Canvas::ForceUpdateCanvases().
 class CanvasScaler : public Component {
  public:
   ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
@@ -19,4 +20,6 @@ class CanvasScaler : public Component {
 
   /// Canvas scale for a screen of that many pixels.
   float ScaleFactorFor(int screenWidth, int screenHeight) const;
+  /// Refits the canvas on the same object as soon as the scaler is there.
+  void Awake() override;
 };

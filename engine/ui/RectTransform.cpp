@@ -10,20 +10,6 @@ namespace {
 
 Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 
-// Re-parents the transform under its own parent, which makes it the last child. The object is
-// briefly made inactive itself when its parent is inactive, so that leaving the inactive parent
-// for a moment wakes nothing.
-void MoveToEnd(Transform& transform) {
-  Transform* parent = transform.parent();
-  if (!parent) return;
-  GameObject& object = transform.gameObject();
-  const bool hide = object.activeSelf() && !parent->gameObject().activeInHierarchy();
-  if (hide) object.SetActive(false);
-  transform.SetParent(nullptr, false);
-  transform.SetParent(parent, false);
-  if (hide) object.SetActive(true);
-}
-
 }  // namespace
 
 RectTransform& RectTransform::Of(GameObject& object) {
@@ -139,30 +125,10 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const {
           t.TransformPoint({r.xMax(), r.yMax(), 0}), t.TransformPoint({r.xMax(), r.yMin(), 0})};
 }
 
-int RectTransform::GetSiblingIndex() const {
-  const Transform* parent = transform().parent();
-  if (!parent) return 0;
-  const auto& siblings = parent->children();
-  return static_cast<int>(std::find(siblings.begin(), siblings.end(), &transform()) - siblings.begin());
-}
+int RectTransform::GetSiblingIndex() const { return transform().GetSiblingIndex(); }
 
-void RectTransform::SetSiblingIndex(int index) {
-  Transform* parent = transform().parent();
-  if (!parent) return;
-  std::vector<Transform*> others;
-  for (Transform* child : parent->children()) {
-    if (child != &transform()) others.push_back(child);
-  }
-  const auto at = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(others.size())));
-  if (GetSiblingIndex() == static_cast<int>(at)) return;
-  // Everything from the wanted place on is moved to the end, this object first.
-  MoveToEnd(transform());
-  for (size_t i = at; i < others.size(); ++i) MoveToEnd(*others[i]);
-}
+void RectTransform::SetSiblingIndex(int index) { transform().SetSiblingIndex(index); }
 
-void RectTransform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void RectTransform::SetAsFirstSibling() { transform().SetAsFirstSibling(); }
 
-void RectTransform::SetAsLastSibling() {
-  Transform* parent = transform().parent();
-  if (parent && parent->children().back() != &transform()) MoveToEnd(transform());
-}
+void RectTransform::SetAsLastSibling() { transform().SetAsLastSibling(); }

@@ -12,10 +12,10 @@ struct Affine2D;
 struct DrawContext;
 struct DrawList;
 
-/// Keeps the canvases: fits them to the screen, lays their rectangles out, draws them over the
-/// world and hit-tests them for the event system (ahead of the world). Reached through
-/// Engine::Get().Subsystem<UISystem>().
-class UISystem : public EngineSubsystem, public PointerRaycaster {
+/// Keeps the canvases: fits them to the screen at the start of every frame (headless runs too),
+/// lays their rectangles out, draws them over the world and hit-tests them for the event
+/// system (ahead of the world). Reached through Engine::Get().Subsystem<UISystem>().
+class UISystem : public EngineSystem, public PointerRaycaster {
  public:
   UISystem();
 
@@ -24,6 +24,7 @@ class UISystem : public EngineSubsystem, public PointerRaycaster {
 
   /// Fits every canvas to the screen and brings all rectangles up to date.
   void UpdateLayout();
+  void BeginFrame() override { UpdateLayout(); }
   /// Adds the canvases' commands, lowest sortingOrder first.
   void AppendDrawCommands(DrawList& list);
   /// The topmost graphic's object with raycastTarget on under the point, or none.

@@ -24,7 +24,6 @@ class UITween : public Component {
   void ResetToBeginning();
   /// Shows the value at `factor` (0 from, 1 to) of the way.
   void Sample(float factor);
-  float tweenFactor() const { return factor; }
   bool isPlaying() const { return isActiveAndEnabled(); }
 
   void Update() override;

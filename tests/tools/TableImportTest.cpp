@@ -101,6 +101,8 @@ TEST(TableImport, BadSheetsWriteNothingAndNameTheCell) {
        {"BotsDB.csv row 2", "3 cells"}},
       {"unclosed quote", "HandBookDB.csv", "id,proptype,propname,propdesc\n1,Add,\"name,desc\n",
        {"HandBookDB.csv row 2", "never closed"}},
+      {"stray quote", "HandBookDB.csv", "id,proptype,propname,propdesc\n1,Add,na\"me,desc\n",
+       {"HandBookDB.csv row 2", "quote"}},
       {"broken invariant", "MissionDB.csv", "id,missiontype,level,targetvalue,rewardcount\n1,GoldCount,2,1,1\n",
        {"data/MissionDB.json row 1 (id 1), field level"}},
   };

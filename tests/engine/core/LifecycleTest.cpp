@@ -138,3 +138,41 @@ TEST_F(LifecycleTest, ApplicationEventsReachActiveComponentsAndPauseStopsTime) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LifecycleTest, DestroyedComponentLeavesAtEndOfFrameWithItsHooks) {
+  GameObject& obj = scene.CreateObject("a");
+  auto& gone = obj.AddComponent<Recorder>("gone");
+  obj.AddComponent<Recorder>("kept");
+  engine.Frame(0.1);
+  events.clear();
+  engine.Destroy(gone);
+  engine.Frame(0.1);
+  EXPECT_EQ(events, (std::vector<std::string>{"kept.Update", "gone.OnDisable", "gone.OnDestroy"}));
+  EXPECT_EQ(obj.components().size(), 1u);
+  EXPECT_EQ(obj.GetComponent<Recorder>()->tag, "kept");
+}
+
+TEST_F(LifecycleTest, UnloadingASceneDropsItsPendingStarts) {
+  Scene& other = engine.LoadScene("Other");
+  other.CreateObject("late").AddComponent<Recorder>("late");
+  engine.UnloadScene(other);
+  engine.Frame(0.1);
+  EXPECT_EQ(events, (std::vector<std::string>{"late.Awake", "late.OnEnable", "late.OnDisable", "late.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, SiblingIndexOrdersChildren) {
+  GameObject& parent = scene.CreateObject("p");
+  GameObject& a = scene.CreateObject("a", &parent.transform());
+  GameObject& b = scene.CreateObject("b", &parent.transform());
+  GameObject& c = scene.CreateObject("c", &parent.transform());
+  c.transform().SetAsFirstSibling();
+  a.transform().SetAsLastSibling();
+  EXPECT_EQ(parent.transform().children(),
+            (std::vector<Transform*>{&c.transform(), &b.transform(), &a.transform()}));
+  b.transform().SetSiblingIndex(99);
+  EXPECT_EQ(b.transform().GetSiblingIndex(), 2);
+}
+
+}  // namespace

@@ -77,6 +77,19 @@ TEST_F(RectLayoutTest, MatchBlendsWidthAndHeightInLogSpace) {
   EXPECT_NEAR(canvas.rectTransform().Size().y, 1920, 0.01);
 }
 
+TEST_F(RectLayoutTest, HeadlessFramesKeepCanvasesFittedForCodeThatReadsPositions) {
+  // A board marker at the top-right of the area left free, read as screen pixels.
+  RectTransform& marker = MakeRect("screenTR", canvasObject, {1, 1}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -300});
+  EXPECT_FLOAT_EQ(marker.transform().position().x, 1040);
+  screen.SetSize(720, 1280);
+  engine.Frame(0.1);
+  EXPECT_FLOAT_EQ(marker.transform().position().x, 720 - 40 * (720 / 1080.0f));
+  EXPECT_FLOAT_EQ(marker.transform().position().y, 1280 - 300 * (720 / 1080.0f));
+  scaler.matchWidthOrHeight = 1;  // as a start-up component may decide
+  Canvas::ForceUpdateCanvases();
+  EXPECT_FLOAT_EQ(marker.transform().position().x, 720 - 40 * (1280 / 1920.0f));
+}
+
 TEST_F(RectLayoutTest, NestedStretchFollowsParentResizeAndMovedPositionIsKept) {
   RectTransform& panel = MakeRect("panel", canvasObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 400});
   RectTransform& header = MakeRect("header", panel.gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 80});

@@ -1,0 +1,42 @@
+#include "shell/dialogs/ShellUiHost.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+ShellUiHost& ShellUiHost::Get() { return Engine::Get().Subsystem<ShellUiHost>(); }
+
+void ShellUiHost::Attach(ShellUi& ui) {
+  Detach(ui);
+  attached.push_back(&ui);
+}
+
+void ShellUiHost::Detach(ShellUi& ui) { std::erase(attached, &ui); }
+
+void ShellUiHost::ShowOneBtnBox(const std::string& content, const std::string& btnText,
+                                ShellUi::BtnEventCallBack callBack) {
+  if (ShellUi* ui = current()) return ui->ShowOneBtnBox(content, btnText, std::move(callBack));
+  Log::Warning("no interface for the message box: " + content);
+}
+
+void ShellUiHost::ShowFlyTip(const std::string& tip, float durTime) {
+  if (ShellUi* ui = current()) return ui->ShowFlyTip(tip, durTime);
+  Log::Warning("no interface for the fly tip: " + tip);
+}
+
+Sprite ShellUiHost::GetGameIcon(const std::string& iconName) {
+  if (ShellUi* ui = current()) return ui->GetGameIcon(iconName);
+  Log::Warning("no interface for the game icon " + iconName);
+  return {};
+}
+
+ThanksUI* ShellUiHost::thanksUI() {
+  ShellUi* ui = current();
+  return ui ? ui->thanksUI() : nullptr;
+}
+
+MessageBoxState ShellUiHost::messageBox() const {
+  const ShellUi* ui = current();
+  return ui ? ui->messageBox() : MessageBoxState{};
+}

@@ -1,0 +1,227 @@
+#include "shell/settings/BuildSettings.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+
+namespace {
+
+using Json = nlohmann::json;
+using TextMap = std::map<std::string, std::string>;
+using Member = std::variant<std::string BuildSettings::*, bool BuildSettings::*, int BuildSettings::*,
+                            float BuildSettings::*, EChannelType BuildSettings::*, EGameType BuildSettings::*,
+                            TextMap BuildSettings::*>;
+
+struct Field {
+  const char* key;
+  Member member;
+};
+
+using S = BuildSettings;
+const std::vector<Field>& Fields() {
+  static const std::vector<Field> fields{
+      {"channel", &S::channel},
+      {"gameType", &S::gameType},
+      {"identifier", &S::identifier},
+      {"showVersion", &S::showVersion},
+      {"curVersion", &S::curVersion},
+      {"isDebug", &S::isDebug},
+      {"offline", &S::offline},
+      {"TopOn", &S::TopOn},
+      {"Analytics", &S::Analytics},
+      {"HYKB", &S::HYKB},
+      {"Game4399", &S::Game4399},
+      {"TapTap", &S::TapTap},
+      {"Admob", &S::Admob},
+      {"AdmobTest", &S::AdmobTest},
+      {"tapAdn", &S::tapAdn},
+      {"useThanks", &S::useThanks},
+      {"thankShowAdCount", &S::thankShowAdCount},
+      {"firstScene", &S::firstScene},
+      {"logoDurTime", &S::logoDurTime},
+      {"logoNextScene", &S::logoNextScene},
+      {"mainScene", &S::mainScene},
+      {"splashVideoUrl", &S::splashVideoUrl},
+      {"screenshotPrefix", &S::screenshotPrefix},
+      {"giftUrl", &S::giftUrl},
+      {"activityKeyUrl", &S::activityKeyUrl},
+      {"checkUpdateUrl", &S::checkUpdateUrl},
+      {"privacyUrl", &S::privacyUrl},
+      {"privacyGlobalUrl", &S::privacyGlobalUrl},
+      {"userAgreementUrl", &S::userAgreementUrl},
+      {"ageTipUrls", &S::ageTipUrls},
+      {"marketUrl", &S::marketUrl},
+      {"qqGroupUrl", &S::qqGroupUrl},
+      {"bilibiliUrl", &S::bilibiliUrl},
+      {"xiaohongshuUrl", &S::xiaohongshuUrl},
+      {"hykbDeveloperUrl", &S::hykbDeveloperUrl},
+      {"googlePlayDeveloperUrl", &S::googlePlayDeveloperUrl},
+      {"tapTapDeveloperUrl", &S::tapTapDeveloperUrl},
+      {"nonceStr", &S::nonceStr},
+      {"versionKey", &S::versionKey},
+      {"keyTag", &S::keyTag},
+      {"editorDeviceId", &S::editorDeviceId},
+      {"hykbSecure", &S::hykbSecure},
+      {"hykbGameIds", &S::hykbGameIds},
+  };
+  return fields;
+}
+
+void WarnBadValue(std::string_view source, const char* key) {
+  Log::Warning(std::string("build settings: ") + std::string(source) + " has an unusable value for " + key);
+}
+
+template <class E>
+bool ReadEnumName(const std::string& text, E& out) {
+  const auto value = EnumFromName<E>(text);
+  if (value) out = *value;
+  return value.has_value();
+}
+
+/// Applies one JSON value; false when its type does not fit the field.
+bool ApplyJson(BuildSettings& s, const Member& member, const Json& value) {
+  return std::visit(
+      [&](auto ptr) -> bool {
+        using T = std::remove_reference_t<decltype(s.*ptr)>;
+        if constexpr (std::is_same_v<T, bool>) {
+          if (!value.is_boolean()) return false;
+          s.*ptr = value.get<bool>();
+        } else if constexpr (std::is_same_v<T, int>) {
+          if (!value.is_number_integer()) return false;
+          s.*ptr = value.get<int>();
+        } else if constexpr (std::is_same_v<T, float>) {
+          if (!value.is_number()) return false;
+          s.*ptr = value.get<float>();
+        } else if constexpr (std::is_same_v<T, std::string>) {
+          if (!value.is_string()) return false;
+          s.*ptr = value.get<std::string>();
+        } else if constexpr (std::is_same_v<T, TextMap>) {
+          if (!value.is_object()) return false;
+          TextMap map;
+          for (const auto& [k, v] : value.items()) {
+            if (!v.is_string()) return false;
+            map[k] = v.template get<std::string>();
+          }
+          s.*ptr = std::move(map);
+        } else {
+          return value.is_string() && ReadEnumName(value.get<std::string>(), s.*ptr);
+        }
+        return true;
+      },
+      member);
+}
+
+std::optional<bool> ParseBool(const std::string& text) {
+  if (text == "1" || text == "true") return true;
+  if (text == "0" || text == "false") return false;
+  return std::nullopt;
+}
+
+/// Applies one environment text; false when it does not parse for the field.
+bool ApplyText(BuildSettings& s, const Member& member, const std::string& text) {
+  return std::visit(
+      [&](auto ptr) -> bool {
+        using T = std::remove_reference_t<decltype(s.*ptr)>;
+        if constexpr (std::is_same_v<T, bool>) {
+          const auto b = ParseBool(text);
+          if (b) s.*ptr = *b;
+          return b.has_value();
+        } else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float>) {
+          const Json parsed = Json::parse(text, nullptr, false);
+          return !parsed.is_discarded() && ApplyJson(s, member, parsed);
+        } else if constexpr (std::is_same_v<T, std::string>) {
+          s.*ptr = text;
+          return true;
+        } else if constexpr (std::is_same_v<T, TextMap>) {
+          return false;
+        } else {
+          return ReadEnumName(text, s.*ptr);
+        }
+      },
+      member);
+}
+
+void ApplyFile(BuildSettings& s, const std::filesystem::path& path, bool required) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (required) Log::Warning("build settings: " + path.filename().string() + " not found, defaults apply");
+    return;
+  }
+  const Json doc = Json::parse(in, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    Log::Warning("build settings: " + path.filename().string() + " is not a JSON object, ignored");
+    return;
+  }
+  for (const Field& field : Fields()) {
+    const auto it = doc.find(field.key);
+    if (it != doc.end() && !ApplyJson(s, field.member, *it)) WarnBadValue(path.filename().string(), field.key);
+  }
+}
+
+/// nonceStr → NONCE_STR, TopOn → TOP_ON, Game4399 → GAME4399.
+std::string EnvName(std::string_view key) {
+  std::string name = "BEAMORA_";
+  for (size_t i = 0; i < key.size(); ++i) {
+    const auto c = static_cast<unsigned char>(key[i]);
+    const bool boundary = i > 0 && std::isupper(c) &&
+                          (std::islower(static_cast<unsigned char>(key[i - 1])) ||
+                           std::isdigit(static_cast<unsigned char>(key[i - 1])));
+    if (boundary) name += '_';
+    name += static_cast<char>(std::toupper(c));
+  }
+  return name;
+}
+
+void ApplyEnvironment(BuildSettings& s) {
+  for (const Field& field : Fields()) {
+    const std::string name = EnvName(field.key);
+    const char* value = std::getenv(name.c_str());
+    if (value && !ApplyText(s, field.member, value)) WarnBadValue(name, field.key);
+  }
+}
+
+// The settings of this run stay one object, so references handed out earlier follow a
+// replacement.
+struct CurrentSettings {
+  BuildSettings settings;
+  bool loaded = false;
+};
+
+CurrentSettings& CurrentSlot() {
+  static CurrentSettings current;
+  return current;
+}
+
+}  // namespace
+
+BuildSettings BuildSettings::Load(const std::filesystem::path& assetRoot) {
+  BuildSettings s;
+  ApplyFile(s, assetRoot / "settings/BuildSettings.json", true);
+  ApplyFile(s, assetRoot / "settings/BuildSettings.local.json", false);
+  ApplyEnvironment(s);
+  return s;
+}
+
+const BuildSettings& BuildSettings::Current() {
+  CurrentSettings& slot = CurrentSlot();
+  if (!slot.loaded) {
+    slot.settings = Load(Resources::DefaultRoot());
+    slot.loaded = true;
+  }
+  return slot.settings;
+}
+
+void BuildSettings::SetCurrent(const BuildSettings& settings) {
+  CurrentSettings& slot = CurrentSlot();
+  slot.settings = settings;
+  slot.loaded = true;
+}

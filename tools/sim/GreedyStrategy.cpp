@@ -1,0 +1,73 @@
+#include "tools/sim/GreedyStrategy.h"
+
+#include <optional>
+
+#include "game/board/GamePlay.h"
+#include "game/core/DataManagerBeamora.h"
+#include "game/core/PlayerData.h"
+#include "tools/sim/GameOperations.h"
+
+namespace {
+
+// Purchases in one go; prices rise with each, so the loop ends long before on any real table.
+constexpr int kMaxPurchases = 500;
+// Drags per turn: enough to place what a turn buys.
+constexpr int kMaxMoves = 8;
+
+}  // namespace
+
+void GreedyStrategy::Act() {
+  ClaimMissions();
+  StartBots();
+  Progress();
+  Spend();
+  planner.Arrange(kMaxMoves);
+}
+
+// A claim can leave the mission claimable again (the level mission counts the levels already
+// passed), so each mission is claimed until it is not.
+void GreedyStrategy::ClaimMissions() {
+  for (MissionData& mission : operations.Data().missionDataList) {
+    bool claimed = true;
+    while (claimed && mission.missionState == MissionState::Reward) claimed = operations.ClaimMission(mission);
+  }
+}
+
+void GreedyStrategy::StartBots() {
+  for (BotsData& bot : operations.Data().botsDataList) {
+    if (bot.botsState == BotsState::Empty) operations.StartBot(bot);
+  }
+}
+
+void GreedyStrategy::Progress() {
+  PlayerData& player = operations.Player();
+  if (operations.FinalPurchaseOffered() && player.goldCount >= GameOperations::FinalCost()) {
+    operations.FinalPurchase();
+    return;
+  }
+  if (!operations.HasNextLevel() || !(player.goldCount >= player.nextLevelUnLockCost)) return;
+  const std::vector<int> positions = operations.UnlockablePositions();
+  if (!positions.empty()) operations.UnlockNextLevel(positions.front());
+}
+
+void GreedyStrategy::Spend() {
+  for (int i = 0; i < kMaxPurchases; ++i) {
+    const PlayerData& player = operations.Player();
+    std::optional<UpgradeType> cheapest;
+    BigNumber price;
+    if (operations.Field().CanAddNewBaseProp() && player.goldCount >= player.newPropCost) {
+      cheapest = UpgradeType::NewProp;
+      price = player.newPropCost;
+    }
+    for (UpgradeType row : GameOperations::kUpgradeRows) {
+      const BigNumber cost = operations.UpgradeCost(row);
+      if (operations.IsMaxLevel(row) || !(player.goldCount >= cost) || (cheapest && !(cost < price))) continue;
+      cheapest = row;
+      price = cost;
+    }
+    if (!cheapest) return;
+    const bool bought =
+        *cheapest == UpgradeType::NewProp ? operations.BuyNewProp() : operations.BuyUpgrade(*cheapest);
+    if (!bought) return;
+  }
+}

@@ -1,0 +1,78 @@
+#include "tools/sim/SimCommand.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <string>
+
+#include "engine/resources/Resources.h"
+#include "game/core/tables/TableLoader.h"
+#include "tools/sim/ProgressBar.h"
+#include "tools/sim/SimReport.h"
+#include "tools/sim/SimRun.h"
+#include "tools/sim/SvgPlot.h"
+
+namespace {
+
+constexpr int kPlotFailedStatus = 1;
+constexpr int kBrokenDataStatus = 2;
+constexpr int kUsageErrorStatus = 2;
+
+}  // namespace
+
+void AddSimOptions(CLI::App& command, SimOptions& options) {
+  command.add_option("--strategy", options.strategy, "How the simulated player decides")
+      ->check(CLI::IsMember({"greedy"}))
+      ->default_str(options.strategy);
+  command.add_option("--hours", options.hours, "Game time to play, in hours (the run ends once the game is completed)")
+      ->check(CLI::PositiveNumber)
+      ->default_str(std::to_string(static_cast<int>(options.hours)))
+      ->type_name("H");
+  command.add_option("--seed", options.seed, "Seed of every random draw; the same seed gives the same run")
+      ->default_str(std::to_string(options.seed))
+      ->type_name("N");
+  command.add_flag("--json", options.json, "Print one JSON object instead of the table");
+  command.add_option("--plot", options.plot, "Draw the level and the gold per second over game time into FILE.svg")
+      ->type_name("FILE.svg");
+  command.add_option("--assets", options.assets, "Read the tables from DIR instead of the shipped assets")
+      ->type_name("DIR");
+}
+
+int RunSimCommand(const SimOptions& options) {
+  const Resources assets(options.assets.value_or(Resources::DefaultRoot()));
+  GameTables tables;
+  std::string error;
+  if (!LoadGameTables(assets, tables, error)) {
+    std::cerr << "beamora sim: cannot start: " << error << " (assets in " << assets.root().string() << ")\n";
+    return kBrokenDataStatus;
+  }
+  ProgressBar bar(std::cerr, ProgressBar::StderrIsTerminal());
+  SimSettings settings;
+  settings.hours = options.hours;
+  settings.seed = options.seed;
+  settings.progress = [&bar](double done, int level) { bar.Update(done, level); };
+  SimLogLines log;
+  const SimResult result = RunSimulation(tables, settings, &log);
+  bar.Finish();
+  std::cout << (options.json ? SimJson(result) + "\n" : SimTable(result)) << std::flush;
+  std::cerr << SimLogSummary(log);
+  if (options.plot && !WriteSimPlot(result, *options.plot, error)) {
+    std::cerr << "beamora sim: " << error << "\n";
+    return kPlotFailedStatus;
+  }
+  return 0;
+}
+
+int SimMain(int argc, const char* const* argv) {
+  CLI::App command{"Plays the game headless with a simulated player from an empty store and reports when each "
+                   "level was reached and the gold per second on it.",
+                   "beamora sim"};
+  SimOptions options;
+  AddSimOptions(command, options);
+  try {
+    command.parse(argc, argv);
+  } catch (const CLI::ParseError& parseError) {
+    const int status = command.exit(parseError);
+    return status == 0 ? 0 : kUsageErrorStatus;
+  }
+  return RunSimCommand(options);
+}
