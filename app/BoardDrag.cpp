@@ -65,6 +65,30 @@ bool FollowsPointer(const GamePlay& gamePlay, uint64_t serial) {
   return prop && Held(*prop);
 }
 
+// Presses at `start` and moves the pointer to `end` over several frames, leaving it pressed.
+// Each event is handled at the start of the next frame, and the physics of that frame reports
+// the slot under the prop before the next event arrives. False when the game quit meanwhile.
+bool PressAndMove(DriverTarget& target, Vector2 start, Vector2 end) {
+  Send(target.engine, PointerAction::Down, start);
+  if (!target.loop.RunFrames(1)) return false;
+  for (int step = 1; step <= kMoveFrames; ++step) {
+    Send(target.engine, PointerAction::Move, start + (end - start) * (static_cast<float>(step) / kMoveFrames));
+    if (!target.loop.RunFrames(1)) return false;
+  }
+  return true;
+}
+
+// Runs frames until every prop of `moving` has settled; false when the time limit passed first.
+// A game that quits meanwhile ends the wait: the scenario ends with it.
+bool RunUntilSettled(DriverTarget& target, const GamePlay& gamePlay, const std::vector<uint64_t>& moving) {
+  const int64_t limit = HeadlessLoop::FramesFor(kSettleSeconds);
+  for (int64_t frame = 0; frame < limit; ++frame) {
+    if (!target.loop.RunFrames(1)) return true;
+    if (std::ranges::all_of(moving, [&](uint64_t serial) { return Settled(gamePlay, serial); })) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::optional<SlotName> ReadSlotName(std::string_view text) {
@@ -97,27 +121,12 @@ CommandError DragProp(DriverTarget& target, SlotName from, SlotName to) {
   // The props are followed by serial: a merge destroys the dragged one.
   std::vector<uint64_t> moving{source->curProp->serial};
   if (destination->curProp && destination != source) moving.push_back(destination->curProp->serial);
-  const Vector2 start = ScreenPoint(*camera, *source);
-  const Vector2 end = ScreenPoint(*camera, *destination);
-
-  // Each event is handled at the start of the next frame, and the physics of that frame
-  // reports the slot under the prop before the next event arrives.
-  Send(target.engine, PointerAction::Down, start);
-  if (!target.loop.RunFrames(1)) return {};
-  for (int step = 1; step <= kMoveFrames; ++step) {
-    Send(target.engine, PointerAction::Move, start + (end - start) * (static_cast<float>(step) / kMoveFrames));
-    if (!target.loop.RunFrames(1)) return {};
-  }
+  if (!PressAndMove(target, ScreenPoint(*camera, *source), ScreenPoint(*camera, *destination))) return {};
   // Onto its own slot the pointer never moves, so no drag starts: the press is a tap.
   const bool followed = source == destination || FollowsPointer(gamePlay, moving.front());
-  Send(target.engine, PointerAction::Up, end);
-  const CommandError outcome =
-      followed ? CommandError{} : "the prop in " + ToText(from) + " did not follow the pointer";
-
-  const int64_t limit = HeadlessLoop::FramesFor(kSettleSeconds);
-  for (int64_t frame = 0; frame < limit; ++frame) {
-    if (!target.loop.RunFrames(1)) return {};
-    if (std::ranges::all_of(moving, [&](uint64_t serial) { return Settled(gamePlay, serial); })) return outcome;
+  Send(target.engine, PointerAction::Up, ScreenPoint(*camera, *destination));
+  if (!RunUntilSettled(target, gamePlay, moving)) {
+    return "the props did not settle within " + std::to_string(kSettleSeconds) + " s";
   }
-  return "the props did not settle within " + std::to_string(kSettleSeconds) + " s";
+  return followed ? CommandError{} : "the prop in " + ToText(from) + " did not follow the pointer";
 }

@@ -17,7 +17,7 @@ struct PointerEvent {
 };
 
 /// Keys the interface reacts to; others are not reported.
-enum class Key { Backspace, Delete, Left, Right, Home, End, Enter, Escape, Back, Tab };
+enum class Key { Backspace, Delete, Left, Right, Home, End, Enter, Escape, Back, Tab, S };
 
 struct KeyEvent {
   Key key = Key::Enter;

@@ -26,6 +26,7 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     case SDLK_ESCAPE: return Key::Escape;
     case SDLK_AC_BACK: return Key::Back;
     case SDLK_TAB: return Key::Tab;
+    case SDLK_s: return Key::S;
     default: return std::nullopt;
   }
 }

@@ -138,6 +138,7 @@ void InputField::OnKey(Key key) {
       DeactivateInputField();
       return;
     case Key::Tab:
+    case Key::S:
       return;
   }
   UpdateLabel();

@@ -1,6 +1,5 @@
 #include "shell/dialogs/ShellUiHost.h"
 
-#include <algorithm>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

@@ -1,6 +1,5 @@
 #include "shell/settings/BuildSettings.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -12,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "shell/settings/LayeredJson.h"
 
 namespace {
 
@@ -167,23 +167,9 @@ void ApplyFile(BuildSettings& s, const std::filesystem::path& path, bool require
   }
 }
 
-/// nonceStr → NONCE_STR, TopOn → TOP_ON, Game4399 → GAME4399.
-std::string EnvName(std::string_view key) {
-  std::string name = "BEAMORA_";
-  for (size_t i = 0; i < key.size(); ++i) {
-    const auto c = static_cast<unsigned char>(key[i]);
-    const bool boundary = i > 0 && std::isupper(c) &&
-                          (std::islower(static_cast<unsigned char>(key[i - 1])) ||
-                           std::isdigit(static_cast<unsigned char>(key[i - 1])));
-    if (boundary) name += '_';
-    name += static_cast<char>(std::toupper(c));
-  }
-  return name;
-}
-
 void ApplyEnvironment(BuildSettings& s) {
   for (const Field& field : Fields()) {
-    const std::string name = EnvName(field.key);
+    const std::string name = "BEAMORA_" + UpperSnakeCase(field.key);
     const char* value = std::getenv(name.c_str());
     if (value && !ApplyText(s, field.member, value)) WarnBadValue(name, field.key);
   }

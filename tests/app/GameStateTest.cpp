@@ -103,11 +103,12 @@ const json& Bot(const json& dump, int id) {
   return none;
 }
 
-// A dump without the feedback lists, which a restart does not keep.
+// A dump without what a restart does not keep: the feedback lists and the beams in flight.
 json Kept(const json& dump) {
   json kept = dump;
   kept.erase("sounds");
   kept.erase("flyTips");
+  kept.erase("beams");
   return kept;
 }
 
@@ -132,6 +133,7 @@ TEST_F(GameStateTest, QuitAndRestartWithTheSameDataDirKeepsTheProgress) {
   EXPECT_EQ(start.at("showFlyText"), true);
   EXPECT_EQ(start.at("levels").at("baseIncome"), 3);
   EXPECT_EQ(start.at("levels").at("newLight"), 2);
+  EXPECT_EQ(start.at("lights"), 2) << "one light source per light level";
   EXPECT_EQ(Bot(start, 1).value("state", ""), "InUse");
   EXPECT_EQ(Bot(start, 2).value("state", ""), "InUse");
   const auto gold = std::find_if(start.at("missions").begin(), start.at("missions").end(),

@@ -18,14 +18,28 @@ void MixWrapped(Samples& out, const Samples& part, double atSeconds, float gain)
   for (size_t i = 0; i < part.size(); ++i) out[(start + i) % out.size()] += gain * part[i];
 }
 
-void LowPass(Samples& samples, double cutoffHz) {
+namespace {
+
+float LowPassFactor(double cutoffHz) {
   const double rc = 1 / (2 * std::numbers::pi * cutoffHz);
-  const auto alpha = static_cast<float>((1.0 / kSampleRate) / (rc + 1.0 / kSampleRate));
-  float state = 0;
+  return static_cast<float>((1.0 / kSampleRate) / (rc + 1.0 / kSampleRate));
+}
+
+float Filter(Samples& samples, float alpha, float state, bool write) {
   for (float& s : samples) {
     state += alpha * (s - state);
-    s = state;
+    if (write) s = state;
   }
+  return state;
+}
+
+}  // namespace
+
+void LowPass(Samples& samples, double cutoffHz) { Filter(samples, LowPassFactor(cutoffHz), 0, true); }
+
+void LowPassLoop(Samples& loop, double cutoffHz) {
+  const float alpha = LowPassFactor(cutoffHz);
+  Filter(loop, alpha, Filter(loop, alpha, 0, false), true);
 }
 
 void LoopEcho(Samples& loop, double delaySeconds, float feedback, int taps) {

@@ -11,6 +11,9 @@ void MixInto(Samples& out, const Samples& part, double atSeconds, float gain = 1
 void MixWrapped(Samples& out, const Samples& part, double atSeconds, float gain = 1);
 /// One-pole low-pass filter, for softening bright tones and noise.
 void LowPass(Samples& samples, double cutoffHz);
+/// The same filter on a loop: it starts from the state the loop's end leaves, so the filtered
+/// loop still has no seam.
+void LowPassLoop(Samples& loop, double cutoffHz);
 /// Echoes of the loop itself, `taps` repeats `delaySeconds` apart, each `feedback` times the
 /// one before; read around the loop, so the tail of the end sounds over its start.
 void LoopEcho(Samples& loop, double delaySeconds, float feedback, int taps);

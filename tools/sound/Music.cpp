@@ -47,7 +47,7 @@ Samples Pad() {
       }
     }
   }
-  LowPass(bus, 1400);
+  LowPassLoop(bus, 1400);
   return bus;
 }
 
@@ -79,7 +79,7 @@ Samples Arpeggio() {
                  kChordLength * static_cast<double>(c) + eighth * static_cast<double>(step), accent);
     }
   }
-  LowPass(bus, 3500);
+  LowPassLoop(bus, 3500);
   LoopEcho(bus, 1.5 * eighth, 0.32f, 4);  // dotted-eighth echo
   return bus;
 }

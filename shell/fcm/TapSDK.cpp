@@ -1,0 +1,25 @@
+#include "shell/fcm/TapSDK.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "shell/fcm/TapFcm.h"
+#include "shell/sdk/SDKManagerV2.h"
+
+void TapSDK::InitTap() {
+  Log::Debug("Init Tap --------------1");
+  InitId();
+  if (tapFcm) {
+    tapFcm->gameObject().SetActive(true);
+    tapFcm->InitFCM(clientId, false);
+  }
+  CheckLogin();
+  Log::Debug("Init Tap --------------2");
+}
+
+void TapSDK::InitId() {
+  const SDKDataV2* data = SDKManagerV2::Instance().SdkData();
+  if (!data) return;
+  clientId = data->tapClientId;
+  clientToken = data->tapClientToken;
+  serverUrl = data->tapServerUrl;
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Template.h"
+#include "shell/sdk/RewardVideoCallBack.h"
+
+class Button;
+class Text;
+
+/// The thank-you letter: shown in place of a rewarded video, it grants the reward when the
+/// player closes it with its reward button. Shown and hidden by switching its root on and off.
+class ThanksUI : public Component {
+ public:
+  /// The letter's objects, hidden; the interface builds it under its canvas.
+  static Template MakeTemplate();
+
+  GameObject* rootRect = nullptr;
+  Text* contentText = nullptr;
+  Button* getRewardBtn = nullptr;
+  Button* qqBtn = nullptr;
+  Button* gameInfoBtn = nullptr;
+  Text* getRewardText = nullptr;
+  Text* qqText = nullptr;
+  Text* gameInfoText = nullptr;
+  RewardVideoCallBack rewardCB;
+
+  void Start() override;
+
+  /// Shows the letter in the current language, with the QQ and forum buttons switched off.
+  void Show(RewardVideoCallBack rewardCallBack);
+  void Hide();
+  bool IsShow() const;
+
+ private:
+  void FillTexts();
+  void OnReward();
+  void OnQQ();
+  void OnGameInfo();
+};

@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+
+/// The interstitial placement of the TopOn adapter. No ad network is linked: never ready.
+class TopOnInter : public Component {
+ public:
+  std::string placementId;
+  std::string scenarioId;
+
+  bool IsReady() const { return false; }
+  void Load() {}
+  void Show() {}
+};

@@ -1,0 +1,29 @@
+#include "shell/sdk/TopOnSDK.h"
+
+#include "framework/localization/Localization.h"
+#include "shell/dialogs/ShellUiHost.h"
+#include "shell/sdk/SDKManagerV2.h"
+#include "shell/sdk/TopOnInter.h"
+#include "shell/sdk/TopOnRewardVideo.h"
+
+void TopOnSDK::InitTopOn() {
+  const SDKDataV2* data = SDKManagerV2::Instance().SdkData();
+  if (!data) return;
+  appId = data->topOnAndroidAppId;
+  appKey = data->topOnAndroidAppKey;
+  interPlacementId = data->topOnAndroidInterPlacementId;
+  rewardVideoPlacementId = data->topOnAndroidRewardVideoPlacementId;
+  if (topOnInter) {
+    topOnInter->placementId = interPlacementId;
+    topOnInter->scenarioId = "Default";
+  }
+  if (topOnRewardVideo) {
+    topOnRewardVideo->placementId = rewardVideoPlacementId;
+    topOnRewardVideo->scenarioId = "Default";
+  }
+}
+
+void TopOnSDK::ShowRewardVideo(RewardVideoCallBack /*callBack*/) {
+  const bool chinese = Localization::Instance().IsChinese();
+  ShellUiHost::Get().ShowFlyTip(chinese ? "广告加载中......" : "Ad is not ready", 2);
+}

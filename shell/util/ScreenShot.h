@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/input/InputEvents.h"
+#include "shell/bootstrap/ShellEnums.h"
+
+/// Development helper: saves a screenshot of the window whenever the key goes down. Survives
+/// scene loads.
+class ScreenShot : public Component {
+ public:
+  std::string prefix;
+  EChannelType channelType = EChannelType::None;
+  Key kc = Key::S;
+  int i = 0;  ///< screenshots taken
+
+  void Awake() override;
+  void Update() override;
+
+  /// Saves under FileName() and counts it.
+  void ScreenShotEvent();
+  /// Saves under fileName + ".png".
+  void ScreenShotEvent(const std::string& fileName);
+  /// prefix, the channel's name, "_{width}X{height}_", "{hour}_{minute}_{second}" (local time,
+  /// no leading zeros), ".png".
+  std::string FileName() const;
+};

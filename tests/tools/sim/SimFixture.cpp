@@ -1,0 +1,93 @@
+#include "SimFixture.h"
+
+#include "engine/time/DeviceClock.h"
+#include "framework/sound/SoundManager.h"
+#include "game/board/GamePlay.h"
+#include "game/core/DataManagerBeamora.h"
+#include "scenes/GameScene.h"
+
+namespace sim_test {
+
+namespace {
+
+LevelDBData Level(int id) {
+  LevelDBData row;
+  row.id = id;
+  row.proparray = {kAdd, kMulti};
+  row.newpropcost = 5;
+  row.newpropcosstmulti = 1.2f;
+  row.baseincome = 1;
+  row.baseincomadd = 1;
+  row.incomeupcost = 10;
+  row.incomeupcostmulti = 1.5f;
+  row.movespeed = 20;
+  row.movespeedaddrate = 1;
+  row.movespeedupcost = 10;
+  row.movespeedupcostmulti = 1.5f;
+  row.movespeedmaxlevel = 3;
+  row.createspeed = 1;
+  row.createspeedaddrate = 0.1f;
+  row.createspeedupcost = 10;
+  row.createspeedupcostmulti = 1.5f;
+  row.createspeedmaxlevel = 3;
+  row.newlightsourcecost = "40";
+  row.newlightsourcecostaddmulti = 2;
+  row.newlightsourcemaxlevel = 2;
+  row.unlockcost = id == 1 ? "0" : "200";
+  return row;
+}
+
+EngineConfig Config() {
+  EngineConfig config;
+  config.seed = 3;
+  config.deviceClock = std::make_unique<ManualDeviceClock>(1'767'225'600'000);
+  return config;
+}
+
+}  // namespace
+
+GameTables SmallTables(int levels) {
+  GameTables tables;
+  for (int id = 1; id <= levels; ++id) tables.levelDB.dataList.push_back(Level(id));
+  tables.propDB.dataList = {{kAdd, PropType::Add, 2, 1, 0, 0, 0, 0},
+                            {kMulti, PropType::Multi, 0, 0, 2, 0.5f, 0, 0},
+                            {kScatte, PropType::Scatte, 0, 0, 0, 0, 0.5f, 0.1f}};
+  tables.missionDB.dataList = {{1, MissionType::NewPropCount, 1, "3", "50"}};
+  tables.botsDB.dataList = {{1, BotsType::FinalInCome, "金币收益x{0}", 2, 30, 60, 1}};
+  return tables;
+}
+
+SimGameTest::SimGameTest() : engine(Config()) {
+  previousSink = Log::SetSink([](Log::Level, std::string_view) {});
+}
+
+SimGameTest::~SimGameTest() { Log::SetSink(previousSink); }
+
+void SimGameTest::Start() {
+  BuildGameScene(engine, GameSceneSetup{tables, &boardHooks, &viewHooks});
+  Play(1.0 / 30);
+  data = &DataManagerBeamora::Instance();
+  player = data->playerData.get();
+  ASSERT_NE(player, nullptr);
+  field = &GamePlay::Instance();
+  operations = std::make_unique<GameOperations>(*data, *field);
+  TakeSounds();
+  viewHooks.TakeFlyTips();
+}
+
+void SimGameTest::Play(double seconds) {
+  const int frames = static_cast<int>(seconds * 30 + 0.5);
+  for (int i = 0; i < frames; ++i) {
+    engine.Device().Advance(33);
+    engine.Frame(1.0 / 30);
+  }
+}
+
+PropSlot& SimGameTest::Slot(PropSlotType row, int index) const {
+  const auto& list = row == PropSlotType::Top ? field->topPropSlotList : field->bottomPropSlotList;
+  return *list.at(static_cast<size_t>(index));
+}
+
+std::vector<std::string> SimGameTest::TakeSounds() { return SoundManager::Instance().TakeRecentSounds(); }
+
+}  // namespace sim_test

@@ -1,0 +1,18 @@
+#include "ui/LoadingPanel.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
+
+void LoadingPanel::Show(const std::string& tip) {
+  Show();
+  SetAsLast();
+  if (loadingTip) loadingTip->text = tip;
+}
+
+void LoadingPanel::Update() {
+  if (!spinner || !IsShow()) return;
+  // Clockwise, as a clock's hands turn.
+  spinner->localEulerAngles.z -= spinDegreesPerSecond * Engine::Get().Time().deltaTime;
+  if (spinner->localEulerAngles.z < -360) spinner->localEulerAngles.z += 360;
+}

@@ -1,0 +1,16 @@
+#include "ui/MessageTipUI.h"
+
+#include "engine/ui/Text.h"
+#include "engine/ui/TweenPosition.h"
+
+void MessageTipUI::ShowTip(const std::string& tip, BtnEventCallBack onHideCallBack, float hideTime) {
+  if (tweenPos) {
+    tweenPos->ResetToBeginning();
+    tweenPos->duration = hideTime;
+    tweenPos->PlayForward();
+  }
+  Show(std::move(onHideCallBack));
+  if (content) content->text = tip;
+  CancelInvoke();
+  Invoke("Hide", hideTime, [this] { Hide(); });
+}

@@ -1,0 +1,62 @@
+#include "ui/PopupPanelBuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/BasePanelV2.h"
+#include "ui/UISkin.h"
+
+namespace {
+
+constexpr Vector2 kTitlePlate{600, 120};
+constexpr float kTitlePlateDrop = 12;  // the plate sits on the window's top edge, a little inside
+constexpr float kContentTop = 130;
+constexpr float kContentSide = 44;
+constexpr float kContentBottom = 44;
+
+void StretchToParent(GameObject& object) {
+  RectTransform& rect = RectTransform::Of(object);
+  rect.SetAnchors({0, 0}, {1, 1});
+  rect.SetSizeDelta({0, 0});
+  rect.SetAnchoredPosition({0, 0});
+}
+
+Text& BuildTitle(GameObject& window, const std::string& title) {
+  GameObject& plate = UISkin::Child(window, "Title", kTitlePlate);
+  RectTransform& rect = RectTransform::Of(plate);
+  rect.SetAnchors({0.5f, 1}, {0.5f, 1});
+  rect.SetAnchoredPosition({0, -kTitlePlateDrop});
+  UISkin::AddSliced(plate, UISkin::HeaderSprite());
+  return UISkin::AddText(UISkin::Stretched(plate, "Text"), title, UISkin::kTitleSize, UISkin::kTextWhite);
+}
+
+GameObject& BuildContent(GameObject& window) {
+  GameObject& content = UISkin::Stretched(window, "Content");
+  RectTransform& rect = RectTransform::Of(content);
+  rect.SetSizeDelta({-2 * kContentSide, -(kContentTop + kContentBottom)});
+  rect.SetAnchoredPosition({0, (kContentBottom - kContentTop) / 2});
+  return content;
+}
+
+}  // namespace
+
+PopupFrame BuildPopupFrame(BasePanelV2& panel, const std::string& title, Vector2 windowSize) {
+  GameObject& object = panel.gameObject();
+  StretchToParent(object);
+  GameObject& mainRoot = UISkin::Stretched(object, "MainRoot");
+  panel.mainRoot = &RectTransform::Of(mainRoot);
+
+  GameObject& backdrop = UISkin::Stretched(mainRoot, "BgClose");
+  UISkin::AddImage(backdrop, UISkin::DimSprite());
+  panel.bgClose = &backdrop.AddComponent<Button>();
+  panel.bgClose->transition = SelectionTransition::None;
+
+  GameObject& window = UISkin::Child(mainRoot, "AniRoot", windowSize);
+  panel.aniRoot = &RectTransform::Of(window);
+  UISkin::AddSliced(window, UISkin::PanelSprite());
+  GameObject& content = BuildContent(window);
+  Text& titleText = BuildTitle(window, title);
+  panel.btnClose = &UISkin::AddCloseButton(window);
+  mainRoot.SetActive(false);
+  return {window, content, titleText};
+}

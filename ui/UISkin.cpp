@@ -1,0 +1,128 @@
+#include "ui/UISkin.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/render/TextureCache.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace UISkin {
+
+namespace {
+
+constexpr const char* kManifest = "Sprites/manifest.json";
+constexpr float kCloseSize = 104;
+constexpr float kCloseOverhang = 18;  // how far the close button sticks out of the window's corner
+
+Sprite ButtonFace(ButtonStyle style) {
+  switch (style) {
+    case ButtonStyle::Green: return {"Sprites/UI/ButtonGreen"};
+    case ButtonStyle::Gold: return {"Sprites/UI/ButtonGold"};
+    case ButtonStyle::Blue: break;
+  }
+  return {"Sprites/UI/Button"};
+}
+
+void ApplyBorder(TextureCache& textures, const nlohmann::json& entry) {
+  const auto path = entry.find("path");
+  const auto border = entry.find("border");
+  if (path == entry.end() || !path->is_string() || border == entry.end() || !border->is_object()) return;
+  SpriteOptions options = textures.Info(Sprite{path->get<std::string>()}).options;
+  if (!options.border.IsZero()) return;
+  options.border = {border->value("left", 0.0f), border->value("bottom", 0.0f), border->value("right", 0.0f),
+                    border->value("top", 0.0f)};
+  textures.SetOptions(path->get<std::string>(), options);
+}
+
+}  // namespace
+
+void LoadSpriteBorders() {
+  const std::optional<std::string> text = Engine::Get().Assets().LoadText(kManifest);
+  if (!text) return;
+  const nlohmann::json manifest = nlohmann::json::parse(*text, nullptr, false);
+  if (manifest.is_discarded() || !manifest.contains("sprites") || !manifest["sprites"].is_array()) {
+    Log::Warning(std::string(kManifest) + " is not a sprite manifest; sliced pictures draw plain");
+    return;
+  }
+  TextureCache& textures = Engine::Get().Subsystem<TextureCache>();
+  for (const nlohmann::json& entry : manifest["sprites"]) {
+    if (entry.is_object()) ApplyBorder(textures, entry);
+  }
+}
+
+GameObject& Child(GameObject& parent, const std::string& name, Vector2 size, Vector2 position) {
+  GameObject& child = parent.scene().CreateObject(name, &parent.transform());
+  RectTransform& rect = RectTransform::Of(child);
+  rect.SetSizeDelta(size);
+  rect.SetAnchoredPosition(position);
+  return child;
+}
+
+GameObject& Stretched(GameObject& parent, const std::string& name, float inset) {
+  GameObject& child = parent.scene().CreateObject(name, &parent.transform());
+  RectTransform& rect = RectTransform::Of(child);
+  rect.SetAnchors({0, 0}, {1, 1});
+  rect.SetSizeDelta({-2 * inset, -2 * inset});
+  return child;
+}
+
+Image& AddImage(GameObject& object, const Sprite& sprite, Color color) {
+  Image& image = object.AddComponent<Image>();
+  image.sprite = sprite;
+  image.color = color;
+  return image;
+}
+
+Image& AddSliced(GameObject& object, const Sprite& sprite, Color color) {
+  Image& image = AddImage(object, sprite, color);
+  image.type = ImageType::Sliced;
+  return image;
+}
+
+Text& AddText(GameObject& object, const std::string& text, float fontSize, Color color, TextAnchor alignment) {
+  Text& label = object.AddComponent<Text>();
+  label.text = text;
+  label.fontSize = fontSize;
+  label.color = color;
+  label.alignment = alignment;
+  label.raycastTarget = false;
+  return label;
+}
+
+LabelledButton AddButton(GameObject& parent, const std::string& name, Vector2 size, Vector2 position,
+                         const std::string& label, ButtonStyle style) {
+  GameObject& object = Child(parent, name, size, position);
+  Image& face = AddSliced(object, ButtonFace(style));
+  Button& button = object.AddComponent<Button>();
+  button.targetGraphic = &face;
+  if (style == ButtonStyle::Blue) {
+    button.transition = SelectionTransition::SpriteSwap;
+    button.spriteState.pressedSprite = Sprite{"Sprites/UI/ButtonPressed"};
+    button.spriteState.disabledSprite = Sprite{"Sprites/UI/ButtonDisabled"};
+  }
+  // The face's lower lip takes a few units; the label sits on the face above it.
+  GameObject& text = Stretched(object, "Text");
+  RectTransform::Of(text).SetAnchoredPosition({0, 4});
+  return {button, AddText(text, label, kButtonTextSize, kTextWhite)};
+}
+
+Button& AddCloseButton(GameObject& window, const std::string& name) {
+  GameObject& object = window.scene().CreateObject(name, &window.transform());
+  RectTransform& rect = RectTransform::Of(object);
+  rect.SetAnchors({1, 1}, {1, 1});
+  rect.SetSizeDelta({kCloseSize, kCloseSize});
+  rect.SetAnchoredPosition({-kCloseSize / 2 + kCloseOverhang, -kCloseSize / 2 + kCloseOverhang});
+  Image& face = AddImage(object, CloseSprite());
+  Button& button = object.AddComponent<Button>();
+  button.targetGraphic = &face;
+  return button;
+}
+
+}  // namespace UISkin
+
