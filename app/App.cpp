@@ -9,9 +9,11 @@
 #include "app/Dump.h"
 #include "app/HeadlessLoop.h"
 #include "app/RecordingGameHooks.h"
+#include "app/WindowLoop.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/sdl/Window.h"
 #include "engine/time/DeviceClock.h"
 #include "game/board/BoardHooks.h"
 #include "game/board/GamePlay.h"
@@ -31,13 +33,26 @@ EngineConfig MakeEngineConfig(const AppOptions& options, std::filesystem::path a
   return config;
 }
 
-// The headless run. The scene starts on the first frame, before the first scenario command,
-// so a scenario begins with the game loaded.
-int RunHeadless(Engine& engine, DumpSources& dumpSources, const AppOptions& options) {
-  HeadlessLoop loop(engine);
-  loop.RunFrames(1);
-  if (!options.script) return loop.RunUntilQuit();
-  Driver driver(DriverTarget{engine, loop, [&dumpSources] { return DumpState(dumpSources); }, std::cout});
+// The window, unless the run is headless or no display can show one.
+std::unique_ptr<Window> OpenWindow(Engine& engine, const AppOptions& options) {
+  if (options.headless) return nullptr;
+  WindowOptions windowOptions;
+  // A scenario's `wait` must advance game time exactly, however fast the window draws.
+  windowOptions.fixedTimeStep = options.script.has_value();
+  std::unique_ptr<Window> window = Window::Open(engine, windowOptions);
+  if (!window) std::cerr << "beamora: the window cannot open here (no display); running headless\n";
+  return window;
+}
+
+// The scene starts on the first frame, before the first scenario command, so a scenario
+// begins with the game loaded.
+int RunGame(Engine& engine, Window* window, DumpSources& dumpSources, const AppOptions& options) {
+  std::unique_ptr<FrameLoop> loop;
+  if (window) loop = std::make_unique<WindowLoop>(*window);
+  else loop = std::make_unique<HeadlessLoop>(engine);
+  loop->RunFrames(1);
+  if (!options.script) return loop->RunUntilQuit();
+  Driver driver(DriverTarget{engine, *loop, [&dumpSources] { return DumpState(dumpSources); }, std::cout});
   return driver.RunFile(*options.script, std::cerr);
 }
 
@@ -55,15 +70,16 @@ int RunApp(const AppOptions& options) {
     return brokenDataStatus;
   }
 
-  if (!options.headless) std::cerr << "beamora: the window is not available in this build; running headless\n";
   // The hooks outlive the engine: the scene's objects may still call them while it shuts down.
   BoardHooks boardHooks;
   RecordingGameHooks hooks;
   Engine engine(MakeEngineConfig(options, assetRoot));
+  // The window opens before the scene is built, so the scene lays out against its size.
+  const std::unique_ptr<Window> window = OpenWindow(engine, options);
   const GameSceneManagers managers = BuildGameScene(engine, GameSceneSetup{tables, &boardHooks, &hooks});
   GamePlay* gamePlay = GamePlay::HasInstance() ? &GamePlay::Instance() : nullptr;
   DumpSources dumpSources{managers.dataManager, managers.soundManager, hooks, gamePlay};
-  const int status = RunHeadless(engine, dumpSources, options);
+  const int status = RunGame(engine, window.get(), dumpSources, options);
   engine.Quit();
   return status;
 }

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/HeadlessLoop.h"
+#include "app/FrameLoop.h"
 #include "engine/core/Engine.h"
 #include "engine/gesture/DragDropGesture.h"
 #include "engine/input/EventSystem.h"
@@ -81,7 +81,7 @@ bool PressAndMove(DriverTarget& target, Vector2 start, Vector2 end) {
 // Runs frames until every prop of `moving` has settled; false when the time limit passed first.
 // A game that quits meanwhile ends the wait: the scenario ends with it.
 bool RunUntilSettled(DriverTarget& target, const GamePlay& gamePlay, const std::vector<uint64_t>& moving) {
-  const int64_t limit = HeadlessLoop::FramesFor(kSettleSeconds);
+  const int64_t limit = FrameLoop::FramesFor(kSettleSeconds);
   for (int64_t frame = 0; frame < limit; ++frame) {
     if (!target.loop.RunFrames(1)) return true;
     if (std::ranges::all_of(moving, [&](uint64_t serial) { return Settled(gamePlay, serial); })) return true;

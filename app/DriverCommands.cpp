@@ -8,8 +8,9 @@
 
 #include "app/BoardDrag.h"
 #include "app/ButtonClick.h"
-#include "app/HeadlessLoop.h"
+#include "app/FrameLoop.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Screen.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ CommandError Wait(DriverTarget& target, const ScriptLine& line) {
   // The bound keeps the frame count within range; it is far beyond any scenario.
   constexpr double longestWait = 1e9;
   if (!std::isfinite(seconds) || seconds < 0 || seconds > longestWait) return "seconds must be between 0 and 1e9";
-  target.loop.RunFrames(HeadlessLoop::FramesFor(seconds));
+  target.loop.RunFrames(FrameLoop::FramesFor(seconds));
   return {};
 }
 
@@ -63,8 +64,6 @@ CommandError Dump(DriverTarget& target, const ScriptLine& line) {
   return {};
 }
 
-CommandError NotYet(std::string_view name) { return std::string(name) + " is not available yet"; }
-
 CommandError Click(DriverTarget& target, const ScriptLine& line) {
   if (line.rest.empty()) return "expected the name of a button";
   return ClickButton(target, line.rest);
@@ -77,9 +76,12 @@ CommandError Drag(DriverTarget& target, const ScriptLine& line) {
   return DragProp(target, *from, *to);
 }
 
-CommandError Screenshot(DriverTarget&, const ScriptLine& line) {
+CommandError Screenshot(DriverTarget& target, const ScriptLine& line) {
   if (line.rest.size() <= 4 || !line.rest.ends_with(".png")) return "expected a file name ending in .png";
-  return NotYet("screenshot");
+  if (!target.engine.Subsystem<Screen>().SaveScreenshot(line.rest)) {
+    return "no picture to save: screenshots need the window (run without --headless)";
+  }
+  return {};
 }
 
 constexpr std::array commands{

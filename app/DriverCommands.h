@@ -8,12 +8,12 @@
 #include "app/ScriptLine.h"
 
 class Engine;
-class HeadlessLoop;
+class FrameLoop;
 
 /// What a scenario's commands act on.
 struct DriverTarget {
   Engine& engine;
-  HeadlessLoop& loop;
+  FrameLoop& loop;
   std::function<std::string()> dump;  ///< the game state as one line of JSON
   std::ostream& out;                  ///< where dumps are printed
 };

@@ -43,7 +43,7 @@ std::string SignalName(int signal) {
 
 }  // namespace
 
-int64_t HeadlessLoop::FramesFor(double seconds) {
+int64_t FrameLoop::FramesFor(double seconds) {
   // The tolerance keeps a whole number of frames written as a decimal (0.1 s = 3 frames)
   // from gaining a frame through rounding error.
   constexpr double tolerance = 1e-6;

@@ -5,13 +5,15 @@
 // game seconds per wall second.
 // Late game: the last level with five light sources at the shortest launch interval and the
 // highest beam speed its upgrades reach, and 25 high-level props of which 5 split props.
-// Stress: the first level's slowest beams launched every 0.1 s (a launch-interval level far
-// past the upgrade's highest, which only a saved state can hold) into a board whose bottom
-// row of split props fans every beam out, keeping thousands of beams in flight.
+// Stress: the first level's slowest beams launched by five light sources every 0.3 s (a
+// launch-interval level past the upgrade's highest, which only a saved state can hold) into a
+// board with two rows of split props, which fan every beam out into dozens: about 4,000 beams
+// in flight at once.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -41,7 +43,7 @@ constexpr int64_t kDeviceStartMs = 1'767'225'600'000;
 struct SavedGame {
   bool lastLevel = false;  ///< the table's last level, else the first
   int moveSpeed = 1;       ///< beam-speed upgrade level; 0: the level's highest
-  int createSpeed = 1;     ///< launch-interval upgrade level; 0: the level's highest
+  float launchInterval = 0;  ///< seconds between launches; 0: at the level's highest upgrade
   int baseIncome = 1;
   int propLevel = 1;
   const char* board = "";
@@ -76,12 +78,19 @@ std::string SlotString(const GameTables& tables, const LevelDBData& level, const
   return text;
 }
 
+// The launch-interval upgrade level that brings the interval closest to `seconds`.
+int CreateSpeedLevelFor(const LevelDBData& level, float seconds) {
+  if (seconds <= 0 || level.createspeedaddrate <= 0) return level.createspeedmaxlevel;
+  const float steps = (3.0f - seconds - level.createspeed) / level.createspeedaddrate;
+  return std::max(1, static_cast<int>(std::lround(steps)) + 1);
+}
+
 void WriteSavedGame(PrefsStore& prefs, const GameTables& tables, const SavedGame& saved) {
   const LevelDBData& level = saved.lastLevel ? tables.levelDB.dataList.back() : tables.levelDB.dataList.front();
   prefs.SetInt("levelId", level.id);
   prefs.SetInt("newLight", 5);
   prefs.SetInt("moveSpeed", saved.moveSpeed > 0 ? saved.moveSpeed : level.movespeedmaxlevel);
-  prefs.SetInt("createSpeed", saved.createSpeed > 0 ? saved.createSpeed : level.createspeedmaxlevel);
+  prefs.SetInt("createSpeed", CreateSpeedLevelFor(level, saved.launchInterval));
   prefs.SetInt("baseIncome", saved.baseIncome);
   prefs.SetString("topSlotInfo", SlotString(tables, level, saved));
 }
@@ -164,10 +173,10 @@ void BM_GameLateGame(benchmark::State& state) {
 BENCHMARK(BM_GameLateGame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
 
 void BM_GameStress(benchmark::State& state) {
-  PlayGame(state, {false, 1, 28, 1, 1,
+  PlayGame(state, {false, 1, 0.3f, 1, 1,
                    "MMMMM"
                    "MMMMM"
-                   "AAAAA"
+                   "SSSSS"
                    "MMMMM"
                    "SSSSS"});
 }

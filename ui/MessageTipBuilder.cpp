@@ -10,19 +10,24 @@
 
 namespace {
 
-constexpr Vector2 kTipSize{820, 116};
-constexpr float kTextInset = 30;
-constexpr Vector3 kDriftFrom{0, 140, 0};
-constexpr Vector3 kDriftTo{0, 360, 0};
+// The pill's art is drawn for its native height of 56 pixels: the tip is laid out at about that
+// height and its body scaled up as a whole, so the ends stay round.
+constexpr Vector2 kViewSize{410, 58};
+constexpr float kBodyScale = 2;
+constexpr float kTextInset = 16;
+// Far enough that a tip released 0.3 s after another has risen clear of it.
+constexpr Vector3 kDriftFrom{0, -40, 0};
+constexpr Vector3 kDriftTo{0, 480, 0};
 
 void BuildTip(GameObject& object) {
-  RectTransform::Of(object).SetSizeDelta(kTipSize);
+  RectTransform::Of(object).SetSizeDelta(kViewSize);
   MessageTipUI& tip = object.AddComponent<MessageTipUI>();
   GameObject& root = UISkin::Stretched(object, "Root");
+  root.transform().localScale = {kBodyScale, kBodyScale, 1};
   tip.rootRect = &RectTransform::Of(root);
   tip.bgImage = &UISkin::AddSliced(root, UISkin::TipBackSprite());
   tip.bgImage->raycastTarget = false;
-  tip.content = &UISkin::AddText(UISkin::Stretched(root, "Content", kTextInset), "", UISkin::kTipSize,
+  tip.content = &UISkin::AddText(UISkin::Stretched(root, "Content", kTextInset), "", UISkin::kTipSize / kBodyScale,
                                  UISkin::kTextWhite);
   root.SetActive(false);
 

@@ -8,7 +8,10 @@
 
 namespace {
 
-constexpr Vector2 kTitlePlate{600, 120};
+// The title plate's art is drawn for its native height of 56 pixels; it is laid out at that
+// height and scaled up as a whole, so its rim and lit ends keep their shape.
+constexpr Vector2 kTitlePlate{300, 56};
+constexpr float kTitlePlateScale = 2;
 constexpr float kTitlePlateDrop = 12;  // the plate sits on the window's top edge, a little inside
 constexpr float kContentTop = 130;
 constexpr float kContentSide = 44;
@@ -26,8 +29,10 @@ Text& BuildTitle(GameObject& window, const std::string& title) {
   RectTransform& rect = RectTransform::Of(plate);
   rect.SetAnchors({0.5f, 1}, {0.5f, 1});
   rect.SetAnchoredPosition({0, -kTitlePlateDrop});
+  plate.transform().localScale = {kTitlePlateScale, kTitlePlateScale, 1};
   UISkin::AddSliced(plate, UISkin::HeaderSprite());
-  return UISkin::AddText(UISkin::Stretched(plate, "Text"), title, UISkin::kTitleSize, UISkin::kTextWhite);
+  return UISkin::AddText(UISkin::Stretched(plate, "Text"), title, UISkin::kTitleSize / kTitlePlateScale,
+                         UISkin::kTextWhite);
 }
 
 GameObject& BuildContent(GameObject& window) {

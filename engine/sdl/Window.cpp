@@ -94,6 +94,8 @@ bool Window::Impl::Start() {
   }
   drawer = std::make_unique<DrawListRenderer>(renderer, *textures, font.get());
   events = std::make_unique<EventPump>(engine, window, renderer);
+  // The scene lays itself out against the screen from its first frame on.
+  events->RefreshScreenSize();
   engine.Subsystem<Screen>().SetCaptureHandler([this](const std::string& path) { return Capture(path); });
   if (options.audio) engine.Subsystem<AudioSystem>().SetBackend(MixerAudio::Open(engine.Assets()));
   lastFrame = SDL_GetPerformanceCounter();

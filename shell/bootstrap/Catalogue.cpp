@@ -57,6 +57,11 @@ Catalogue Read(const Json& doc) {
       else Log::Warning("catalogue adGameList holds an unknown title, skipped");
     }
   }
+  if (const auto it = doc.find("carousel"); it != doc.end() && it->is_object()) {
+    catalogue.carousel.gameType = GameTypeOf(it->value("gameType", Json())).value_or(EGameType::None);
+    catalogue.carousel.gamePicture = Text(*it, "gamePicture");
+    catalogue.carousel.qqPicture = Text(*it, "qqPicture");
+  }
   return catalogue;
 }
 

@@ -3,8 +3,19 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "shell/dialogs/UIManagerShellUi.h"
+#include "ui/UIManager.h"
+
+ShellUiHost::ShellUiHost() : gameUi(std::make_unique<UIManagerShellUi>()) {}
+
+ShellUiHost::~ShellUiHost() = default;
 
 ShellUiHost& ShellUiHost::Get() { return Engine::Get().Subsystem<ShellUiHost>(); }
+
+ShellUi* ShellUiHost::current() const {
+  if (Singleton<UIManager>::HasInstance()) return gameUi.get();
+  return attached.empty() ? nullptr : attached.back();
+}
 
 void ShellUiHost::Attach(ShellUi& ui) {
   Detach(ui);

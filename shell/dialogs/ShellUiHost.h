@@ -1,21 +1,25 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
 #include "shell/dialogs/ShellUi.h"
 
-/// Hands the shell's interface calls to the interface attached last (the start-up box, later
-/// the game's UIManager). Without one the call is dropped with a warning. Reached through
-/// ShellUiHost::Get().
+/// Hands the shell's interface calls to the game's UIManager once it exists, before that to
+/// the interface attached last (the start-up box of the first scene, or a test's). Without
+/// either the call is dropped with a warning. Reached through ShellUiHost::Get().
 class ShellUiHost : public EngineSubsystem {
  public:
+  ShellUiHost();
+  ~ShellUiHost() override;
+
   static ShellUiHost& Get();
 
   /// The interface must detach before it goes away.
   void Attach(ShellUi& ui);
   void Detach(ShellUi& ui);
-  ShellUi* current() const { return attached.empty() ? nullptr : attached.back(); }
+  ShellUi* current() const;
 
   void ShowOneBtnBox(const std::string& content, const std::string& btnText, ShellUi::BtnEventCallBack callBack);
   void ShowFlyTip(const std::string& tip, float durTime);
@@ -26,4 +30,5 @@ class ShellUiHost : public EngineSubsystem {
 
  private:
   std::vector<ShellUi*> attached;
+  std::unique_ptr<ShellUi> gameUi;  // serves through UIManager
 };

@@ -3,8 +3,10 @@
 #include "shell/sdk/SDKManagerV2.h"
 
 void Game4399SDK::InitSDK() {
-  const SDKDataV2* data = SDKManagerV2::Instance().SdkData();
-  if (!data) return;
-  gameKey = data->game4399Id;
-  orientation = data->appOri;
+  if (const SDKDataV2* data = SDKManagerV2::Instance().SdkData()) ApplyIds(*data);
+}
+
+void Game4399SDK::ApplyIds(const SDKDataV2& data) {
+  gameKey = data.game4399Id;
+  orientation = data.appOri;
 }

@@ -3,6 +3,8 @@
 
 #include "framework/Singleton.h"
 
+struct SDKDataV2;
+
 /// The 4399 platform adapter: it keeps the game key and orientation from the SDK data.
 class Game4399SDK : public Singleton<Game4399SDK> {
  public:
@@ -12,4 +14,5 @@ class Game4399SDK : public Singleton<Game4399SDK> {
   void Awake() override { SetInstance(this); }
 
   void InitSDK();
+  void ApplyIds(const SDKDataV2& data);
 };

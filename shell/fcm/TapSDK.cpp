@@ -17,9 +17,11 @@ void TapSDK::InitTap() {
 }
 
 void TapSDK::InitId() {
-  const SDKDataV2* data = SDKManagerV2::Instance().SdkData();
-  if (!data) return;
-  clientId = data->tapClientId;
-  clientToken = data->tapClientToken;
-  serverUrl = data->tapServerUrl;
+  if (const SDKDataV2* data = SDKManagerV2::Instance().SdkData()) ApplyIds(*data);
+}
+
+void TapSDK::ApplyIds(const SDKDataV2& data) {
+  clientId = data.tapClientId;
+  clientToken = data.tapClientToken;
+  serverUrl = data.tapServerUrl;
 }

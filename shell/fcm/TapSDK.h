@@ -4,6 +4,7 @@
 #include "framework/Singleton.h"
 
 class TapFcm;
+struct SDKDataV2;
 
 /// The TapTap login adapter. The platform SDK is not linked: the login steps complete at once
 /// without a player, so characterId stays empty.
@@ -20,6 +21,7 @@ class TapSDK : public Singleton<TapSDK> {
   void InitTap();
   /// Copies the TapTap client id, token and server address from the SDK data.
   void InitId();
+  void ApplyIds(const SDKDataV2& data);
   void CheckLogin() {}
   void Login() {}
   void Logout() {}

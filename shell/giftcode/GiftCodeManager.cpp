@@ -11,6 +11,7 @@
 #include "framework/localization/Localization.h"
 #include "shell/dialogs/ShellUiHost.h"
 #include "shell/giftcode/GiftCodeHost.h"
+#include "shell/giftcode/ShellGiftCodeHost.h"
 #include "shell/settings/BuildSettings.h"
 
 namespace {
@@ -24,8 +25,14 @@ void GiftCodeManager::Awake() {
   const BuildSettings& settings = BuildSettings::Current();
   giftUrl = JoinUrlPath(settings.giftUrl, giftPath);
   nonceStr = settings.nonceStr;
-  if (host) clientId = host->TapClientId();
+  if (!host) {
+    shellHost = std::make_unique<ShellGiftCodeHost>();
+    host = shellHost.get();
+  }
+  clientId = host->TapClientId();
 }
+
+GiftCodeManager::GiftCodeManager() = default;
 
 GiftCodeManager::~GiftCodeManager() {
   if (!Engine::Exists() || !Engine::Get().HasSubsystem<HttpSystem>()) return;
@@ -44,7 +51,7 @@ std::string GiftCodeManager::ChoosePlayerId(EChannelType channel, const std::str
 
 void GiftCodeManager::UseGiftCode(const std::string& code, GiftCodeCallBack callBack) {
   if (!host) {
-    Log::Error("gift code not sent: the gift-code manager has no host");
+    Log::Error("gift code not sent: the gift-code manager has not woken");
     return;
   }
   giftCode = code;

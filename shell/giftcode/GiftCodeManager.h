@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,10 +28,11 @@ class GiftCodeManager : public Singleton<GiftCodeManager> {
   std::string sign;
   std::string characterId;
   GiftCodeCallBack giftCodeCallback;  ///< of the latest request; an earlier answer runs it too
-  GiftCodeHost* host = nullptr;       ///< set by the scene set-up; the manager does not own it
+  /// What the requests read and show; none when it wakes: the running shell's (ShellGiftCodeHost).
+  GiftCodeHost* host = nullptr;
   HttpRequestOptions requestOptions;
 
-  GiftCodeManager() = default;
+  GiftCodeManager();
   /// Requests still in flight are cancelled; their answers are dropped.
   ~GiftCodeManager() override;
 
@@ -53,5 +55,6 @@ class GiftCodeManager : public Singleton<GiftCodeManager> {
   void ShowRedeemFailed();
   std::string ForLog(const std::string& text) const;
 
+  std::unique_ptr<GiftCodeHost> shellHost;  // the host when none was given
   std::vector<HttpRequestHandle> inFlight;
 };

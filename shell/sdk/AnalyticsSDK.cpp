@@ -6,9 +6,13 @@
 #include "shell/sdk/SDKManagerV2.h"
 
 void AnalyticsSDK::StartAnalytics() {
-  if (Engine::Get().Subsystem<Platform>().isEditor) return;
   const SDKDataV2* data = SDKManagerV2::Instance().SdkData();
-  appKey = data ? data->umAndroidKey : "";
-  channelId = std::string(ToName(Main::Instance().channelType));
+  StartAnalytics(data ? data->umAndroidKey : "", std::string(ToName(Main::Instance().channelType)));
+}
+
+void AnalyticsSDK::StartAnalytics(const std::string& key, const std::string& channel) {
+  if (Engine::Get().Subsystem<Platform>().isEditor) return;
+  appKey = key;
+  channelId = channel;
   started = true;
 }

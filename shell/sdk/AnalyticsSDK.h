@@ -13,4 +13,5 @@ class AnalyticsSDK : public Component {
 
   /// Starts analytics with the Android app key and the channel's name; not in an editor run.
   void StartAnalytics();
+  void StartAnalytics(const std::string& key, const std::string& channel);
 };

@@ -12,15 +12,17 @@ void TapAdn::Awake() {
 }
 
 void TapAdn::InitId() {
-  const SDKDataV2* data = SDKManagerV2::Instance().SdkData();
-  if (!data) return;
-  clientId = data->tapClientId;
-  mediaId = data->tapAdnMediaId;
-  mediaName = data->appName;
-  mediaKey = data->tapAdnMediaKey;
-  rewardId = data->tapAdnRewardId;
-  interId = data->tapAdnInterId;
-  splashId = data->tapAdnSplashId;
+  if (const SDKDataV2* data = SDKManagerV2::Instance().SdkData()) ApplyIds(*data);
+}
+
+void TapAdn::ApplyIds(const SDKDataV2& data) {
+  clientId = data.tapClientId;
+  mediaId = data.tapAdnMediaId;
+  mediaName = data.appName;
+  mediaKey = data.tapAdnMediaKey;
+  rewardId = data.tapAdnRewardId;
+  interId = data.tapAdnInterId;
+  splashId = data.tapAdnSplashId;
 }
 
 void TapAdn::ShowText(const std::string& content) {

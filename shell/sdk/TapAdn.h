@@ -5,6 +5,8 @@
 #include "framework/Singleton.h"
 #include "shell/sdk/RewardVideoCallBack.h"
 
+struct SDKDataV2;
+
 /// Placeholder adapter of TapTap's ad network: it keeps its ids and the reward callback of the
 /// last request; nothing is ever shown.
 class TapAdn : public Singleton<TapAdn> {
@@ -23,6 +25,7 @@ class TapAdn : public Singleton<TapAdn> {
 
   /// Copies the ids from the SDK data.
   void InitId();
+  void ApplyIds(const SDKDataV2& data);
   /// The ad loads complete at once: there is no network to wait for.
   void LoadRewardVideo() {}
   void LoadInterstitialAd() {}

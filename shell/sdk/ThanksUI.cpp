@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/Localization.h"
 #include "shell/bootstrap/Main.h"
@@ -40,6 +41,9 @@ Template ThanksUI::MakeTemplate() {
   return Template{"ThanksUI",
                   [](GameObject& object) {
                     ThanksUI& ui = object.AddComponent<ThanksUI>();
+                    RectTransform& own = RectTransform::Of(object);
+                    own.SetAnchors({0, 0}, {1, 1});
+                    own.SetSizeDelta({0, 0});
                     GameObject& root = UISkin::Stretched(object, "Root");
                     UISkin::AddImage(root, UISkin::DimSprite());
                     GameObject& panel = UISkin::Child(root, "Panel", {940, 1180});
@@ -56,31 +60,26 @@ Template ThanksUI::MakeTemplate() {
                     ui.qqText = &qq.label;
                     ui.gameInfoBtn = &info.button;
                     ui.gameInfoText = &info.label;
-                    ui.rootRect = &root;
+                    ui.rootRect = &RectTransform::Of(root);
                     root.SetActive(false);
                   },
                   false};
 }
 
-void ThanksUI::Start() {
+void ThanksUI::BtnEvent() {
+  BasePanelUI::BtnEvent();
   Listen(getRewardBtn, [this] { OnReward(); });
   Listen(qqBtn, [this] { OnQQ(); });
   Listen(gameInfoBtn, [this] { OnGameInfo(); });
 }
 
 void ThanksUI::Show(RewardVideoCallBack rewardCallBack) {
-  if (rootRect) rootRect->SetActive(true);
+  Show();
   rewardCB = std::move(rewardCallBack);
   SetShown(qqBtn, false);
   SetShown(gameInfoBtn, false);
   FillTexts();
 }
-
-void ThanksUI::Hide() {
-  if (rootRect) rootRect->SetActive(false);
-}
-
-bool ThanksUI::IsShow() const { return rootRect && rootRect->activeSelf(); }
 
 void ThanksUI::FillTexts() {
   const bool chinese = Localization::Instance().IsChinese();
@@ -91,18 +90,18 @@ void ThanksUI::FillTexts() {
 }
 
 void ThanksUI::OnReward() {
-  if (rewardCB) rewardCB();
+  rewardCB();
   Hide();
 }
 
 void ThanksUI::OnQQ() {
-  if (rewardCB) rewardCB();
+  rewardCB();
   if (Main::Instance().gameType == kQQGroupTitle) Util::JionQQ();
   Hide();
 }
 
 void ThanksUI::OnGameInfo() {
-  if (rewardCB) rewardCB();
+  rewardCB();
   Main::Instance().OpenCurGameOnMarket(false);
   Hide();
 }

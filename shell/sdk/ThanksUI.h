@@ -1,19 +1,18 @@
 #pragma once
-#include "engine/core/Component.h"
 #include "engine/core/Template.h"
 #include "shell/sdk/RewardVideoCallBack.h"
+#include "ui/BasePanelUI.h"
 
 class Button;
 class Text;
 
 /// The thank-you letter: shown in place of a rewarded video, it grants the reward when the
-/// player closes it with its reward button. Shown and hidden by switching its root on and off.
-class ThanksUI : public Component {
+/// player closes it with its reward button.
+class ThanksUI : public BasePanelUI {
  public:
   /// The letter's objects, hidden; the interface builds it under its canvas.
   static Template MakeTemplate();
 
-  GameObject* rootRect = nullptr;
   Text* contentText = nullptr;
   Button* getRewardBtn = nullptr;
   Button* qqBtn = nullptr;
@@ -23,12 +22,11 @@ class ThanksUI : public Component {
   Text* gameInfoText = nullptr;
   RewardVideoCallBack rewardCB;
 
-  void Start() override;
+  void BtnEvent() override;
 
+  using BasePanelUI::Show;
   /// Shows the letter in the current language, with the QQ and forum buttons switched off.
   void Show(RewardVideoCallBack rewardCallBack);
-  void Hide();
-  bool IsShow() const;
 
  private:
   void FillTexts();

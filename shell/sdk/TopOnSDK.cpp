@@ -7,12 +7,14 @@
 #include "shell/sdk/TopOnRewardVideo.h"
 
 void TopOnSDK::InitTopOn() {
-  const SDKDataV2* data = SDKManagerV2::Instance().SdkData();
-  if (!data) return;
-  appId = data->topOnAndroidAppId;
-  appKey = data->topOnAndroidAppKey;
-  interPlacementId = data->topOnAndroidInterPlacementId;
-  rewardVideoPlacementId = data->topOnAndroidRewardVideoPlacementId;
+  if (const SDKDataV2* data = SDKManagerV2::Instance().SdkData()) ApplyIds(*data);
+}
+
+void TopOnSDK::ApplyIds(const SDKDataV2& data) {
+  appId = data.topOnAndroidAppId;
+  appKey = data.topOnAndroidAppKey;
+  interPlacementId = data.topOnAndroidInterPlacementId;
+  rewardVideoPlacementId = data.topOnAndroidRewardVideoPlacementId;
   if (topOnInter) {
     topOnInter->placementId = interPlacementId;
     topOnInter->scenarioId = "Default";

@@ -6,6 +6,7 @@
 
 class TopOnInter;
 class TopOnRewardVideo;
+struct SDKDataV2;
 
 /// Placeholder adapter of the TopOn ad network: it keeps its ids, and a rewarded-video request
 /// only tells the player that no ad is ready.
@@ -22,6 +23,7 @@ class TopOnSDK : public Singleton<TopOnSDK> {
 
   /// Copies the Android ids from the SDK data and hands the placements their ids.
   void InitTopOn();
+  void ApplyIds(const SDKDataV2& data);
   /// Shows "广告加载中......" / "Ad is not ready" for 2 seconds and drops the callback.
   void ShowRewardVideo(RewardVideoCallBack callBack);
   void LoadRewardVideo() {}

@@ -51,6 +51,7 @@ const std::vector<Field>& Fields() {
       {"logoNextScene", &S::logoNextScene},
       {"mainScene", &S::mainScene},
       {"splashVideoUrl", &S::splashVideoUrl},
+      {"splashNextScene", &S::splashNextScene},
       {"screenshotPrefix", &S::screenshotPrefix},
       {"giftUrl", &S::giftUrl},
       {"activityKeyUrl", &S::activityKeyUrl},

@@ -42,7 +42,8 @@ struct BuildSettings {
   float logoDurTime = 2.0f;  // seconds the logo stays up
   std::string logoNextScene = "Launcher";
   std::string mainScene = "Game";
-  std::string splashVideoUrl;  // film of the splash scene, empty when the build has none
+  std::string splashVideoUrl;  // film of the splash scene, when the build has one
+  std::string splashNextScene = "Launcher";
   std::string screenshotPrefix = "shot";
 
   // Web services (base addresses; the callers add the fixed paths).

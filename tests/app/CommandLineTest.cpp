@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <stdlib.h>
 
 #include "AppRunner.h"
 
@@ -32,12 +33,16 @@ TEST(CommandLineTest, WrongUsageIsRefusedWithStatus2) {
   }
 }
 
-TEST(CommandLineTest, WithoutHeadlessSaysThereIsNoWindowAndRunsHeadless) {
+TEST(CommandLineTest, WithoutDisplayTheWindowRunFallsBackToHeadless) {
+  // The child inherits an environment in which no display can be reached.
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  setenv("SDL_VIDEODRIVER", "x11", 1);
   AppRunner runner;
   const fs::path script = runner.WriteScript("dump.txt", "dump\n");
   const AppResult run = runner.Run({"--data-dir", (runner.folder() / "data").string(), "--script", script.string()});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.err.find("window is not available"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("window cannot open here"), std::string::npos) << run.err;
   EXPECT_EQ(run.Dumps().size(), 1u);
 }
 

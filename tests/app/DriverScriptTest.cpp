@@ -41,7 +41,7 @@ TEST_F(DriverScriptTest, LineThatCannotRunStopsTheRunNamingLineAndText) {
       {"drag top:0 bottom:18", "bottom:18 is out of range: bottom slots are 0 to 17"},
       {"drag top:1 bottom:2", "no prop in top:1"},
       {"screenshot shot.bmp", ".png"},
-      {"screenshot shot.png", "screenshot is not available yet"},
+      {"screenshot shot.png", "screenshots need the window"},
   };
   for (const Case& c : cases) {
     const AppResult run = runner.RunScenario(data, "# first a dump\ndump\n" + c.line + "   # the faulty line\ndump\n");

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/UIManager.h"
 #include "ui/UIRootBuilder.h"
@@ -38,9 +39,12 @@ class UIRootFixture : public ::testing::Test {
   void Tap(GameObject& object) {
     Canvas::ForceUpdateCanvases();
     const auto corners = RectTransform::Of(object).WorldCorners();
-    const Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-    events.Inject(PointerEvent{PointerAction::Down, 0, middle, false});
-    events.Inject(PointerEvent{PointerAction::Up, 0, middle, false});
+    TapAt({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+  }
+  /// A tap at a point of the screen, in pixels from its lower left corner.
+  void TapAt(Vector2 screenPoint) {
+    events.Inject(PointerEvent{PointerAction::Down, 0, screenPoint, false});
+    events.Inject(PointerEvent{PointerAction::Up, 0, screenPoint, false});
     events.ProcessQueued();
   }
 };

@@ -12,7 +12,7 @@
 namespace sim_test {
 namespace {
 
-SimResult Run(const GameTables& tables, double hours, uint64_t seed) {
+SimResult Simulate(const GameTables& tables, double hours, uint64_t seed) {
   SimSettings settings;
   settings.hours = hours;
   settings.seed = seed;
@@ -28,7 +28,7 @@ std::set<std::string> Keys(const nlohmann::json& object) {
 // Six minutes of play on the small tables: level 2 costs 200 gold, which beams, a mission
 // and purchases bring in well before.
 TEST(SimRunTest, GreedyPlayerReachesTheNextLevelOnSmallTables) {
-  const SimResult result = Run(SmallTables(), 0.1, 1);
+  const SimResult result = Simulate(SmallTables(), 0.1, 1);
   ASSERT_EQ(result.levels.size(), 2u);
   EXPECT_EQ(result.levels[0].level, 1);
   EXPECT_EQ(result.levels[0].reachedAt, 0);
@@ -49,11 +49,11 @@ TEST(SimRunTest, SameSeedGivesTheSameRun) {
     return json.dump();
   };
   const GameTables tables = SmallTables();
-  EXPECT_EQ(withoutWallTime(Run(tables, 0.1, 5)), withoutWallTime(Run(tables, 0.1, 5)));
+  EXPECT_EQ(withoutWallTime(Simulate(tables, 0.1, 5)), withoutWallTime(Simulate(tables, 0.1, 5)));
 }
 
 TEST(SimRunTest, JsonHasExactlyTheAgreedShape) {
-  const nlohmann::json json = nlohmann::json::parse(SimJson(Run(SmallTables(), 0.1, 1)));
+  const nlohmann::json json = nlohmann::json::parse(SimJson(Simulate(SmallTables(), 0.1, 1)));
   EXPECT_EQ(Keys(json), (std::set<std::string>{"levels", "final", "finalAt", "gameSeconds", "wallSeconds", "peakBeams"}));
   ASSERT_TRUE(json["levels"].is_array());
   for (const auto& level : json["levels"]) {
@@ -69,7 +69,7 @@ TEST(SimRunTest, JsonHasExactlyTheAgreedShape) {
   EXPECT_TRUE(json["peakBeams"].is_number_unsigned());
 }
 
-TEST(SimRunTest, FinalPurchaseEndsTheRunAndIsReported) {
+TEST(SimRunTest, JsonAndTableReportTheFinalPurchase) {
   SimResult result;
   result.levels = {{1, 0, 5}, {2, 30.5, 40}};
   result.final = true;
@@ -85,7 +85,7 @@ TEST(SimRunTest, FinalPurchaseEndsTheRunAndIsReported) {
 }
 
 TEST(SimRunTest, PlotDrawsBothCurvesAndTheFinalMark) {
-  SimResult result = Run(SmallTables(), 0.1, 1);
+  SimResult result = Simulate(SmallTables(), 0.1, 1);
   result.finalAt = 300;
   const std::string svg = SimPlotSvg(result);
   EXPECT_EQ(svg.rfind("<svg", 0), 0u);

@@ -1,0 +1,67 @@
+#include "scenes/LogoScene.h"
+
+#include "engine/core/Engine.h"
+#include "engine/platform/FullScreenMovie.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "shell/bootstrap/LogoPanel.h"
+#include "shell/bootstrap/Main.h"
+#include "shell/bootstrap/ShellObjects.h"
+#include "shell/bootstrap/SplashVideo.h"
+#include "shell/settings/BuildSettings.h"
+#include "shell/util/ScreenShot.h"
+#include "ui/UISkin.h"
+
+namespace {
+
+constexpr Color kWhite{1, 1, 1, 1};
+
+GameObject& BuildCanvas(Scene& scene, const char* name) {
+  GameObject& root = scene.CreateObject(name);
+  root.AddComponent<Canvas>();
+  root.AddComponent<CanvasScaler>();
+  return root;
+}
+
+void BuildScreenShot(Scene& scene, const BuildSettings& settings, const Main& main) {
+  GameObject& object = scene.CreateObject("ScreenShot");
+  ScreenShot& shot = object.AddComponent<ScreenShot>();
+  shot.prefix = settings.screenshotPrefix;
+  shot.channelType = main.channelType;
+}
+
+void BuildShellParts(Scene& scene, const BuildSettings& settings) {
+  const ShellObjects shell = BuildShellObjects(scene, settings);
+  if (settings.isDebug) BuildScreenShot(scene, settings, shell.main);
+}
+
+}  // namespace
+
+Scene& BuildLogoScene(Engine& engine, const BuildSettings& settings) {
+  Scene& scene = engine.LoadScene("Logo");
+  engine.SetActiveScene(scene);
+  BuildShellParts(scene, settings);
+  GameObject& canvas = BuildCanvas(scene, "LogoCanvas");
+  UISkin::AddImage(UISkin::Stretched(canvas, "Background"), {}, kWhite);
+  UISkin::AddImage(UISkin::Child(canvas, "Logo", {512, 512}), {"Sprites/Icon"}).preserveAspect = true;
+  LogoPanel& panel = canvas.AddComponent<LogoPanel>();
+  panel.logoDurTime = settings.logoDurTime;
+  panel.NextScene = settings.logoNextScene;
+  return scene;
+}
+
+Scene& BuildSplashScene(Engine& engine, const BuildSettings& settings) {
+  Scene& scene = engine.LoadScene("Splash");
+  engine.SetActiveScene(scene);
+  BuildShellParts(scene, settings);
+  GameObject& canvas = BuildCanvas(scene, "SplashCanvas");
+  UISkin::AddImage(UISkin::Stretched(canvas, "Background"), {}, kWhite);
+  FullScreenMovie& movie = canvas.AddComponent<FullScreenMovie>();
+  movie.screen = &UISkin::AddImage(UISkin::Stretched(canvas, "Film"), {});
+  SplashVideo& splash = canvas.AddComponent<SplashVideo>();
+  splash.videoUrl = settings.splashVideoUrl;
+  splash.mainScene = settings.splashNextScene;
+  splash.player = &movie;
+  return scene;
+}

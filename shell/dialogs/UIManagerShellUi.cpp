@@ -1,0 +1,34 @@
+#include "shell/dialogs/UIManagerShellUi.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "shell/sdk/ThanksUI.h"
+#include "ui/MessageBoxUI.h"
+#include "ui/UIManager.h"
+
+void UIManagerShellUi::ShowOneBtnBox(const std::string& content, const std::string& btnText,
+                                     BtnEventCallBack callBack) {
+  UIManager::Instance().ShowOneBtnBox(content, btnText, std::move(callBack));
+}
+
+void UIManagerShellUi::ShowFlyTip(const std::string& tip, float durTime) {
+  UIManager::Instance().ShowFlyTip(tip, durTime);
+}
+
+Sprite UIManagerShellUi::GetGameIcon(const std::string& iconName) {
+  return UIManager::Instance().GetGameIcon(iconName);
+}
+
+ThanksUI* UIManagerShellUi::thanksUI() { return dynamic_cast<ThanksUI*>(UIManager::Instance().thanksUI); }
+
+MessageBoxState UIManagerShellUi::messageBox() const {
+  const MessageBoxUI* box = UIManager::Instance().messageBoxUI;
+  if (!box || !box->IsShow()) return {};
+  MessageBoxState state{true, box->contentText ? box->contentText->text : "", {}};
+  if (box->okText) state.buttons.push_back(box->okText->text);
+  if (box->cancelButton && box->cancelButton->gameObject().activeSelf() && box->cancelText) {
+    state.buttons.push_back(box->cancelText->text);
+  }
+  return state;
+}

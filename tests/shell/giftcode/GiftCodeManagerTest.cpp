@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/digest/Digest.h"
+#include "engine/http/LoopbackService.h"
+#include "framework/localization/Localization.h"
+#include "shell/giftcode/GiftCodeHost.h"
+#include "shell/giftcode/GiftCodeManager.h"
+#include "shell/giftcode/ShellServiceTestSupport.h"
+
+namespace {
+
+using namespace shell_test;
+
+class FakeGiftCodeHost : public GiftCodeHost {
+ public:
+  EChannelType channel = EChannelType::None;
+  std::string tapClientId = "CID-42";
+  std::string utid = "1700000000250123";
+  std::string tapCharacterId;
+  std::string kbUserId;
+  std::vector<std::string> loading;  // "show:<text>" and "hide", in order
+
+  EChannelType Channel() const override { return channel; }
+  std::string TapClientId() const override { return tapClientId; }
+  std::string Utid() const override { return utid; }
+  std::string TapCharacterId() const override { return tapCharacterId; }
+  std::string KbUserId() const override { return kbUserId; }
+  void ShowLoading(const std::string& text) override { loading.push_back("show:" + text); }
+  void HideLoading() override { loading.push_back("hide"); }
+};
+
+constexpr const char* nonce = "n0nc3";
+
+class GiftCodeManagerTest : public ::testing::Test {
+ protected:
+  GiftCodeManagerTest() {
+    BuildSettings settings;
+    settings.giftUrl = service.Url();
+    settings.nonceStr = nonce;
+    scope.emplace(settings);
+    Localization::Instance().curLanguage = AppLanguage::English;
+    GameObject& object = engine.ActiveScene().CreateObject("GiftCodeManager");
+    object.SetActive(false);
+    manager = &object.AddComponent<GiftCodeManager>();
+    manager->host = &host;
+    manager->requestOptions.timeoutMs = 500;
+    object.SetActive(true);
+  }
+
+  /// Redeems `code` and runs frames until the loading panel is hidden again.
+  void Redeem(const std::string& code) {
+    const size_t hidesBefore = Hides();
+    manager->UseGiftCode(code, [this](const GCResponseData& data) { answers.push_back(data); });
+    ASSERT_TRUE(PumpFrames(engine, [&] { return Hides() > hidesBefore; }));
+  }
+  size_t Hides() const { return static_cast<size_t>(std::count(host.loading.begin(), host.loading.end(), "hide")); }
+  std::vector<std::string> TipTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& tip : ui.flyTips) texts.push_back(tip.text);
+    return texts;
+  }
+
+  LoopbackService service;
+  std::optional<SettingsScope> scope;
+  Engine engine{FixedClockConfig()};
+  RecordingShellUi ui{engine};
+  FakeGiftCodeHost host;
+  GiftCodeManager* manager = nullptr;
+  std::vector<GCResponseData> answers;
+};
+
+TEST_F(GiftCodeManagerTest, AcceptedCodeSendsTheSignedFormAndHandsOverEveryEntry) {
+  service.Answer(std::string(GiftCodeManager::giftPath), 200,
+                 R"({"activity_id":"a1","nonce_str":"n0nc3","timestamp":1700000000,"success":true,"error":0,
+                     "content":{"name":"金币","number":100},
+                     "content_obj":[{"name":"金币","number":100},{"name":"钻石","number":3},{"name":"金币","number":50}]})");
+  host.channel = EChannelType::TapTap;  // no TapTap login: the user time id goes instead
+  Redeem("GIFT2024ABCD");
+
+  const auto received = service.Received();
+  ASSERT_EQ(received.size(), 1u);
+  // The signature is SHA-1 of "1700000000" + nonce + client id, worked out independently.
+  EXPECT_EQ(received[0].body,
+            "client_id=CID-42&gift_code=GIFT2024ABCD&character_id=1700000000250123&nonce_str=n0nc3"
+            "&timestamp=1700000000&sign=e761a99c93d53f57e071523569c1c46bdd8f4d7a");
+  EXPECT_EQ(host.loading, (std::vector<std::string>{"show:兑换中……", "hide"}));
+  ASSERT_EQ(answers.size(), 1u);
+  int gold = 0;
+  for (const GCResponseContent& entry : answers[0].content_obj) {
+    if (entry.name == "金币") gold += entry.number;
+  }
+  EXPECT_EQ(gold, 150);
+  EXPECT_EQ(answers[0].content.number, 100);
+  EXPECT_TRUE(answers[0].success);
+  EXPECT_TRUE(ui.flyTips.empty());
+}
+
+TEST_F(GiftCodeManagerTest, SuccessWithoutItemsStillRunsTheCallback) {
+  service.Answer(std::string(GiftCodeManager::giftPath), 200, R"({"success":true,"unknown":[1,2]})");
+  Redeem("GIFT2024ABCD");
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_TRUE(answers[0].content_obj.empty());
+  EXPECT_EQ(answers[0].content.name, "");
+}
+
+TEST_F(GiftCodeManagerTest, RefusalShowsTheServiceMessage) {
+  service.Answer(std::string(GiftCodeManager::giftPath), 400,
+                 R"({"error":"invalid_code","message":"兑换码已过期","info":{"dev_message":"expired","hint":""}})");
+  Redeem("GIFT2024ABCD");
+  EXPECT_TRUE(answers.empty());
+  ASSERT_EQ(ui.flyTips.size(), 1u);
+  EXPECT_EQ(ui.flyTips[0].text, "兑换码已过期");
+  EXPECT_FLOAT_EQ(ui.flyTips[0].seconds, 2.0f);
+}
+
+TEST_F(GiftCodeManagerTest, FailuresWithoutAReadableAnswerShowTheNetworkTip) {
+  service.Answer("/garbage" + std::string(GiftCodeManager::giftPath), 500, "<html>Internal error", "text/html");
+  service.Answer("/big" + std::string(GiftCodeManager::giftPath), 200, std::string(1024 * 1024 + 1, ' '));
+  service.Answer("/bad" + std::string(GiftCodeManager::giftPath), 200, "not json");
+  SilentListener silent;
+  const std::vector<std::string> bases = {service.Url("/garbage"), service.Url("/big"), service.Url("/bad"),
+                                          silent.Url()};
+  for (const std::string& base : bases) {
+    manager->giftUrl = base + std::string(GiftCodeManager::giftPath);
+    Redeem("GIFT2024ABCD");
+  }
+  EXPECT_TRUE(answers.empty());
+  EXPECT_EQ(TipTexts(), std::vector<std::string>(4, "Redeem failed, please check the network and try again"));
+
+  Localization::Instance().curLanguage = AppLanguage::ChineseTraditional;
+  Redeem("GIFT2024ABCD");
+  EXPECT_EQ(TipTexts().back(), "兑换失败，请检查网络后重试");
+}
+
+TEST_F(GiftCodeManagerTest, RequestsInTheSameSecondSignAlike) {
+  service.Answer(std::string(GiftCodeManager::giftPath), 200, "{}");
+  Redeem("GIFT2024ABCD");
+  engine.Device().Advance(600);  // 22:13:20.850, the same second
+  Redeem("GIFT2024ABCD");
+  engine.Device().Advance(400);  // the next second
+  Redeem("GIFT2024ABCD");
+  const auto received = service.Received();
+  ASSERT_EQ(received.size(), 3u);
+  EXPECT_EQ(received[0].body, received[1].body);
+  EXPECT_NE(received[1].body.find("sign=e761a99c"), std::string::npos);
+  EXPECT_NE(received[2].body.find("timestamp=1700000001&sign=" + Digest::Sha1Hex("1700000001n0nc3CID-42")),
+            std::string::npos);
+}
+
+TEST_F(GiftCodeManagerTest, TheNonceNeverReachesTheLog) {
+  service.Answer(std::string(GiftCodeManager::giftPath), 200, R"({"nonce_str":"n0nc3","content":{"name":"金币","number":1}})");
+  LogLines log;
+  Redeem("GIFT2024ABCD");
+  EXPECT_TRUE(log.AnyContains("兑换成功："));
+  EXPECT_TRUE(log.Has("兑换成功：金币 数量1"));
+  EXPECT_FALSE(log.AnyContains(nonce));
+}
+
+TEST_F(GiftCodeManagerTest, ALaterRequestTakesOverTheCallback) {
+  service.Answer(std::string(GiftCodeManager::giftPath), 200, "{}");
+  std::vector<std::string> calls;
+  manager->UseGiftCode("FIRST12345", [&](const GCResponseData&) { calls.push_back("first"); });
+  manager->UseGiftCode("SECOND1234", [&](const GCResponseData&) { calls.push_back("second"); });
+  ASSERT_TRUE(PumpFrames(engine, [&] { return calls.size() == 2; }));
+  EXPECT_EQ(calls, (std::vector<std::string>{"second", "second"}));
+}
+
+TEST(GiftCodePlayerIdTest, ChannelPicksTheLoginAndFallsBackToTheUserTimeId) {
+  struct Case {
+    EChannelType channel;
+    std::string tap, kb, expected;
+  };
+  const Case cases[] = {
+      {EChannelType::TapTap, "tap-7", "kb-9", "tap-7"}, {EChannelType::TapTap, "", "kb-9", "utid"},
+      {EChannelType::HYKB, "tap-7", "kb-9", "kb-9"},    {EChannelType::HYKB, "tap-7", "", "utid"},
+      {EChannelType::GooglePlay, "tap-7", "kb-9", "utid"}, {EChannelType::None, "tap-7", "kb-9", "utid"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(GiftCodeManager::ChoosePlayerId(c.channel, c.tap, c.kb, "utid"), c.expected) << ToName(c.channel);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#pragma once
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/time/DeviceClock.h"
+#include "shell/dialogs/ShellUi.h"
+#include "shell/dialogs/ShellUiHost.h"
+#include "shell/settings/BuildSettings.h"
+
+namespace shell_test {
+
+/// 2023-11-14 22:13:20.250 UTC.
+constexpr int64_t startMs = 1700000000250;
+
+/// An engine on a standing device clock, in the UTC time zone, so that times are exact.
+inline EngineConfig FixedClockConfig(int64_t nowMs = startMs) {
+  setenv("TZ", "UTC0", 1);
+  tzset();
+  EngineConfig config;
+  config.deviceClock = std::make_unique<ManualDeviceClock>(nowMs);
+  config.seed = 7;
+  return config;
+}
+
+/// Installs build settings for one test and restores the earlier ones afterwards.
+class SettingsScope {
+ public:
+  explicit SettingsScope(const BuildSettings& settings) : previous(BuildSettings::Current()) {
+    BuildSettings::SetCurrent(settings);
+  }
+  ~SettingsScope() { BuildSettings::SetCurrent(previous); }
+  SettingsScope(const SettingsScope&) = delete;
+  SettingsScope& operator=(const SettingsScope&) = delete;
+
+ private:
+  BuildSettings previous;
+};
+
+/// The shell interface of a test: records fly tips and boxes.
+class RecordingShellUi : public ShellUi {
+ public:
+  struct FlyTip {
+    std::string text;
+    float seconds;
+  };
+  std::vector<FlyTip> flyTips;
+  MessageBoxState box;
+
+  explicit RecordingShellUi(Engine&) { ShellUiHost::Get().Attach(*this); }
+  ~RecordingShellUi() override {
+    if (Engine::Exists()) ShellUiHost::Get().Detach(*this);
+  }
+
+  void ShowOneBtnBox(const std::string& content, const std::string& btnText, BtnEventCallBack) override {
+    box = {true, content, {btnText}};
+  }
+  void ShowFlyTip(const std::string& tip, float durTime) override { flyTips.push_back({tip, durTime}); }
+  Sprite GetGameIcon(const std::string&) override { return {}; }
+  ThanksUI* thanksUI() override { return nullptr; }
+  MessageBoxState messageBox() const override { return box; }
+};
+
+/// Every log line while it lives, debug lines included.
+class LogLines {
+ public:
+  std::vector<std::string> lines;
+
+  LogLines() : wasDebug(Log::IsDebug()) {
+    Log::SetDebug(true);
+    previous = Log::SetSink([this](Log::Level, std::string_view line) { lines.emplace_back(line); });
+  }
+  ~LogLines() {
+    Log::SetSink(std::move(previous));
+    Log::SetDebug(wasDebug);
+  }
+  LogLines(const LogLines&) = delete;
+  LogLines& operator=(const LogLines&) = delete;
+
+  bool Has(const std::string& line) const {
+    for (const std::string& l : lines) {
+      if (l == line) return true;
+    }
+    return false;
+  }
+  bool AnyContains(const std::string& part) const {
+    for (const std::string& l : lines) {
+      if (l.find(part) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+ private:
+  Log::Sink previous;
+  bool wasDebug;
+};
+
+}  // namespace shell_test
