@@ -8,7 +8,6 @@
 #include "app/Driver.h"
 #include "app/Dump.h"
 #include "app/HeadlessLoop.h"
-#include "app/RecordingGameHooks.h"
 #include "app/WindowLoop.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -19,6 +18,7 @@
 #include "game/board/GamePlay.h"
 #include "game/core/tables/TableLoader.h"
 #include "scenes/GameScene.h"
+#include "ui/UIViewHooks.h"
 
 namespace {
 
@@ -72,13 +72,13 @@ int RunApp(const AppOptions& options) {
 
   // The hooks outlive the engine: the scene's objects may still call them while it shuts down.
   BoardHooks boardHooks;
-  RecordingGameHooks hooks;
+  UIViewHooks viewHooks;
   Engine engine(MakeEngineConfig(options, assetRoot));
   // The window opens before the scene is built, so the scene lays out against its size.
   const std::unique_ptr<Window> window = OpenWindow(engine, options);
-  const GameSceneManagers managers = BuildGameScene(engine, GameSceneSetup{tables, &boardHooks, &hooks});
+  const GameSceneManagers managers = BuildGameScene(engine, GameSceneSetup{tables, &boardHooks, &viewHooks});
   GamePlay* gamePlay = GamePlay::HasInstance() ? &GamePlay::Instance() : nullptr;
-  DumpSources dumpSources{managers.dataManager, managers.soundManager, hooks, gamePlay};
+  DumpSources dumpSources{managers.dataManager, managers.soundManager, managers.ui.manager, gamePlay};
   const int status = RunGame(engine, window.get(), dumpSources, options);
   engine.Quit();
   return status;

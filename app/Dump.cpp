@@ -4,13 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/RecordingGameHooks.h"
 #include "framework/sound/SoundManager.h"
 #include "game/board/GamePlay.h"
 #include "game/board/Prop.h"
 #include "game/board/PropSlot.h"
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ void AddBoard(DumpSources& sources, json& dump) {
   dump["beams"] = gamePlay ? json(gamePlay->lightList.size()) : json(nullptr);
 }
 
-void AddFlyTips(DumpSources& sources, json& dump) { dump["flyTips"] = sources.hooks.TakeFlyTips(); }
+void AddFlyTips(DumpSources& sources, json& dump) { dump["flyTips"] = sources.uiManager.TakeShownTips(); }
 
 void AddSounds(DumpSources& sources, json& dump) { dump["sounds"] = sources.soundManager.TakeRecentSounds(); }
 

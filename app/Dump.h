@@ -4,14 +4,14 @@
 class DataManagerBeamora;
 class GamePlay;
 class SoundManager;
-class RecordingGameHooks;
+class UIManager;
 
 /// What the driver's dump reads. Links, not owned.
 struct DumpSources {
   DataManagerBeamora& dataManager;
   SoundManager& soundManager;
-  RecordingGameHooks& hooks;  ///< fly tips, until the game's own interface shows them
-  GamePlay* gamePlay;         ///< the board; none before it is built
+  UIManager& uiManager;  ///< the fly tips shown
+  GamePlay* gamePlay;    ///< the board; none before it is built
 };
 
 /// The game state as one line of JSON. Each part of the game adds its keys; a key keeps its

@@ -45,14 +45,13 @@ GameSceneManagers BuildGameScene(Engine& engine, const GameSceneSetup& setup) {
   Scene& scene = engine.LoadScene("Game");
   engine.SetActiveScene(scene);
 
-  // Managers of the later layers (UIManager, BMUIManager, Localization) are built and
-  // activated here in the same way, between the sound manager and the game manager; the game
-  // manager comes last because its start-up uses all of them.
+  // Every manager is built before the game manager is activated: its start-up uses them all.
   GameSceneManagers managers{
       BuildManager<DataManagerBeamora>(scene, "DataManagerBeamora"),
       BuildManager<BeamoraTool>(scene, "BeamoraTool"),
       BuildManager<SoundManager>(scene, "SoundManager"),
       BuildManager<BeamoraGameManger>(scene, "BeamoraGameManger"),
+      BuildUIRoot(scene),
   };
   ConfigureDataManager(managers.dataManager, setup);
   managers.tool.FillDefaults();

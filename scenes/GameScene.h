@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/UIRootBuilder.h"
 
 class Engine;
 class PlayFieldHooks;
@@ -22,6 +23,7 @@ struct GameSceneManagers {
   BeamoraTool& tool;
   SoundManager& soundManager;
   BeamoraGameManger& gameManager;
+  UIRoot ui;  ///< the interface's root canvas, UIManager and the layer for the game's panels
 };
 
 /// Builds the game scene in code and makes it the active scene: one object per manager, each

@@ -1,5 +1,7 @@
 #include "ui/BasePanelUI.h"
 
+#include <utility>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"

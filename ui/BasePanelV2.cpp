@@ -1,5 +1,7 @@
 #include "ui/BasePanelV2.h"
 
+#include <utility>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"

@@ -1,5 +1,7 @@
 #include "ui/MessageBoxUI.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"

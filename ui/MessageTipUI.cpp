@@ -1,5 +1,7 @@
 #include "ui/MessageTipUI.h"
 
+#include <utility>
+
 #include "engine/ui/Text.h"
 #include "engine/ui/TweenPosition.h"
 

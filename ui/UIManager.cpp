@@ -1,5 +1,7 @@
 #include "ui/UIManager.h"
 
+#include <utility>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
@@ -28,9 +30,9 @@ void UIManager::Start() {
     return;
   }
   const Screen& screen = Engine::Get().Subsystem<Screen>();
+  const auto big = static_cast<float>(screenBig), small = static_cast<float>(screenSmall);
   const bool portrait = screen.width() < screen.height();
-  canvasScaler->referenceResolution = portrait ? Vector2(static_cast<float>(screenSmall), static_cast<float>(screenBig))
-                                               : Vector2(static_cast<float>(screenBig), static_cast<float>(screenSmall));
+  canvasScaler->referenceResolution = portrait ? Vector2(small, big) : Vector2(big, small);
 }
 
 void UIManager::ShowFlyTip(const std::string& tip, float durTime) {

@@ -29,14 +29,19 @@ Sprite ButtonFace(ButtonStyle style) {
   return {"Sprites/UI/Button"};
 }
 
+// An edge of a border; anything but a number counts as none.
+float Edge(const nlohmann::json& border, const char* key) {
+  const auto it = border.find(key);
+  return it != border.end() && it->is_number() ? it->get<float>() : 0.0f;
+}
+
 void ApplyBorder(TextureCache& textures, const nlohmann::json& entry) {
   const auto path = entry.find("path");
   const auto border = entry.find("border");
   if (path == entry.end() || !path->is_string() || border == entry.end() || !border->is_object()) return;
   SpriteOptions options = textures.Info(Sprite{path->get<std::string>()}).options;
   if (!options.border.IsZero()) return;
-  options.border = {border->value("left", 0.0f), border->value("bottom", 0.0f), border->value("right", 0.0f),
-                    border->value("top", 0.0f)};
+  options.border = {Edge(*border, "left"), Edge(*border, "bottom"), Edge(*border, "right"), Edge(*border, "top")};
   textures.SetOptions(path->get<std::string>(), options);
 }
 

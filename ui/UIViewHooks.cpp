@@ -2,4 +2,6 @@
 
 #include "ui/UIManager.h"
 
-void UIViewHooks::ShowFlyTip(const std::string& text, float seconds) { UIManager::Instance().ShowFlyTip(text, seconds); }
+void UIViewHooks::ShowFlyTip(const std::string& text, float seconds) {
+  UIManager::Instance().ShowFlyTip(text, seconds);
+}

@@ -8,6 +8,7 @@
 #include "engine/http/LogRedaction.h"
 #include "engine/http/UrlPath.h"
 #include "engine/platform/AndroidBridge.h"
+#include "engine/platform/FullScreenMovie.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Graphic.h"
 #include "framework/event/EventManager.h"
@@ -258,8 +259,19 @@ void HYKBManager::OnActivityKeyAnswer(const HttpResponse& response) {
 
 void HYKBManager::PlayMovie() {
   Log::Info("开始播放视频");
-  Log::Warning("this build has no full-screen movie player; " + videoUrl + " is not shown");
-  Log::Info("视频播放结束");
+  if (!moviePlayer) {
+    Log::Warning("the launcher has no movie player; " + videoUrl + " is not shown");
+    Log::Info("视频播放结束");
+    return;
+  }
+  moviePlayer->cancelOnInput = false;  // no controls
+  moviePlayer->gameObject().SetActive(true);
+  moviePlayer->finished.RemoveAllListeners();
+  moviePlayer->finished.AddListener([this] {
+    moviePlayer->gameObject().SetActive(false);
+    Log::Info("视频播放结束");
+  });
+  moviePlayer->Play(videoUrl);
 }
 
 void HYKBManager::Post(const std::string& url, const FormFields& form, std::function<void(const HttpResponse&)> done) {

@@ -10,6 +10,7 @@
 #include "shell/bootstrap/ShellEnums.h"
 #include "shell/launcher/HeldSceneLoad.h"
 
+class FullScreenMovie;
 class Graphic;
 class IntroPlayer;
 struct CheckUpdateResultData;
@@ -27,6 +28,7 @@ class HYKBManager : public Singleton<HYKBManager> {
   GameObject* uiRoot = nullptr;
   EGameType gameType = EGameType::None;
   IntroPlayer* videoPlayer = nullptr;
+  FullScreenMovie* moviePlayer = nullptr;  ///< plays videoUrl; none: PlayMovie only logs
   std::string videoUrl;
   std::string mainScene;
   HeldSceneLoader sceneLoader;              ///< set by the scene set-up

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/UIManager.h"
@@ -55,6 +56,19 @@ TEST(UIManager, IconsComeFromTheIconFolderAndAMissingOneIsLogged) {
   EXPECT_EQ(manager.GetRectTransform(), manager.gameObject().GetComponent<RectTransform>());
   Log::SetSink(previous);
   EXPECT_EQ(errors, std::vector<std::string>{"获取ICON 失败，icon名字 ： Nope"});
+}
+
+TEST(UIManager, TheArtsNineSliceBordersAreKnownOnceTheRootIsBuilt) {
+  Engine engine;
+  BuildUIRoot(engine.LoadScene("Game"));
+  TextureCache& textures = engine.Subsystem<TextureCache>();
+  const SpriteBorder panel = textures.Info(Sprite{"Sprites/UI/Panel"}).options.border;
+  EXPECT_EQ(panel.left, 32);
+  EXPECT_EQ(panel.top, 32);
+  const SpriteBorder button = textures.Info(Sprite{"Sprites/UI/Button"}).options.border;
+  EXPECT_EQ(button.bottom, 34);
+  EXPECT_EQ(button.top, 30);
+  EXPECT_TRUE(textures.Info(Sprite{"Sprites/UI/Close"}).options.border.IsZero());
 }
 
 }  // namespace

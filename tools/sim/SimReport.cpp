@@ -12,7 +12,7 @@ namespace {
 constexpr size_t kLogLinesShown = 10;
 
 // Whole seconds are written as integers (the first level is reached at 0, not 0.0).
-nlohmann::json SecondsValue(double seconds) {
+nlohmann::ordered_json SecondsValue(double seconds) {
   const double whole = std::round(seconds);
   if (whole == seconds && std::abs(whole) < 9e15) return static_cast<int64_t>(whole);
   return seconds;
@@ -28,14 +28,14 @@ std::string FormatGameTime(double seconds) {
 }
 
 std::string SimJson(const SimResult& result) {
-  nlohmann::json levels = nlohmann::json::array();
+  nlohmann::ordered_json levels = nlohmann::ordered_json::array();
   for (const SimLevel& level : result.levels) {
     levels.push_back({{"level", level.level}, {"reachedAt", SecondsValue(level.reachedAt)}});
   }
-  nlohmann::json out;
+  nlohmann::ordered_json out;  // keys in the agreed order
   out["levels"] = std::move(levels);
   out["final"] = result.final;
-  out["finalAt"] = result.finalAt ? SecondsValue(*result.finalAt) : nlohmann::json(nullptr);
+  out["finalAt"] = result.finalAt ? SecondsValue(*result.finalAt) : nlohmann::ordered_json(nullptr);
   out["gameSeconds"] = SecondsValue(result.gameSeconds);
   out["wallSeconds"] = std::round(result.wallSeconds * 1000) / 1000;
   out["peakBeams"] = result.peakBeams;

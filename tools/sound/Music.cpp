@@ -57,7 +57,9 @@ Samples Bass() {
     for (int beat = 0; beat < 8; beat += 2) {
       const bool downbeat = beat % 4 == 0;
       MixWrapped(bus,
-                 Tone({.frequency = NoteHz(kChords[c].bass), .seconds = 2 * kBeat, .partials = {{1, 1, 1}, {2, 0.25, 2}},
+                 Tone({.frequency = NoteHz(kChords[c].bass),
+                       .seconds = 2 * kBeat,
+                       .partials = {{1, 1, 1}, {2, 0.25, 2}},
                        .envelope = {.attack = 0.02, .decay = 0.9, .sustain = 0.2, .release = 0.3}}),
                  kChordLength * static_cast<double>(c) + kBeat * beat, downbeat ? 0.5f : 0.3f);
     }

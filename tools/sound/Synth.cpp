@@ -34,19 +34,19 @@ double Envelope::At(double t, double length, double decayScale) const {
   return level;
 }
 
-Samples Tone(const ToneSpec& spec) {
-  Samples out(static_cast<size_t>(SampleCount(spec.seconds)), 0.0f);
-  const double endHz = spec.glideTo > 0 ? spec.glideTo : spec.frequency;
-  const bool gliding = endHz != spec.frequency;
-  for (const Partial& partial : spec.partials) {
-    if (std::max(spec.frequency, endHz) * partial.ratio > kHighestPartialHz) continue;
+Samples Tone(const ToneParams& tone) {
+  Samples out(static_cast<size_t>(SampleCount(tone.seconds)), 0.0f);
+  const double endHz = tone.glideTo > 0 ? tone.glideTo : tone.frequency;
+  const bool gliding = endHz != tone.frequency;
+  for (const Partial& partial : tone.partials) {
+    if (std::max(tone.frequency, endHz) * partial.ratio > kHighestPartialHz) continue;
     double phase = 0;
     for (size_t i = 0; i < out.size(); ++i) {
       const double t = static_cast<double>(i) / kSampleRate;
-      const double glide = gliding ? spec.frequency * std::pow(endHz / spec.frequency, t / spec.seconds) : endHz;
-      const double vibrato = 1 + spec.vibratoDepth * std::sin(kTwoPi * spec.vibratoHz * t);
+      const double glide = gliding ? tone.frequency * std::pow(endHz / tone.frequency, t / tone.seconds) : endHz;
+      const double vibrato = 1 + tone.vibratoDepth * std::sin(kTwoPi * tone.vibratoHz * t);
       phase += kTwoPi * glide * vibrato * partial.ratio / kSampleRate;
-      const double level = spec.envelope.At(t, spec.seconds, partial.decayScale);
+      const double level = tone.envelope.At(t, tone.seconds, partial.decayScale);
       out[i] += static_cast<float>(partial.gain * level * std::sin(phase));
     }
   }

@@ -29,7 +29,7 @@ struct Partial {
 };
 
 /// A note built from sine partials, optionally gliding exponentially in pitch.
-struct ToneSpec {
+struct ToneParams {
   double frequency = 440;
   double glideTo = 0;  ///< end frequency; 0 keeps the pitch
   double seconds = 0.5;
@@ -40,7 +40,7 @@ struct ToneSpec {
 };
 
 /// Renders the tone; partials above the audible band of the sample rate are left out.
-Samples Tone(const ToneSpec& spec);
+Samples Tone(const ToneParams& tone);
 /// White noise under an envelope, repeatable for a seed.
 Samples Noise(double seconds, const Envelope& envelope, uint32_t seed);
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/time/DeviceClock.h"
 #include "shell/dialogs/ShellUi.h"
 #include "shell/dialogs/ShellUiHost.h"
+#include "shell/ShellTestSupport.h"
 #include "shell/settings/BuildSettings.h"
 
 namespace shell_test {
@@ -65,38 +65,6 @@ class RecordingShellUi : public ShellUi {
   MessageBoxState messageBox() const override { return box; }
 };
 
-/// Every log line while it lives, debug lines included.
-class LogLines {
- public:
-  std::vector<std::string> lines;
-
-  LogLines() : wasDebug(Log::IsDebug()) {
-    Log::SetDebug(true);
-    previous = Log::SetSink([this](Log::Level, std::string_view line) { lines.emplace_back(line); });
-  }
-  ~LogLines() {
-    Log::SetSink(std::move(previous));
-    Log::SetDebug(wasDebug);
-  }
-  LogLines(const LogLines&) = delete;
-  LogLines& operator=(const LogLines&) = delete;
-
-  bool Has(const std::string& line) const {
-    for (const std::string& l : lines) {
-      if (l == line) return true;
-    }
-    return false;
-  }
-  bool AnyContains(const std::string& part) const {
-    for (const std::string& l : lines) {
-      if (l.find(part) != std::string::npos) return true;
-    }
-    return false;
-  }
-
- private:
-  Log::Sink previous;
-  bool wasDebug;
-};
+using shelltest::LogLines;
 
 }  // namespace shell_test

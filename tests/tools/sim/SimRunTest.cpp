@@ -77,8 +77,8 @@ TEST(SimRunTest, JsonAndTableReportTheFinalPurchase) {
   result.gameSeconds = 3600.5;
   result.wallSeconds = 1.23456;
   result.peakBeams = 12;
-  EXPECT_EQ(SimJson(result), R"({"final":true,"finalAt":3600.5,"gameSeconds":3600.5,"levels":[{"level":1,"reachedAt":0},)"
-                             R"({"level":2,"reachedAt":30.5}],"peakBeams":12,"wallSeconds":1.235})");
+  EXPECT_EQ(SimJson(result), R"({"levels":[{"level":1,"reachedAt":0},{"level":2,"reachedAt":30.5}],"final":true,)"
+                             R"("finalAt":3600.5,"gameSeconds":3600.5,"wallSeconds":1.235,"peakBeams":12})");
   const std::string table = SimTable(result);
   EXPECT_NE(table.find("final purchase at 1:00:00"), std::string::npos) << table;
   EXPECT_NE(table.find("0:00:30"), std::string::npos) << table;

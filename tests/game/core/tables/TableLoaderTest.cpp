@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <set>
 #include <nlohmann/json.hpp>
 
 #include "engine/resources/Resources.h"
+#include "game/core/BigNumber.h"
 #include "game/core/tables/TableLoader.h"
 #include "game/core/tables/TempFolder.h"
 
@@ -91,6 +95,73 @@ TEST(TableLoader, ShippedTablesLoadAndKeepEveryInvariant) {
   EXPECT_FALSE(tables.botsDB.dataList.empty());
   EXPECT_FALSE(tables.missionDB.dataList.empty());
   EXPECT_FALSE(tables.handbookDB.dataList.empty());
+}
+
+BigNumber Amount(const std::string& text) {
+  BigNumber value;
+  BigNumber::TryParse(text, value);
+  return value;
+}
+
+// What the shipped design promises the rest of the game: ten levels up to the final purchase, every
+// prop kind on every level, rising prices and mission ladders, a timer and beams that stay sane.
+TEST(TableLoader, ShippedDesignKeepsItsPromises) {
+  GameTables tables;
+  std::string error;
+  ASSERT_TRUE(LoadGameTables(Resources(BEAMORA_ASSET_DIR), tables, error)) << error;
+  const auto& levels = tables.levelDB.dataList;
+  ASSERT_EQ(levels.size(), 10u);
+  float strongestLaunchBot = 0;
+  float fastestSpeedBot = 0;
+  std::set<BotsType> botTypes;
+  for (const BotsDBData& bot : tables.botsDB.dataList) {
+    botTypes.insert(bot.botstype);
+    if (bot.botstype == BotsType::CreateSpeed) strongestLaunchBot = std::max(strongestLaunchBot, bot.effectvalue);
+    if (bot.botstype == BotsType::MoveSpeed) fastestSpeedBot = std::max(fastestSpeedBot, bot.effectvalue);
+    const size_t placeholder = bot.botsname.find("{0}");
+    EXPECT_TRUE(placeholder != std::string::npos && bot.botsname.find("{0}", placeholder + 1) == std::string::npos)
+        << bot.botsname;
+  }
+  for (BotsType type : {BotsType::MoveSpeed, BotsType::CreateSpeed, BotsType::BaseInCome, BotsType::FinalInCome}) {
+    EXPECT_TRUE(botTypes.count(type)) << ToName(type);
+  }
+  EXPECT_TRUE(botTypes.count(BotsType::Prop_Add) || botTypes.count(BotsType::Prop_Multi) ||
+              botTypes.count(BotsType::Prop_AddMulti) || botTypes.count(BotsType::Prop_ReduceMulti) ||
+              botTypes.count(BotsType::Prop_Scatte));
+
+  for (size_t i = 0; i < levels.size(); ++i) {
+    const LevelDBData& level = levels[i];
+    std::set<PropType> kinds;
+    for (int id : level.proparray) {
+      for (const PropDBData& prop : tables.propDB.dataList) {
+        if (prop.id == id) kinds.insert(prop.proptype);
+      }
+    }
+    EXPECT_EQ(kinds.size(), 5u) << "level " << level.id;
+    const float shortest = 3.0f - level.createspeed - (level.createspeedmaxlevel - 1) * level.createspeedaddrate;
+    EXPECT_GT(shortest * (1 - strongestLaunchBot), 0.3f) << "level " << level.id;
+    const float fastest = level.movespeed + (level.movespeedmaxlevel - 1) * level.movespeedaddrate + fastestSpeedBot;
+    EXPECT_LE(fastest * 0.5f, 30.0f) << "level " << level.id;
+    if (i >= 2) {
+      EXPECT_GT(Amount(level.unlockcost), Amount(levels[i - 1].unlockcost)) << "level " << level.id;
+    }
+  }
+  EXPECT_LT(Amount(levels.back().unlockcost), Amount("800M"));
+
+  std::map<MissionType, std::vector<const MissionDBData*>> ladders;
+  for (const MissionDBData& row : tables.missionDB.dataList) ladders[row.missiontype].push_back(&row);
+  EXPECT_EQ(ladders.size(), 7u);
+  for (const auto& [type, stages] : ladders) {
+    EXPECT_GE(stages.size(), 8u) << ToName(type);
+    for (size_t k = 1; k < stages.size(); ++k) {
+      EXPECT_GT(Amount(stages[k]->targetvalue), Amount(stages[k - 1]->targetvalue)) << ToName(type) << " " << k;
+      EXPECT_GT(Amount(stages[k]->rewardcount), Amount(stages[k - 1]->rewardcount)) << ToName(type) << " " << k;
+    }
+  }
+  std::set<PropType> described;
+  for (const HandBookDBData& entry : tables.handbookDB.dataList) described.insert(entry.proptype);
+  EXPECT_EQ(described.size(), 5u);
+  EXPECT_EQ(tables.handbookDB.dataList.size(), 5u);
 }
 
 TEST(TableLoader, ReadsEveryColumnIntoItsField) {

@@ -1,0 +1,51 @@
+#include "framework/localization/LanguageBtn.h"
+
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/event/EventManager.h"
+#include "framework/localization/Localization.h"
+
+namespace {
+
+KVEvent::EventHandler ChangeHandler(LanguageBtn& button) {
+  return KVEvent::EventHandler::Bind<&LanguageBtn::OnLanguageChange>(button);
+}
+
+}  // namespace
+
+void LanguageBtn::Start() {
+  if (languageText) languageText->text = Localization::GetLanguageShowName(curSystemLanguage);
+  if (languageBtn) clickListener = languageBtn->onClick.AddListener([this] { OnClick(); });
+  OnLanguageChange({}, {});
+}
+
+void LanguageBtn::OnEnable() {
+  KVEvent::EventManager::Instance().Register(std::string(Localization::languageChangeEvent), ChangeHandler(*this));
+}
+
+// The bus may already be gone when the scene is torn down; then there is nothing to leave.
+void LanguageBtn::OnDisable() {
+  if (!KVEvent::EventManager::HasInstance()) return;
+  KVEvent::EventManager::Instance().UnRegister(std::string(Localization::languageChangeEvent), ChangeHandler(*this));
+}
+
+void LanguageBtn::OnDestroy() {
+  if (languageBtn && clickListener) languageBtn->onClick.RemoveListener(clickListener);
+  clickListener = 0;
+}
+
+void LanguageBtn::OnClick() {
+  Localization& localization = Localization::Instance();
+  localization.UpdateSystemLanguage(curSystemLanguage);
+  localization.SetLanguage(curSystemLanguage);
+  KVEvent::EventManager::Instance().PushEvent(std::string(Localization::languageChangeEvent));
+}
+
+void LanguageBtn::OnLanguageChange(const std::any&, const KVEvent::Event&) {
+  if (!selectImage) return;
+  const bool current = curSystemLanguage == Localization::Instance().curLanguage;
+  selectImage->SetEnabled(current != selectHide);
+}
