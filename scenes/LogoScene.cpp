@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "shell/bootstrap/LogoPanel.h"
 #include "shell/bootstrap/Main.h"
+#include "shell/bootstrap/SceneDirectory.h"
 #include "shell/bootstrap/ShellObjects.h"
 #include "shell/bootstrap/SplashVideo.h"
 #include "shell/settings/BuildSettings.h"
@@ -64,4 +65,9 @@ Scene& BuildSplashScene(Engine& engine, const BuildSettings& settings) {
   splash.mainScene = settings.splashNextScene;
   splash.player = &movie;
   return scene;
+}
+
+void RegisterOpeningScenes(SceneDirectory& scenes, const BuildSettings& settings) {
+  scenes.Register("Logo", [settings](Engine& engine) -> Scene& { return BuildLogoScene(engine, settings); });
+  scenes.Register("Splash", [settings](Engine& engine) -> Scene& { return BuildSplashScene(engine, settings); });
 }

@@ -1,6 +1,5 @@
 #include "shell/giftcode/GiftCodeManager.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -20,6 +19,13 @@ constexpr float tipSeconds = 2.0f;
 
 }  // namespace
 
+GiftCodeManager::GiftCodeManager() = default;
+
+GiftCodeManager::~GiftCodeManager() {
+  if (!Engine::Exists() || !Engine::Get().HasSubsystem<HttpSystem>()) return;
+  for (const HttpRequestHandle handle : inFlight) Engine::Get().Subsystem<HttpSystem>().Cancel(handle);
+}
+
 void GiftCodeManager::Awake() {
   SetInstance(this);
   const BuildSettings& settings = BuildSettings::Current();
@@ -30,13 +36,6 @@ void GiftCodeManager::Awake() {
     host = shellHost.get();
   }
   clientId = host->TapClientId();
-}
-
-GiftCodeManager::GiftCodeManager() = default;
-
-GiftCodeManager::~GiftCodeManager() {
-  if (!Engine::Exists() || !Engine::Get().HasSubsystem<HttpSystem>()) return;
-  for (const HttpRequestHandle handle : inFlight) Engine::Get().Subsystem<HttpSystem>().Cancel(handle);
 }
 
 std::string GiftCodeManager::CalculateSHA1(const std::string& input) { return Digest::Sha1Hex(input); }
@@ -85,13 +84,13 @@ void GiftCodeManager::OnAnswer(HttpRequestHandle handle, const HttpResponse& res
 }
 
 void GiftCodeManager::OnAccepted(const std::string& body) {
-  Log::Info("兑换成功：" + ForLog(body));
+  Log::Debug("兑换成功：" + ForLog(body));
   const std::optional<GCResponseData> data = ParseGCResponseData(body);
   if (!data) {
     Log::Warning("gift-code answer unreadable");
     return ShowRedeemFailed();
   }
-  Log::Info("兑换成功：" + data->content.name + " 数量" + std::to_string(data->content.number));
+  Log::Debug("兑换成功：" + data->content.name + " 数量" + std::to_string(data->content.number));
   if (giftCodeCallback) giftCodeCallback(*data);
 }
 

@@ -11,7 +11,6 @@
 #include "shell/giftcode/GiftCodeData.h"
 
 class GiftCodeHost;
-struct HttpResponse;
 
 /// Redeems gift codes with the TapTap gift-code service: signs the code into a form post,
 /// sends it and hands the accepted answer to the caller's callback. Nothing is stored; the

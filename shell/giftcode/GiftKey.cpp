@@ -57,6 +57,6 @@ std::string GetKeyCodeTip(const std::string& code) {
   };
   const auto it = tips.find(code);
   const std::string message = it == tips.end() ? std::string() : it->second;
-  Log::Info("------code:" + code + " message" + message);
+  Log::Debug("------code:" + code + " message" + message);
   return message;
 }

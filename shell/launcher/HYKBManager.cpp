@@ -53,7 +53,7 @@ std::string ForLog(const std::string& body) {
 }
 
 void LogAnswer(const HttpResponse& response) {
-  Log::Info("error: " + response.errorText + " status: " + std::to_string(response.status) +
+  Log::Debug("error: " + response.errorText + " status: " + std::to_string(response.status) +
             " body: " + ForLog(response.body));
 }
 
@@ -67,7 +67,7 @@ HYKBManager::~HYKBManager() {
 void HYKBManager::Awake() {
   SetInstance(this);
   Engine::Get().DontDestroyOnLoad(gameObject());
-  Log::Info("start main");
+  Log::Debug("start main");
   Log::SetDebug(isDebug);
   const BuildSettings& settings = BuildSettings::Current();
   checkUpdateUrl = JoinUrlPath(settings.checkUpdateUrl, UpdateCheck::path);
@@ -75,10 +75,10 @@ void HYKBManager::Awake() {
 }
 
 void HYKBManager::Start() {
-  Log::Info("-----------开始异步加载场景: " + SinceStart());
+  Log::Debug("-----------开始异步加载场景: " + SinceStart());
   if (sceneLoader) gameScene = sceneLoader(mainScene);
   if (!gameScene) Log::Error("the launcher cannot load the scene " + mainScene);
-  Log::Info("-----------开始播放视频: " + SinceStart());
+  Log::Debug("-----------开始播放视频: " + SinceStart());
   if (videoPlayer) {
     videoPlayer->gameObject().SetActive(true);
     videoPlayer->Play();
@@ -93,7 +93,7 @@ void HYKBManager::PlayVideo(IntroPlayer&) {
 }
 
 void HYKBManager::LoadMainScene() {
-  Log::Info("-----------切场景: " + SinceStart());
+  Log::Debug("-----------切场景: " + SinceStart());
   if (gameScene) gameScene->AllowActivation();
   // The intro and the background belong to the launcher scene, which is on its way out.
   videoPlayer = nullptr;
@@ -105,7 +105,7 @@ void HYKBManager::Init() {
   if (videoPlayer) videoPlayer->gameObject().SetActive(false);
   if (ThePlatform().internetReachability() == NetworkReachability::NotReachable) {
     HideUIRoot();
-    Log::Info("当前设备无网络，直接进游戏");
+    Log::Debug("当前设备无网络，直接进游戏");
     return;
   }
   if (ThePlatform().isEditor) CheckUpdate();
@@ -114,7 +114,7 @@ void HYKBManager::Init() {
 
 void HYKBManager::HideUIRoot() {
   HideHYKBUIRoot();
-  Log::Info("hide ui root");
+  Log::Debug("hide ui root");
   KVEvent::EventManager::Instance().PushEvent(std::string(logicFinishEvent));
 }
 
@@ -140,14 +140,14 @@ void HYKBManager::OnUpdateAnswer(const HttpResponse& response) {
     Log::Warning("result 解析失败");
     return HideUIRoot();
   }
-  Log::Info("解析成功 : " + answer->code);
+  Log::Debug("解析成功 : " + answer->code);
   if (UpdateCheck::ComparesVersions(*answer)) {
     if (CurVersion() < UpdateCheck::LastVersionNumber(answer->result->last_client_version)) {
-      Log::Info("版本比较低，需要弹窗");
+      Log::Debug("版本比较低，需要弹窗");
       if (showUpdatePrompt) showUpdatePrompt(*answer->result);
       return;
     }
-    Log::Info("当前版本比较高,不需要弹窗");
+    Log::Debug("当前版本比较高,不需要弹窗");
   }
   HideUIRoot();
 }
@@ -155,7 +155,7 @@ void HYKBManager::OnUpdateAnswer(const HttpResponse& response) {
 std::string HYKBManager::GetDeveiceId(bool havePermission) {
   if (havePermission) InitTxtFile();
   else uniqueId = NewMillisecondId();
-  Log::Info("android_id : " + uniqueId);
+  Log::Debug("android_id : " + uniqueId);
   return uniqueId;
 }
 
@@ -176,8 +176,8 @@ void HYKBManager::InitTextFileDir() {
   }
   fileDir = root + "/zozaverid";
   txtDir = fileDir + "/korvo.txt";
-  Log::Info("fileDir : " + fileDir);
-  Log::Info("txtDir : " + txtDir);
+  Log::Debug("fileDir : " + fileDir);
+  Log::Debug("txtDir : " + txtDir);
 }
 
 void HYKBManager::InitTxtFile() {
@@ -188,13 +188,13 @@ void HYKBManager::InitTxtFile() {
     Log::Error("the id folder " + fileDir + " cannot be created: " + error);
     return;
   }
-  if (created) Log::Info("------ 创建filedir " + fileDir);
+  if (created) Log::Debug("------ 创建filedir " + fileDir);
   if (IdFileStorage::Exists(txtDir)) ReadKorvoTxt();
   else InitKorvoTxt();
 }
 
 void HYKBManager::ReadKorvoTxt() {
-  Log::Info("读取关卡数据");
+  Log::Debug("读取关卡数据");
   const std::optional<std::vector<std::string>> lines = IdFileStorage::ReadLines(txtDir);
   if (!lines || lines->empty()) {
     Log::Warning("读取失败");
@@ -202,23 +202,23 @@ void HYKBManager::ReadKorvoTxt() {
   }
   for (size_t i = 0; i < lines->size(); ++i) {
     const std::string& line = (*lines)[i];
-    Log::Info("读取的第" + std::to_string(i) + "条数据为：" + line);
+    Log::Debug("读取的第" + std::to_string(i) + "条数据为：" + line);
     if (line.starts_with(utidPrefix)) uniqueId = RemoveAll(line, utidPrefix);
   }
 }
 
 void HYKBManager::InitKorvoTxt() {
   const int64_t ms = LocalTime::NowMs();
-  Log::Info("当前毫秒时间戳：" + std::to_string(ms));
+  Log::Debug("当前毫秒时间戳：" + std::to_string(ms));
   uniqueId = std::to_string(ms);
   const std::string line = std::string(utidPrefix) + uniqueId;
-  Log::Info("开始写入时间戳utid：" + line);
+  Log::Debug("开始写入时间戳utid：" + line);
   std::string error;
   if (!IdFileStorage::WriteWhole(txtDir, line, error)) {
     Log::Error("the id file " + txtDir + " cannot be written: " + error);
     return;
   }
-  Log::Info("完成写入时间戳utid：" + line);
+  Log::Debug("完成写入时间戳utid：" + line);
 }
 
 std::string HYKBManager::GetTimeSpan() { return HykbClock::NowText(); }
@@ -232,7 +232,7 @@ std::string HYKBManager::GetHYKBGameId(EGameType type) {
 }
 
 void HYKBManager::OpenOnHYKBApp(const std::string& gameId) {
-  Log::Info("call OpenOnHYKB");
+  Log::Debug("call OpenOnHYKB");
   if (AndroidBridge* android = ThePlatform().android()) android->CallStatic(BridgeClass(), "OpenOnHYKB", gameId);
 }
 
@@ -258,10 +258,10 @@ void HYKBManager::OnActivityKeyAnswer(const HttpResponse& response) {
 }
 
 void HYKBManager::PlayMovie() {
-  Log::Info("开始播放视频");
+  Log::Debug("开始播放视频");
   if (!moviePlayer) {
     Log::Warning("the launcher has no movie player; " + videoUrl + " is not shown");
-    Log::Info("视频播放结束");
+    Log::Debug("视频播放结束");
     return;
   }
   moviePlayer->cancelOnInput = false;  // no controls
@@ -269,7 +269,7 @@ void HYKBManager::PlayMovie() {
   moviePlayer->finished.RemoveAllListeners();
   moviePlayer->finished.AddListener([this] {
     moviePlayer->gameObject().SetActive(false);
-    Log::Info("视频播放结束");
+    Log::Debug("视频播放结束");
   });
   moviePlayer->Play(videoUrl);
 }

@@ -12,18 +12,6 @@ namespace {
 
 using namespace shelltest;
 
-// Main with the catalogue built for the given channel, without the start step.
-Main& MainOn(ShellFixture& f, EChannelType channel) {
-  f.Configure([channel](BuildSettings& s) { s.channel = channel; });
-  GameObject& object = f.engine->ActiveScene().CreateObject("Main");
-  object.SetActive(false);
-  Main& main = object.AddComponent<Main>();
-  main.ApplySettings(f.settings);
-  object.SetActive(true);
-  main.InitKVGameData();
-  return main;
-}
-
 ZozavEridData Pages() {
   ZozavEridData data;
   data.gameType = EGameType::Tidemoss;

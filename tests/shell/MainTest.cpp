@@ -11,16 +11,6 @@ namespace {
 
 using namespace shelltest;
 
-// Main on an object of its own, configured from the fixture's settings and awake.
-Main& AwakeMain(ShellFixture& f) {
-  GameObject& object = f.engine->ActiveScene().CreateObject("Main");
-  object.SetActive(false);
-  Main& main = object.AddComponent<Main>();
-  main.ApplySettings(f.settings);
-  object.SetActive(true);
-  return main;
-}
-
 TEST(MainChannel, AndroidChannelTextMustMatchANameExactly) {
   const std::pair<const char*, EChannelType> cases[] = {
       {"TapTap", EChannelType::TapTap},   {"GooglePlay", EChannelType::GooglePlay},

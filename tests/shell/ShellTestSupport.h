@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/AndroidBridge.h"
 #include "engine/platform/Platform.h"
+#include "shell/bootstrap/Main.h"
 #include "shell/dialogs/ShellUi.h"
 #include "shell/dialogs/ShellUiHost.h"
 #include "shell/settings/BuildSettings.h"
@@ -180,5 +181,24 @@ class ShellFixture {
   BuildSettings settings;
   FakeShellUi ui;
 };
+
+/// Main on an object of its own, configured from the fixture's settings and awake (its start
+/// step has not run).
+inline Main& AwakeMain(ShellFixture& f) {
+  GameObject& object = f.engine->ActiveScene().CreateObject("Main");
+  object.SetActive(false);
+  Main& main = object.AddComponent<Main>();
+  main.ApplySettings(f.settings);
+  object.SetActive(true);
+  return main;
+}
+
+/// AwakeMain on a build of that channel, with the catalogue built.
+inline Main& MainOn(ShellFixture& f, EChannelType channel) {
+  f.Configure([channel](BuildSettings& s) { s.channel = channel; });
+  Main& main = AwakeMain(f);
+  main.InitKVGameData();
+  return main;
+}
 
 }  // namespace shelltest

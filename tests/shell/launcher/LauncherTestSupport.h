@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "shell/giftcode/ShellServiceTestSupport.h"
 #include "shell/launcher/HYKBManager.h"
@@ -47,14 +48,20 @@ class LauncherFixture {
     manager = &object.AddComponent<HYKBManager>();
     manager->uiRoot = uiRoot;
     manager->gameType = EGameType::Beamora;
+    manager->isDebug = true;  // the launcher switches the debug log by this when it wakes
     manager->storageRoot = storage.path.string();
     manager->requestOptions.timeoutMs = 400;
     manager->showUpdatePrompt = [this](const CheckUpdateResultData& result) { prompts.push_back(result.tiptxt); };
     object.SetActive(true);
   }
 
+  ~LauncherFixture() { Log::SetDebug(wasDebug); }
+  LauncherFixture(const LauncherFixture&) = delete;
+  LauncherFixture& operator=(const LauncherFixture&) = delete;
+
   std::filesystem::path IdFile() const { return storage.path / "zozaverid" / "korvo.txt"; }
 
+  bool wasDebug = Log::IsDebug();  // the manager switches the debug log when it wakes
   shell_test::SettingsScope scope;
   Engine engine{shell_test::FixedClockConfig()};
   Platform& platform = engine.Subsystem<Platform>();
