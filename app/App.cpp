@@ -12,12 +12,15 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/platform/Platform.h"
+#include "engine/sdl/SdlUrlOpener.h"
 #include "engine/sdl/Window.h"
 #include "engine/time/DeviceClock.h"
 #include "game/board/BoardHooks.h"
 #include "game/board/GamePlay.h"
 #include "game/core/tables/TableLoader.h"
 #include "scenes/GameScene.h"
+#include "shell/settings/BuildSettings.h"
 #include "ui/UIViewHooks.h"
 
 namespace {
@@ -40,6 +43,8 @@ std::unique_ptr<Window> OpenWindow(Engine& engine, const AppOptions& options) {
   // A scenario's `wait` must advance game time exactly, however fast the window draws.
   windowOptions.fixedTimeStep = options.script.has_value();
   std::unique_ptr<Window> window = Window::Open(engine, windowOptions);
+  // Pages open in the browser only when a player drives the window; scenarios record them.
+  if (window && !options.script) engine.Subsystem<Platform>().SetUrlOpener(std::make_unique<SdlUrlOpener>());
   if (!window) std::cerr << "beamora: the window cannot open here (no display); running headless\n";
   return window;
 }
@@ -70,11 +75,17 @@ int RunApp(const AppOptions& options) {
     return brokenDataStatus;
   }
 
+  BuildSettings settings = BuildSettings::Load(assetRoot);
+  settings.offline = settings.offline || options.offline;
+  settings.isDebug = settings.isDebug || options.debug;
+  BuildSettings::SetCurrent(settings);
+
   // The hooks outlive the engine: the scene's objects may still call them while it shuts down.
   BoardHooks boardHooks;
   UIViewHooks viewHooks;
   Engine engine(MakeEngineConfig(options, assetRoot));
   // The window opens before the scene is built, so the scene lays out against its size.
+  engine.Subsystem<Platform>().SetForcedOffline(settings.offline);
   const std::unique_ptr<Window> window = OpenWindow(engine, options);
   const GameSceneManagers managers = BuildGameScene(engine, GameSceneSetup{tables, &boardHooks, &viewHooks});
   GamePlay* gamePlay = GamePlay::HasInstance() ? &GamePlay::Instance() : nullptr;

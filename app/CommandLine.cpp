@@ -42,6 +42,7 @@ void AddGameOptions(CLI::App& app, AppOptions& options) {
   app.add_option("--assets", options.assets, "Load tables, texts and sprites from DIR instead of the shipped assets")
       ->type_name("DIR");
   app.add_flag("--debug", options.debug, "Write debug lines to the log");
+  app.add_flag("--offline", options.offline, "Act as if the device had no network connection");
 }
 
 std::string ScenarioHelp() {

@@ -11,6 +11,7 @@ struct AppOptions {
   std::optional<uint64_t> seed;                 ///< fixes random draws
   std::optional<std::filesystem::path> assets;  ///< asset folder in place of the shipped one
   bool debug = false;                           ///< debug log lines on
+  bool offline = false;                         ///< network reachability forced off
 };
 
 /// The outcome of reading the command line: either options to run with, or an exit status

@@ -10,6 +10,7 @@
 #include "game/board/PropSlot.h"
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
+#include "shell/bootstrap/ShellDump.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -110,8 +111,22 @@ void AddFlyTips(DumpSources& sources, json& dump) { dump["flyTips"] = sources.ui
 
 void AddSounds(DumpSources& sources, json& dump) { dump["sounds"] = sources.soundManager.TakeRecentSounds(); }
 
+// The shell's part: channel and user time id (null before Main exists), the addresses opened
+// and toasts shown since the previous dump, and the message box while it is shown.
+void AddShell(DumpSources&, json& dump) {
+  ShellDumpState shell = TakeShellDumpState();
+  dump["channel"] = shell.channel ? json(*shell.channel) : json(nullptr);
+  dump["utid"] = shell.utid ? json(*shell.utid) : json(nullptr);
+  dump["openedUrls"] = std::move(shell.openedUrls);
+  dump["toasts"] = std::move(shell.toasts);
+  dump["messageBox"] = shell.messageBox.shown
+                           ? json{{"text", shell.messageBox.content}, {"buttons", shell.messageBox.buttons}}
+                           : json(nullptr);
+}
+
 // Each part of the game contributes its keys here, in this order.
-constexpr std::array contributors{AddProgress, AddPrices, AddMissions, AddBots, AddBoard, AddFlyTips, AddSounds};
+constexpr std::array contributors{AddProgress, AddPrices, AddMissions, AddBots,
+                                  AddBoard,    AddFlyTips, AddSounds,   AddShell};
 
 }  // namespace
 

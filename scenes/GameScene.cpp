@@ -6,6 +6,7 @@
 #include "engine/core/Template.h"
 #include "framework/sound/SoundManager.h"
 #include "game/board/BoardScene.h"
+#include "shell/dialogs/ShellPanels.h"
 #include "game/core/BeamoraGameManger.h"
 #include "game/core/BeamoraTool.h"
 #include "game/core/DataManagerBeamora.h"
@@ -53,6 +54,7 @@ GameSceneManagers BuildGameScene(Engine& engine, const GameSceneSetup& setup) {
       BuildManager<BeamoraGameManger>(scene, "BeamoraGameManger"),
       BuildUIRoot(scene),
   };
+  BuildShellPanels(managers.ui.manager, managers.ui.panelLayer);
   ConfigureDataManager(managers.dataManager, setup);
   managers.tool.FillDefaults();
   // The camera starts before the game manager so it is sized before the board is laid out.

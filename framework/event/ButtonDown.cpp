@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "framework/event/FrameEndCalls.h"
 
+void ButtonDown::Awake() { Engine::Get().Subsystem<FrameEndCalls>(); }
+
 void ButtonDown::OnPointerDown(PointerEventData&) {
   Log::Debug("OnPointerDown");
   if (isButtonUp) {

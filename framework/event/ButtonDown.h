@@ -13,6 +13,9 @@ class ButtonDown : public Component, public IPointerDownHandler, public IPointer
   bool isButtonDown = false;  ///< true during the frame of a press that followed a release
   bool isButtonUp = true;     ///< true from a release until the next press
 
+  /// Sets up the end-of-frame calls before the first press: the engine's frame loop must not
+  /// gain a system while it runs one.
+  void Awake() override;
   void OnPointerDown(PointerEventData& data) override;
   void OnPointerUp(PointerEventData& data) override;
 

@@ -3,6 +3,8 @@
 #include "engine/core/Engine.h"
 #include "framework/event/FrameEndCalls.h"
 
+void ButtonPress::Awake() { Engine::Get().Subsystem<FrameEndCalls>(); }
+
 void ButtonPress::OnPointerDown(PointerEventData&) {
   isDown = true;
   isPress = true;

@@ -18,6 +18,9 @@ class ButtonPress : public Component, public IPointerDownHandler, public IPointe
   /// True from the press until the pointer lifts or leaves the button.
   bool IsPress() const { return isPress; }
 
+  /// Sets up the end-of-frame calls before the first press: the engine's frame loop must not
+  /// gain a system while it runs one.
+  void Awake() override;
   void OnPointerDown(PointerEventData& data) override;
   void OnPointerUp(PointerEventData& data) override;
   void OnPointerExit(PointerEventData& data) override;

@@ -50,6 +50,10 @@ TEST_F(GameStateTest, DumpShowsTheGameStateOfAFreshInstall) {
     EXPECT_TRUE(dump.at("prices").at(key).is_string()) << key;
   }
 
+  EXPECT_TRUE(dump.at("openedUrls").is_array());
+  EXPECT_TRUE(dump.at("toasts").is_array());
+  EXPECT_TRUE(dump.at("messageBox").is_null()) << "no box is shown at the start of a game";
+
   ASSERT_FALSE(dump.at("missions").empty());
   for (const json& mission : dump.at("missions")) {
     EXPECT_TRUE(mission.at("type").is_string());

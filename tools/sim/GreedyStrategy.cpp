@@ -13,6 +13,10 @@ namespace {
 constexpr int kMaxPurchases = 500;
 // Drags per turn: enough to place what a turn buys.
 constexpr int kMaxMoves = 8;
+// Share of the gold still missing for the next level (or the final purchase) that one purchase
+// may cost: a purchase raises the income by some tenths at most, so a dearer one delays the
+// goal more than it speeds it up.
+constexpr double kShareOfGap = 0.2;
 
 }  // namespace
 
@@ -50,9 +54,17 @@ void GreedyStrategy::Progress() {
   if (!positions.empty()) operations.UnlockNextLevel(positions.front());
 }
 
+std::optional<BigNumber> GreedyStrategy::Goal() const {
+  const PlayerData& player = operations.Player();
+  if (operations.FinalPurchaseOffered()) return GameOperations::FinalCost();
+  if (operations.HasNextLevel() && !operations.UnlockablePositions().empty()) return player.nextLevelUnLockCost;
+  return std::nullopt;
+}
+
 void GreedyStrategy::Spend() {
   for (int i = 0; i < kMaxPurchases; ++i) {
     const PlayerData& player = operations.Player();
+    const std::optional<BigNumber> goal = Goal();
     std::optional<UpgradeType> cheapest;
     BigNumber price;
     if (operations.Field().CanAddNewBaseProp() && player.goldCount >= player.newPropCost) {
@@ -65,7 +77,7 @@ void GreedyStrategy::Spend() {
       cheapest = row;
       price = cost;
     }
-    if (!cheapest) return;
+    if (!cheapest || (goal && price > (*goal - player.goldCount) * kShareOfGap)) return;
     const bool bought =
         *cheapest == UpgradeType::NewProp ? operations.BuyNewProp() : operations.BuyUpgrade(*cheapest);
     if (!bought) return;

@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+
+#include "game/core/BigNumber.h"
 #include "tools/sim/BoardPlanner.h"
 
 class GameOperations;
@@ -6,8 +9,9 @@ class GameOperations;
 /// The greedy player. Each time it acts it claims every completed mission, starts every
 /// ready bot, makes the final purchase or unlocks the next level as soon as it can pay for
 /// it, then keeps buying the cheapest thing it can afford (a prop while the tray has room, or
-/// an upgrade), and finally merges equal props and moves the strongest ones into the beams'
-/// paths.
+/// an upgrade) as long as that costs at most a fifth of the gold still missing for the next
+/// level or the final purchase, and finally merges equal props and moves the strongest ones
+/// into the beams' paths.
 class GreedyStrategy {
  public:
   explicit GreedyStrategy(GameOperations& operations) : operations(operations), planner(operations) {}
@@ -19,6 +23,9 @@ class GreedyStrategy {
   void StartBots();
   void Progress();
   void Spend();
+  /// The price of the next level, or of the final purchase on the last level; none when
+  /// neither is left.
+  std::optional<BigNumber> Goal() const;
 
   GameOperations& operations;
   BoardPlanner planner;

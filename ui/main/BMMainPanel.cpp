@@ -1,0 +1,86 @@
+#include "ui/main/BMMainPanel.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/board/GamePlay.h"
+#include "game/core/PlayerData.h"
+#include "ui/main/BMPanelCommon.h"
+#include "ui/main/BMUIManager.h"
+#include "ui/panels/BMBotsPanel.h"
+#include "ui/panels/BMHandBookPanel.h"
+#include "ui/panels/BMLevelPanel.h"
+#include "ui/panels/BMMissionPanel.h"
+#include "ui/panels/BMSettingPanel.h"
+#include "ui/panels/BMUpgradePanel.h"
+
+namespace {
+
+// A click on a panel button: the click sound, then the panel the directory links, if it has one.
+template <class Panel>
+void OpenOnClick(Button* button, Panel* BMUIManager::*link, const char* name) {
+  if (!button) return;
+  button->onClick.AddListener([link, name] {
+    BMPanel::PlaySound(SoundType::BtnClick);
+    Panel* panel = BMUIManager::Instance().*link;
+    if (!panel) {
+      Log::Warning(std::string("BMUIManager has no ") + name + "; the button does nothing");
+      return;
+    }
+    panel->Show();
+  });
+}
+
+}  // namespace
+
+void BMMainPanel::BtnEvent() {
+  BasePanelUI::BtnEvent();
+  if (newPropBtn) newPropBtn->onClick.AddListener([this] { OnNewPropBtn(); });
+  OpenOnClick(setBtn, &BMUIManager::settingPanel, "settingPanel");
+  OpenOnClick(upgradeBtn, &BMUIManager::upgradePanel, "upgradePanel");
+  OpenOnClick(missionBtn, &BMUIManager::missionPanel, "missionPanel");
+  OpenOnClick(handBookBtn, &BMUIManager::handBookPanel, "handBookPanel");
+  OpenOnClick(botsBtn, &BMUIManager::botsPanel, "botsPanel");
+  OpenOnClick(levelBtn, &BMUIManager::levelPanel, "levelPanel");
+}
+
+void BMMainPanel::UpdateGoldCount() {
+  const PlayerData* player = BMPanel::Player();
+  if (!player) return;
+  goldCount->text = player->goldCount.ToText();
+  UpdateNewPropCost();
+}
+
+void BMMainPanel::UpdateNewPropCost() {
+  const PlayerData* player = BMPanel::Player();
+  if (!player) return;
+  newPropCostText->text = player->newPropCost.ToText();
+  newPropCostText->color = BMPanel::PriceColor(player->newPropCost, player->goldCount);
+}
+
+void BMMainPanel::UpdateLevel() {
+  const PlayerData* player = BMPanel::Player();
+  if (!player) return;
+  levelText->text = "关卡:" + std::to_string(player->curLevelId);
+}
+
+void BMMainPanel::OnNewPropBtn() {
+  GamePlay& gamePlay = GamePlay::Instance();
+  if (!gamePlay.CanAddNewBaseProp()) {
+    BMPanel::Refuse("道具已经满了");
+    return;
+  }
+  PlayerData* player = BMPanel::Player();
+  if (!player) return;
+  const BigNumber price = player->newPropCost;
+  if (!player->UseGold(price)) {
+    BMPanel::Refuse("金币数量不足");
+    return;
+  }
+  gamePlay.AddNewBaseProp();
+  player->UpgradeNewProp();
+  UpdateNewPropCost();
+  BMPanel::PlaySound(SoundType::NewProp);
+}

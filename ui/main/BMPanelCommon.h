@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/core/Math.h"
+#include "game/core/GameEnums.h"
+
+struct BigNumber;
+class PlayerData;
+
+/// What the game's panels share: their sounds, the colour of a price against the gold, and
+/// the player's progress they read.
+namespace BMPanel {
+
+/// A price the player can pay is white, one they cannot is red.
+constexpr Color kAffordable{1, 1, 1, 1};
+constexpr Color kTooDear{1, 0, 0, 1};
+
+/// Seconds every refusal and notice of the panels stays on screen.
+constexpr float kTipSeconds = 2;
+
+/// Plays the clip named after `type`, once, at full volume.
+void PlaySound(SoundType type);
+/// kAffordable when `price` ≤ `gold`, kTooDear otherwise.
+Color PriceColor(const BigNumber& price, const BigNumber& gold);
+/// The error sound and a fly tip with `tip`: how the panels refuse an action.
+void Refuse(const char* tip);
+/// The player's progress, or none (with an error line) before the game data is built.
+PlayerData* Player();
+
+}  // namespace BMPanel

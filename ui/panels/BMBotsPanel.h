@@ -1,0 +1,44 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Template.h"
+#include "ui/BasePanelV2.h"
+
+class BotsMainPanelItem;
+class BotsPanelItem;
+class RectTransform;
+
+/// The bots pop-up: one row per bot of the data manager's list, each with its indicator in
+/// the main screen's strip. The rows are made when the panel starts, before it is ever opened,
+/// so the countdowns run from the start of the game; the game loop's tick advances them.
+class BMBotsPanel : public BasePanelV2 {
+ public:
+  using BasePanelV2::Show;
+
+  static constexpr float kItemSpacing = 12;      ///< gap between two rows, canvas units
+  static constexpr float kMainItemSpacing = 14;  ///< gap between two indicators, canvas units
+
+  Template itemPrefab;                 ///< the row
+  RectTransform* gridTsf = nullptr;    ///< receives the rows, top down
+  std::vector<BotsPanelItem*> itemList;
+  Template mainItemPrefab;               ///< the indicator
+  RectTransform* mainGridTsf = nullptr;  ///< receives the indicators, left to right
+  std::vector<BotsMainPanelItem*> mainItemList;
+
+  /// The base start, the 0.3 s opening and closing, then the rows and indicators at once.
+  void Init() override;
+  /// Both close buttons play the click sound and hide the panel.
+  void BtnEvent() override;
+  /// Opens the panel and binds the rows again, which resynchronises them with the clock.
+  void Show() override;
+  /// Makes the rows still missing and binds row i to bot i, in list order.
+  void UpdateBotsItemList();
+  /// One game tick on every row, in list order, whether the panel is open or not. Rows still
+  /// missing (a tick before the panel started) are made first.
+  void UpdateBotsState();
+  /// A new indicator in the strip; none without a template or a strip.
+  BotsMainPanelItem* CreateMainItem();
+
+ private:
+  BotsPanelItem* CreateItem();
+};

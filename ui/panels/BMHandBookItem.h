@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/core/Component.h"
+
+class Image;
+class Text;
+struct HandBookDBData;
+
+/// One entry of the handbook: the prop type's picture in the type's colour, then its name in
+/// large light text followed straight by its description. Filled once.
+class BMHandBookItem : public Component {
+ public:
+  Image* itemIcon = nullptr;
+  Text* nameDescText = nullptr;
+  bool init = false;  ///< set once the entry has been filled
+
+  /// Fills the entry from `dbData` the first time; later calls do nothing.
+  void Init(const HandBookDBData& dbData);
+};

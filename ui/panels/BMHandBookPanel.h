@@ -1,0 +1,32 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Template.h"
+#include "ui/BasePanelV2.h"
+
+class BMHandBookItem;
+class RectTransform;
+
+/// The handbook pop-up: one entry per row of the handbook table, in table order, explaining
+/// the prop types. Entries are made and filled the first time the panel opens.
+class BMHandBookPanel : public BasePanelV2 {
+ public:
+  using BasePanelV2::Show;
+
+  static constexpr float kItemSpacing = 12;  ///< gap between two entries, canvas units
+
+  Template handBookPrefab;         ///< the entry
+  RectTransform* gridTsf = nullptr;  ///< receives the entries, top down
+  std::vector<BMHandBookItem*> itemList;
+
+  /// The base start, then the opening and closing take 0.3 s.
+  void Init() override;
+  /// Both close buttons play the click sound and hide the panel.
+  void BtnEvent() override;
+  /// Opens the panel and makes the entries still missing.
+  void Show() override;
+  void UpdateHandBookList();
+
+ private:
+  BMHandBookItem* CreateItem();
+};

@@ -1,0 +1,133 @@
+#include "ui/panels/BMLevelPanel.h"
+
+#include <array>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/core/PlayerData.h"
+#include "ui/UIManager.h"
+#include "ui/main/BMPanelCommon.h"
+#include "ui/panels/LevelPanelItem.h"
+
+namespace {
+
+constexpr float kAnimationSeconds = 0.3f;
+constexpr const char* kFinalCost = "800M";
+
+// For each position: left neighbour, right neighbour, segment to the left, segment to the
+// right. The ring runs 0-1-3-5-7-9-8-6-4-2-0.
+struct RingLinks {
+  int left;
+  int right;
+  int leftMask;
+  int rightMask;
+};
+constexpr std::array<RingLinks, BMLevelPanel::kRingSize> kRing{{
+    {1, 2, 0, 1},
+    {0, 3, 0, 2},
+    {0, 4, 1, 3},
+    {1, 5, 2, 4},
+    {2, 6, 3, 5},
+    {3, 7, 4, 6},
+    {4, 8, 5, 7},
+    {5, 9, 6, 8},
+    {9, 6, 9, 7},
+    {7, 8, 8, 9},
+}};
+
+}  // namespace
+
+void BMLevelPanel::Init() {
+  BasePanelV2::Init();
+  SetAniDurTime(kAnimationSeconds);
+  InitPanelItem();
+  BigNumber::TryParse(kFinalCost, finalCost);
+}
+
+void BMLevelPanel::BtnEvent() {
+  BasePanelV2::BtnEvent();
+  if (finalBtn) finalBtn->onClick.AddListener([this] { OnFinalBtn(); });
+  const auto close = [this] {
+    BMPanel::PlaySound(SoundType::BtnClick);
+    Hide();
+  };
+  if (btnClose) btnClose->onClick.AddListener(close);
+  if (bgClose) bgClose->onClick.AddListener(close);
+}
+
+void BMLevelPanel::Show() {
+  BasePanelV2::Show();
+  UpdateItemList();
+}
+
+void BMLevelPanel::UpdateItemList() {
+  UpdateLevelItem();
+  UpdateLevelMask();
+  UpdateLevelState();
+  UpdateFinal();
+}
+
+void BMLevelPanel::UpdateLevelItem() {
+  for (size_t i = 0; i < itemList.size(); ++i) itemList[i]->UpdateLvel(static_cast<int>(i));
+}
+
+void BMLevelPanel::UpdateLevelMask() {
+  for (LevelPanelItem* item : itemList) item->UpdateMask();
+}
+
+void BMLevelPanel::UpdateLevelState() {
+  for (LevelPanelItem* item : itemList) item->UpdateState();
+}
+
+void BMLevelPanel::UpdateFinal() {
+  const PlayerData* player = BMPanel::Player();
+  if (!player) return;
+  if (player->curLevelId < kFinalLevel) {
+    finalRoot->SetActive(false);
+    return;
+  }
+  finalRoot->SetActive(true);
+  finalLock->SetActive(!player->isFinal);
+  finalLight->SetActive(player->isFinal);
+  if (player->isFinal) return;
+  finalCostText->text = finalCost.ToText();
+  finalCostText->color = BMPanel::PriceColor(finalCost, player->goldCount);
+}
+
+void BMLevelPanel::InitPanelItem() {
+  if (itemList.size() < kRingSize || maskList.size() < kRingSize) {
+    Log::Error("BMLevelPanel needs " + std::to_string(kRingSize) + " positions and segments; it has " +
+               std::to_string(itemList.size()) + " and " + std::to_string(maskList.size()));
+    return;
+  }
+  for (size_t i = 0; i < kRing.size(); ++i) {
+    const RingLinks& links = kRing[i];
+    LevelPanelItem& item = *itemList[i];
+    item.leftItem = itemList[static_cast<size_t>(links.left)];
+    item.rightItem = itemList[static_cast<size_t>(links.right)];
+    item.leftMask = maskList[static_cast<size_t>(links.leftMask)];
+    item.rightMask = maskList[static_cast<size_t>(links.rightMask)];
+  }
+}
+
+void BMLevelPanel::OnFinalBtn() {
+  PlayerData* player = BMPanel::Player();
+  if (!player) return;
+  if (player->isFinal) {
+    BMPanel::Refuse("已经通关");
+    return;
+  }
+  if (!player->UseGold(finalCost)) {
+    BMPanel::Refuse("金币数量不足");
+    return;
+  }
+  BMPanel::PlaySound(SoundType::BtnClick);
+  player->Final();
+  UIManager::Instance().ShowOneBtnBox("恭喜通关\n你已经打通所有关卡,最后问一句\n你相信光吗?", "信", [this] {
+    BMPanel::PlaySound(SoundType::BtnClick);
+    UpdateFinal();
+  });
+}

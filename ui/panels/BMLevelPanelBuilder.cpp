@@ -1,0 +1,172 @@
+#include "ui/panels/BMLevelPanelBuilder.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "ui/PopupPanelBuilder.h"
+#include "ui/UISkin.h"
+#include "ui/panels/BMLevelPanel.h"
+#include "ui/panels/BMNextLevelTipPanel.h"
+#include "ui/panels/LevelPanelItem.h"
+
+namespace {
+
+constexpr Vector2 kWindowSize{1000, 1420};
+
+// The ring: positions in ring order from the bottom, clockwise (up the left side first).
+constexpr std::array<int, BMLevelPanel::kRingSize> kRingOrder{0, 1, 3, 5, 7, 9, 8, 6, 4, 2};
+// The two positions each path segment joins.
+constexpr std::array<std::array<int, 2>, BMLevelPanel::kRingSize> kSegmentEnds{
+    {{0, 1}, {0, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {5, 7}, {6, 8}, {7, 9}, {8, 9}}};
+constexpr Vector2 kRingRadius{350, 440};
+constexpr float kNodeSize = 150;
+constexpr float kLockIconSize = 76;
+constexpr Vector2 kUnlockCostSize{240, 52};
+constexpr float kUnlockCostY = -102;
+constexpr float kUnlockCostTextSize = 38;
+constexpr float kSegmentThickness = 26;
+constexpr Color kPathColor{0.45f, 0.5f, 0.75f, 0.35f};
+
+// The final area in the ring's middle.
+constexpr float kFinalLightSize = 300;
+constexpr float kFinalPictureY = 80;
+constexpr float kFinalLockSize = 110;
+constexpr Vector2 kFinalButtonSize{330, 116};
+constexpr float kFinalButtonY = -150;
+constexpr float kFinalCoinSize = 64;
+constexpr float kFinalCoinX = -110;
+constexpr Vector2 kFinalCostSize{220, 70};
+constexpr float kFinalCostX = 30;
+constexpr float kFinalCostTextSize = 46;
+
+// The confirmation.
+constexpr Vector2 kTipWindowSize{860, 640};
+constexpr Vector2 kTipLabelSize{760, 70};
+constexpr float kTipLabelY = 110;
+constexpr float kCoinSize = 84;
+constexpr float kTipCostY = 10;
+constexpr Vector2 kTipCostSize{420, 90};
+constexpr float kTipCostTextSize = 60;
+constexpr Vector2 kNextButtonSize{340, 124};
+constexpr float kNextButtonY = -150;
+
+Vector2 RingPosition(int position) {
+  int step = 0;
+  while (kRingOrder[static_cast<size_t>(step)] != position) ++step;
+  const double angle = std::numbers::pi * (1.5 - 0.2 * step);  // from the bottom, 36° a step
+  return {kRingRadius.x * static_cast<float>(std::cos(angle)), kRingRadius.y * static_cast<float>(std::sin(angle))};
+}
+
+// A segment from one position's node to the other's, drawn with `color`.
+Image& Segment(GameObject& parent, const std::string& name, int from, int to, Color color) {
+  const Vector2 a = RingPosition(from);
+  const Vector2 b = RingPosition(to);
+  const float dx = b.x - a.x;
+  const float dy = b.y - a.y;
+  const float length = std::sqrt(dx * dx + dy * dy) - kNodeSize * 0.8f;
+  GameObject& object = UISkin::Child(parent, name, {length, kSegmentThickness}, {(a.x + b.x) / 2, (a.y + b.y) / 2});
+  object.transform().localEulerAngles.z = static_cast<float>(std::atan2(dy, dx) * 180 / std::numbers::pi);
+  Image& image = UISkin::AddSliced(object, Sprite{"Sprites/UI/LevelSegment"}, color);
+  image.raycastTarget = false;
+  return image;
+}
+
+void BuildPath(GameObject& ring, BMLevelPanel& panel) {
+  GameObject& path = UISkin::Stretched(ring, "Path");
+  for (size_t k = 0; k < kSegmentEnds.size(); ++k) {
+    Segment(path, "path" + std::to_string(k), kSegmentEnds[k][0], kSegmentEnds[k][1], kPathColor);
+  }
+  for (size_t k = 0; k < kSegmentEnds.size(); ++k) {
+    Image& mask = Segment(path, "mask" + std::to_string(k), kSegmentEnds[k][0], kSegmentEnds[k][1], {});
+    mask.SetEnabled(false);
+    panel.maskList.push_back(&mask);
+  }
+}
+
+LevelPanelItem& BuildPosition(GameObject& ring, int index) {
+  GameObject& object = UISkin::Child(ring, "item" + std::to_string(index), {kNodeSize, kNodeSize}, RingPosition(index));
+  // Built inactive, so the position wakes with its button set.
+  object.SetActive(false);
+  LevelPanelItem& item = object.AddComponent<LevelPanelItem>();
+  UISkin::AddImage(object, Sprite{"Sprites/UI/LevelNodeLocked"}).raycastTarget = false;
+  item.lightImage = &UISkin::AddImage(UISkin::Stretched(object, "lightImage"), Sprite{"Sprites/UI/LevelNode"});
+  item.lightImage->raycastTarget = false;
+  item.lightImage->SetEnabled(false);
+
+  GameObject& lock = UISkin::Stretched(object, "lockObj");
+  item.lockObj = &lock;
+  GameObject& button = UISkin::Stretched(lock, "levelBtn");
+  UISkin::AddImage(button, {}, {1, 1, 1, 0});  // the whole node takes the click
+  item.levelBtn = &button.AddComponent<Button>();
+  Image& icon = UISkin::AddImage(UISkin::Child(button, "Lock", {kLockIconSize, kLockIconSize}), Sprite{"Sprites/UI/Lock"});
+  icon.raycastTarget = false;
+  item.levelBtn->targetGraphic = &icon;
+  item.unlockCostText = &UISkin::AddText(UISkin::Child(lock, "unlockCostText", kUnlockCostSize, {0, kUnlockCostY}), "",
+                                         kUnlockCostTextSize, UISkin::kTextWhite);
+  lock.SetActive(false);
+  object.SetActive(true);
+  return item;
+}
+
+void BuildFinalArea(GameObject& ring, BMLevelPanel& panel) {
+  GameObject& root = UISkin::Stretched(ring, "finalRoot");
+  panel.finalRoot = &root;
+  GameObject& light = UISkin::Child(root, "finalLight", {kFinalLightSize, kFinalLightSize}, {0, kFinalPictureY});
+  UISkin::AddImage(light, Sprite{"Sprites/UI/FinalLight"}).raycastTarget = false;
+  panel.finalLight = &light;
+  GameObject& lock = UISkin::Child(root, "finalLock", {kFinalLockSize, kFinalLockSize}, {0, kFinalPictureY});
+  UISkin::AddImage(lock, Sprite{"Sprites/UI/Lock"}).raycastTarget = false;
+  panel.finalLock = &lock;
+
+  GameObject& button = UISkin::Child(root, "finalBtn", kFinalButtonSize, {0, kFinalButtonY});
+  Image& face = UISkin::AddSliced(button, Sprite{"Sprites/UI/ButtonGold"});
+  panel.finalBtn = &button.AddComponent<Button>();
+  panel.finalBtn->targetGraphic = &face;
+  UISkin::AddImage(UISkin::Child(button, "Coin", {kFinalCoinSize, kFinalCoinSize}, {kFinalCoinX, 4}),
+                   Sprite{"Sprites/UI/Gold"})
+      .raycastTarget = false;
+  panel.finalCostText = &UISkin::AddText(UISkin::Child(button, "finalCostText", kFinalCostSize, {kFinalCostX, 4}),
+                                         "", kFinalCostTextSize, UISkin::kTextWhite);
+  root.SetActive(false);
+}
+
+BMLevelPanel& BuildLevelPanel(GameObject& parent) {
+  GameObject& object = UISkin::Stretched(parent, "BMLevelPanel");
+  BMLevelPanel& panel = object.AddComponent<BMLevelPanel>();
+  const PopupFrame frame = BuildPopupFrame(panel, "关卡", kWindowSize);
+  GameObject& ring = UISkin::Stretched(frame.content, "Ring");
+  BuildPath(ring, panel);
+  BuildFinalArea(ring, panel);
+  for (int i = 0; i < BMLevelPanel::kRingSize; ++i) panel.itemList.push_back(&BuildPosition(ring, i));
+  return panel;
+}
+
+BMNextLevelTipPanel& BuildNextLevelTipPanel(GameObject& parent) {
+  GameObject& object = UISkin::Stretched(parent, "BMNextLevelTipPanel");
+  BMNextLevelTipPanel& panel = object.AddComponent<BMNextLevelTipPanel>();
+  const PopupFrame frame = BuildPopupFrame(panel, "下一关", kTipWindowSize);
+  GameObject& window = frame.window;
+  UISkin::AddText(UISkin::Child(window, "Label", kTipLabelSize, {0, kTipLabelY}), "解锁下一关需要", UISkin::kBodySize);
+  GameObject& coin = UISkin::Child(window, "Coin", {kCoinSize, kCoinSize}, {-kTipCostSize.x / 2, kTipCostY});
+  UISkin::AddImage(coin, Sprite{"Sprites/UI/Gold"}).raycastTarget = false;
+  panel.costText = &UISkin::AddText(UISkin::Child(window, "costText", kTipCostSize, {kCoinSize / 2, kTipCostY}), "",
+                                    kTipCostTextSize, UISkin::kTextWhite);
+  panel.nextBtn = &UISkin::AddButton(window, "nextBtn", kNextButtonSize, {0, kNextButtonY}, "解锁",
+                                     UISkin::ButtonStyle::Green)
+                       .button;
+  return panel;
+}
+
+}  // namespace
+
+LevelPanels BuildLevelPanels(GameObject& parent) {
+  BMLevelPanel& levelPanel = BuildLevelPanel(parent);
+  return {levelPanel, BuildNextLevelTipPanel(parent)};
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+class BMLevelPanel;
+class BMNextLevelTipPanel;
+class GameObject;
+
+/// The built level map and its confirmation.
+struct LevelPanels {
+  BMLevelPanel& levelPanel;
+  BMNextLevelTipPanel& nextLevelPanel;
+};
+
+/// Builds the level pop-up over `parent` (ten ring positions "item0" … "item9", each with its
+/// lit picture, its lock "lockObj" carrying the price and the position's button "levelBtn",
+/// so only a position that can be unlocked takes a click; the ten path segments; the final
+/// area with "finalBtn" in the middle of the ring), and in front of it the confirmation with
+/// the price and "nextBtn". Both start hidden.
+LevelPanels BuildLevelPanels(GameObject& parent);

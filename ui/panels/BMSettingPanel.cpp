@@ -1,0 +1,156 @@
+#include "ui/panels/BMSettingPanel.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "framework/sound/SoundManager.h"
+#include "game/core/DataManagerBeamora.h"
+#include "game/core/PlayerData.h"
+#include "shell/bootstrap/Main.h"
+#include "shell/giftcode/GiftCodeData.h"
+#include "shell/giftcode/GiftCodeUI.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+void PlayClick() { SoundManager::Instance().PlayAudio(ToName(SoundType::BtnClick), false, 1); }
+
+void ShowExactly(Image* image, bool shown) {
+  if (image) image->SetEnabled(shown);
+}
+
+// The player's data; none, with a log line, before the game data is built.
+PlayerData* Player() {
+  PlayerData* player = DataManagerBeamora::Instance().playerData.get();
+  if (!player) Log::Warning("BMSettingPanel: no player data yet; the switch stays as it is");
+  return player;
+}
+
+// The shell's app object; none, with a log line, where the shell is not running.
+Main* Shell(const char* action) {
+  if (Main::HasInstance()) return &Main::Instance();
+  Log::Warning(std::string("BMSettingPanel: no app shell; cannot ") + action);
+  return nullptr;
+}
+
+}  // namespace
+
+void BMSettingPanel::Init() {
+  BasePanelV2::Init();
+  SetAniDurTime(0.3f);
+}
+
+void BMSettingPanel::BtnEvent() {
+  BasePanelV2::BtnEvent();
+  const auto wire = [](Button* button, auto action) {
+    if (!button) return;
+    button->onClick.AddListener([action] {
+      PlayClick();
+      action();
+    });
+  };
+  wire(flyTextBtn, [this] { OnFlyTextClick(); });
+  wire(pianoBtn, [this] { OnPianoClick(); });
+  wire(soundBtn, [this] { OnSoundClick(); });
+  wire(musicBtn, [this] { OnMusicClick(); });
+  wire(btnClose, [this] { Hide(); });
+  wire(bgClose, [this] { Hide(); });
+  wire(ysBtn, [this] { OnPrivacyClick(); });
+  wire(yhBtn, [this] { OnUserAgreementClick(); });
+  wire(giftCodeBtn, [this] { OnGiftCodeClick(); });
+}
+
+void BMSettingPanel::Show() {
+  BasePanelV2::Show();
+  UpdateSoundImage();
+  UpdateMusicImage();
+  UpdateFlyTextImage();
+  UpdatePianonImage();
+}
+
+void BMSettingPanel::UpdateSoundImage() {
+  const bool on = SoundManager::Instance().soundOpen;
+  ShowExactly(soundOnImage, on);
+  ShowExactly(soundOffImage, !on);
+}
+
+void BMSettingPanel::UpdateMusicImage() {
+  const bool on = SoundManager::Instance().musicOpen;
+  ShowExactly(musicOnImage, on);
+  ShowExactly(musicOffImage, !on);
+}
+
+void BMSettingPanel::UpdateFlyTextImage() {
+  const PlayerData* player = DataManagerBeamora::Instance().playerData.get();
+  ShowExactly(flyTextMark, player && player->showFlyText);
+}
+
+void BMSettingPanel::UpdatePianonImage() {
+  const PlayerData* player = DataManagerBeamora::Instance().playerData.get();
+  ShowExactly(pianoMark, player && player->pianoSoundEffect);
+}
+
+void BMSettingPanel::OnSoundClick() {
+  SoundManager& sound = SoundManager::Instance();
+  if (sound.soundOpen) {
+    sound.StopSound();
+  } else {
+    sound.ResumeSound();
+  }
+  UpdateSoundImage();
+}
+
+void BMSettingPanel::OnMusicClick() {
+  SoundManager& sound = SoundManager::Instance();
+  if (sound.musicOpen) {
+    sound.StopMusic();
+  } else {
+    sound.ResumeMusic();
+  }
+  UpdateMusicImage();
+}
+
+void BMSettingPanel::OnFlyTextClick() {
+  if (PlayerData* player = Player()) player->ChangeShowFlyText();
+  UpdateFlyTextImage();
+}
+
+void BMSettingPanel::OnPianoClick() {
+  if (PlayerData* player = Player()) player->ChangePianoSound();
+  UpdatePianonImage();
+}
+
+void BMSettingPanel::OnPrivacyClick() {
+  if (Main* shell = Shell("open the privacy policy")) shell->OpenPrivacy();
+}
+
+void BMSettingPanel::OnUserAgreementClick() {
+  if (Main* shell = Shell("open the user agreement")) shell->OpenUserAgreement();
+}
+
+void BMSettingPanel::OnGiftCodeClick() {
+  auto* giftCode = dynamic_cast<GiftCodeUI*>(UIManager::Instance().giftCodeUI);
+  if (!giftCode) {
+    Log::Warning("BMSettingPanel: no gift-code panel; cannot redeem a code");
+    return;
+  }
+  giftCode->Show([this](const GCResponseData& data) { OnGiftCodeRedeemed(data); });
+}
+
+void BMSettingPanel::OnGiftCodeRedeemed(const GCResponseData& data) {
+  PlayerData* player = DataManagerBeamora::Instance().playerData.get();
+  for (const GCResponseContent& item : data.content_obj) {
+    if (item.name != "金币") continue;
+    // A signed answer may still carry a bad amount; gold is never taken away by a gift.
+    if (item.number < 0) {
+      Log::Warning("gift code: a negative gold amount " + std::to_string(item.number) + " is ignored");
+      continue;
+    }
+    if (!player) {
+      Log::Warning("gift code: no player data; the gold is not paid");
+      break;
+    }
+    player->AddGold(item.number, true);
+  }
+  if (BasePanelUI* giftCode = UIManager::Instance().giftCodeUI) giftCode->Hide();
+}

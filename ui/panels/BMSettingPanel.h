@@ -1,0 +1,51 @@
+#pragma once
+#include "ui/BasePanelV2.h"
+
+class Button;
+class Image;
+struct GCResponseData;
+
+/// The settings pop-up: switches for sound effects, music, the floating value texts over the
+/// board and the piano notes; the privacy policy and user agreement; gift-code redemption.
+/// It shows state owned elsewhere (the sound manager, the player's data) and changes it only
+/// through its owners.
+class BMSettingPanel : public BasePanelV2 {
+ public:
+  using BasePanelV2::Show;
+
+  Button* soundBtn = nullptr;
+  Image* soundOnImage = nullptr;
+  Image* soundOffImage = nullptr;
+  Button* musicBtn = nullptr;
+  Image* musicOnImage = nullptr;
+  Image* musicOffImage = nullptr;
+  Button* flyTextBtn = nullptr;
+  Image* flyTextMark = nullptr;  ///< shown while the floating texts are on
+  Button* pianoBtn = nullptr;
+  Image* pianoMark = nullptr;  ///< shown while the piano notes are on
+  Button* ysBtn = nullptr;     ///< the privacy policy
+  Button* yhBtn = nullptr;     ///< the user agreement
+  Button* giftCodeBtn = nullptr;
+
+  /// The base start, then the opening and closing take 0.3 s.
+  void Init() override;
+  /// Every button plays the click sound first, then acts.
+  void BtnEvent() override;
+  /// Opens the panel showing the four switches as they stand.
+  void Show() override;
+  void UpdateSoundImage();
+  void UpdateMusicImage();
+  void UpdateFlyTextImage();
+  void UpdatePianonImage();
+
+  void OnSoundClick();
+  void OnMusicClick();
+  void OnFlyTextClick();
+  void OnPianoClick();
+  void OnPrivacyClick();
+  void OnUserAgreementClick();
+  void OnGiftCodeClick();
+  /// An accepted gift code: every "金币" entry pays its amount as gold, one tip each; then the
+  /// gift-code panel closes, whether or not anything was granted.
+  void OnGiftCodeRedeemed(const GCResponseData& data);
+};

@@ -1,0 +1,137 @@
+#include "ui/panels/BMUpgradeItem.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/core/PlayerData.h"
+#include "ui/main/BMPanelCommon.h"
+#include "ui/main/BMUIManager.h"
+#include "ui/panels/BMUpgradePanel.h"
+
+namespace {
+
+// A float as the texts show it: up to seven significant digits, no trailing zeros.
+std::string Float(float value) { return fmt::format("{:.7g}", value); }
+
+int Percent(float value) { return static_cast<int>(std::floor(value * 100.0f)); }
+
+struct RowTexts {
+  std::string name;
+  std::string desc;
+  bool isMaxLevel = false;
+};
+
+RowTexts BaseIncomeTexts(const PlayerData& player, const LevelDBData& row) {
+  return {fmt::format("光 - 基础价值 <color=#29CB4D>+{0}</color>", Float(row.baseincomadd)),
+          fmt::format("<color=#29CB4D>{0}</color> > <color=#CC292D>{1}</color>", player.FinalBaseInCome().ToText(),
+                      player.FinalNextBaseIncome().ToText())};
+}
+
+RowTexts MoveSpeedTexts(const PlayerData& player, const LevelDBData& row) {
+  if (player.level_moveSpeed >= row.movespeedmaxlevel) {
+    return {"光 - 速度 <color=#29CB4D>满级</color>",
+            fmt::format("<color=#29CB4D>+{0}%</color> ", Percent(player.moveSpeed)), true};
+  }
+  return {fmt::format("光 - 速度 <color=#29CB4D>+{0}%</color>", Percent(row.movespeedaddrate)),
+          fmt::format("<color=#29CB4D>+{0}%</color> > <color=#CC292D>+{1}%</color>", Percent(player.moveSpeed),
+                      Percent(player.NextMoveSpeed()))};
+}
+
+RowTexts CreateSpeedTexts(const PlayerData& player, const LevelDBData& row) {
+  if (player.level_createSpeed >= row.createspeedmaxlevel) {
+    return {"光 - 发射间隔 <color=#29CB4D>满级</color>",
+            fmt::format("<color=#29CB4D>{0}s</color>", Float(player.FinalCreateSpeed())), true};
+  }
+  return {fmt::format("光 - 发射间隔 <color=#29CB4D>-{0}s</color>", Float(row.createspeedaddrate)),
+          fmt::format("<color=#29CB4D>{0}s</color> > <color=#CC292D>{1}s</color>", Float(player.FinalCreateSpeed()),
+                      Float(player.NextCreateSpeed()))};
+}
+
+RowTexts NewLightTexts(const PlayerData& player, const LevelDBData& row) {
+  if (player.level_lightCount >= row.newlightsourcemaxlevel) {
+    return {"光源数量 <color=#29CB4D> 满级 </color> ",
+            fmt::format("<color=#29CB4D>{0}</color> ", player.level_lightCount), true};
+  }
+  return {"光源数量 <color=#29CB4D>+1</color> ",
+          fmt::format("<color=#29CB4D>{0}</color> > <color=#CC292D>{1}</color>", player.level_lightCount,
+                      player.level_lightCount + 1)};
+}
+
+}  // namespace
+
+void BMUpgradeItem::Awake() {
+  if (!upgradeBtn) {
+    Log::Error("BMUpgradeItem " + gameObject().Path() + " has no upgradeBtn");
+    return;
+  }
+  upgradeBtn->onClick.AddListener([this] { OnUpgradeBtn(); });
+}
+
+void BMUpgradeItem::UpdateDescText() {
+  isMaxLevel = false;
+  const PlayerData* player = BMPanel::Player();
+  if (!player || !player->curLevelDBData) return;
+  const LevelDBData& row = *player->curLevelDBData;
+  RowTexts texts;
+  switch (upType) {
+    case UpgradeType::BaseIncome: texts = BaseIncomeTexts(*player, row); break;
+    case UpgradeType::MoveSpeed: texts = MoveSpeedTexts(*player, row); break;
+    case UpgradeType::CreateSpeed: texts = CreateSpeedTexts(*player, row); break;
+    case UpgradeType::NewLight: texts = NewLightTexts(*player, row); break;
+    case UpgradeType::NewProp: return;
+  }
+  nameText->text = texts.name;
+  descText->text = texts.desc;
+  isMaxLevel = texts.isMaxLevel;
+}
+
+void BMUpgradeItem::UpdateCostText() {
+  const PlayerData* player = BMPanel::Player();
+  if (!player) return;
+  switch (upType) {
+    case UpgradeType::BaseIncome: cost = player->incomeUpCost; break;
+    case UpgradeType::MoveSpeed: cost = player->moveSpeedUpCost; break;
+    case UpgradeType::CreateSpeed: cost = player->createSpeedUpCost; break;
+    case UpgradeType::NewLight: cost = player->newLightCost; break;
+    case UpgradeType::NewProp: break;
+  }
+  if (isMaxLevel) {
+    costCountText->color = BMPanel::kTooDear;
+    costCountText->text = "满级";
+    return;
+  }
+  costCountText->text = cost.ToText();
+  costCountText->color = BMPanel::PriceColor(cost, player->goldCount);
+}
+
+void BMUpgradeItem::Upgrade() {
+  PlayerData* player = BMPanel::Player();
+  if (!player) return;
+  switch (upType) {
+    case UpgradeType::BaseIncome: player->UpgradeBaseIncome(); break;
+    case UpgradeType::MoveSpeed: player->UpgradeMoveSpeed(); break;
+    case UpgradeType::CreateSpeed: player->UpgradeCreateSpeed(); break;
+    case UpgradeType::NewLight: player->UpgradeLightCount(); break;
+    case UpgradeType::NewProp: player->UpgradeNewProp(); break;
+  }
+}
+
+void BMUpgradeItem::OnUpgradeBtn() {
+  if (isMaxLevel) {
+    BMPanel::Refuse("满级");
+    return;
+  }
+  PlayerData* player = BMPanel::Player();
+  if (!player) return;
+  if (!player->UseGold(cost)) {
+    BMPanel::Refuse("金币数量不足");
+    return;
+  }
+  Upgrade();
+  BMPanel::PlaySound(SoundType::Upgrade);
+  if (BMUpgradePanel* panel = BMUIManager::Instance().upgradePanel) panel->UpdateAllItem();
+}

@@ -1,0 +1,35 @@
+#include "ui/panels/BMUpgradePanel.h"
+
+#include "engine/ui/Button.h"
+#include "ui/main/BMPanelCommon.h"
+#include "ui/panels/BMUpgradeItem.h"
+
+namespace {
+
+constexpr float kAnimationSeconds = 0.3f;
+
+}  // namespace
+
+void BMUpgradePanel::BtnEvent() {
+  BasePanelV2::BtnEvent();
+  const auto close = [this] {
+    BMPanel::PlaySound(SoundType::BtnClick);
+    Hide();
+  };
+  if (bgClose) bgClose->onClick.AddListener(close);
+  if (btnClose) btnClose->onClick.AddListener(close);
+  SetAniDurTime(kAnimationSeconds);
+}
+
+void BMUpgradePanel::Show() {
+  BasePanelV2::Show();
+  UpdateAllItem();
+}
+
+void BMUpgradePanel::UpdateAllItem() {
+  for (BMUpgradeItem* item : {item_baseIncome, item_moveSpeed, item_createSpeed, item_newLight}) {
+    if (!item) continue;
+    item->UpdateDescText();
+    item->UpdateCostText();
+  }
+}

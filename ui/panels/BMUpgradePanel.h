@@ -1,0 +1,24 @@
+#pragma once
+#include "ui/BasePanelV2.h"
+
+class BMUpgradeItem;
+
+/// The upgrade pop-up: one row each for the base income of a beam, the beam speed, the launch
+/// interval and the number of light sources. The rows refresh when the panel opens and after
+/// every purchase; income earned while it stays open does not recolour the prices.
+class BMUpgradePanel : public BasePanelV2 {
+ public:
+  using BasePanelV2::Show;
+
+  BMUpgradeItem* item_baseIncome = nullptr;
+  BMUpgradeItem* item_moveSpeed = nullptr;
+  BMUpgradeItem* item_createSpeed = nullptr;
+  BMUpgradeItem* item_newLight = nullptr;
+
+  /// Both close buttons play the click sound and hide the panel; it opens and closes in 0.3 s.
+  void BtnEvent() override;
+  /// Opens the panel and refreshes every row.
+  void Show() override;
+  /// Each row in the order base income, speed, interval, light sources: texts, then price.
+  void UpdateAllItem();
+};

@@ -1,0 +1,73 @@
+#include "ui/panels/BMUpgradePanelBuilder.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "ui/PopupPanelBuilder.h"
+#include "ui/UISkin.h"
+#include "ui/panels/BMUpgradeItem.h"
+#include "ui/panels/BMUpgradePanel.h"
+
+namespace {
+
+constexpr Vector2 kWindowSize{960, 1180};
+constexpr float kRowHeight = 228;
+constexpr float kRowGap = 18;
+
+// Inside a row (872 wide): title and values on the left, price and buy button on the right.
+constexpr Vector2 kTitleSize{560, 76};
+constexpr Vector2 kDescSize{560, 70};
+constexpr float kTextX = -140;
+constexpr float kUpperY = 46;
+constexpr float kLowerY = -48;
+constexpr float kTitleTextSize = 44;
+constexpr float kDescTextSize = 42;
+constexpr float kRightX = 290;
+constexpr float kCoinSize = 60;
+constexpr float kCoinX = kRightX - 110;
+constexpr Vector2 kCostSize{200, 64};
+constexpr float kCostX = kRightX + 40;
+constexpr float kCostTextSize = 44;
+constexpr Vector2 kButtonSize{250, 100};
+
+Text& RowText(GameObject& row, const std::string& name, Vector2 size, Vector2 position, float fontSize) {
+  return UISkin::AddText(UISkin::Child(row, name, size, position), "", fontSize, UISkin::kTextLight,
+                         TextAnchor::MiddleLeft);
+}
+
+BMUpgradeItem& BuildRow(GameObject& content, const std::string& name, UpgradeType type, int index) {
+  GameObject& row = UISkin::Child(content, name, {0, kRowHeight});
+  RectTransform& rect = RectTransform::Of(row);
+  rect.SetAnchors({0, 1}, {1, 1});
+  rect.SetAnchoredPosition({0, -(kRowHeight / 2 + static_cast<float>(index) * (kRowHeight + kRowGap))});
+  UISkin::AddSliced(row, Sprite{"Sprites/UI/Row"});
+  // Built inactive, so the row wakes with its button set.
+  row.SetActive(false);
+  BMUpgradeItem& item = row.AddComponent<BMUpgradeItem>();
+  item.upType = type;
+  item.nameText = &RowText(row, "nameText", kTitleSize, {kTextX, kUpperY}, kTitleTextSize);
+  item.descText = &RowText(row, "descText", kDescSize, {kTextX, kLowerY}, kDescTextSize);
+  GameObject& coin = UISkin::Child(row, "Coin", {kCoinSize, kCoinSize}, {kCoinX, kUpperY});
+  UISkin::AddImage(coin, Sprite{"Sprites/UI/Gold"}).raycastTarget = false;
+  item.costCountText = &RowText(row, "costCountText", kCostSize, {kCostX, kUpperY}, kCostTextSize);
+  item.upgradeBtn =
+      &UISkin::AddButton(row, "upgradeBtn", kButtonSize, {kRightX, kLowerY}, "升级", UISkin::ButtonStyle::Green).button;
+  row.SetActive(true);
+  return item;
+}
+
+}  // namespace
+
+BMUpgradePanel& BuildUpgradePanel(GameObject& parent) {
+  GameObject& object = UISkin::Stretched(parent, "BMUpgradePanel");
+  BMUpgradePanel& panel = object.AddComponent<BMUpgradePanel>();
+  const PopupFrame frame = BuildPopupFrame(panel, "升级", kWindowSize);
+  panel.item_baseIncome = &BuildRow(frame.content, "item_baseIncome", UpgradeType::BaseIncome, 0);
+  panel.item_moveSpeed = &BuildRow(frame.content, "item_moveSpeed", UpgradeType::MoveSpeed, 1);
+  panel.item_createSpeed = &BuildRow(frame.content, "item_createSpeed", UpgradeType::CreateSpeed, 2);
+  panel.item_newLight = &BuildRow(frame.content, "item_newLight", UpgradeType::NewLight, 3);
+  return panel;
+}

@@ -1,0 +1,90 @@
+#include "ui/panels/LevelPanelItem.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/DataManagerBeamora.h"
+#include "game/core/PlayerData.h"
+#include "game/core/UConst.h"
+#include "ui/main/BMPanelCommon.h"
+#include "ui/main/BMUIManager.h"
+#include "ui/panels/BMLevelPanel.h"
+#include "ui/panels/BMNextLevelTipPanel.h"
+
+namespace {
+
+bool IsOpen(const LevelPanelItem* item) { return item && item->isOpen; }
+
+void Enable(Image* image, bool on) {
+  if (image) image->SetEnabled(on);
+}
+
+}  // namespace
+
+std::string LevelPanelItem::SavedLevelKey(int index) {
+  return fmt::format(fmt::runtime(UConst::Key_LevelPanelId), index);
+}
+
+void LevelPanelItem::Awake() {
+  if (!levelBtn) {
+    Log::Error("LevelPanelItem " + gameObject().Path() + " has no levelBtn");
+    return;
+  }
+  levelBtn->onClick.AddListener([this] { OnLevelBtn(); });
+}
+
+void LevelPanelItem::UpdateLvel(int index) {
+  curIndex = index;
+  if (index == 0) {
+    levelId = 1;
+    isOpen = true;
+    return;
+  }
+  levelId = Engine::Get().Prefs().GetInt(SavedLevelKey(index), -1);
+  if (levelId > 0) isOpen = true;
+}
+
+void LevelPanelItem::UpdateMask() {
+  if (isOpen) {
+    Enable(leftMask, !IsOpen(leftItem));
+    Enable(rightMask, !IsOpen(rightItem));
+  }
+  canOpen = IsOpen(leftItem) || IsOpen(rightItem);
+}
+
+void LevelPanelItem::UpdateState() {
+  Enable(lightImage, isOpen);
+  const bool locked = !isOpen && canOpen;
+  lockObj->SetActive(locked);
+  if (!locked) return;
+  const PlayerData* player = BMPanel::Player();
+  if (!player) return;
+  unlockCostText->text = player->nextLevelUnLockCost.ToText();
+  unlockCostText->color = BMPanel::PriceColor(player->nextLevelUnLockCost, player->goldCount);
+}
+
+void LevelPanelItem::OnLevelBtn() {
+  DataManagerBeamora& data = DataManagerBeamora::Instance();
+  const PlayerData* player = BMPanel::Player();
+  if (!player) return;
+  // Past the last level of the table there is nothing to unlock; moving on would start a level
+  // without values, props or prices.
+  if (!data.GetLevelDBData(player->curLevelId + 1)) {
+    Log::Warning("level " + std::to_string(player->curLevelId) + " is the last one; nothing to unlock");
+    BMPanel::PlaySound(SoundType::Error);
+    return;
+  }
+  if (player->goldCount < player->nextLevelUnLockCost) {
+    BMPanel::Refuse("金币数量不足");
+    return;
+  }
+  BMUIManager& panels = BMUIManager::Instance();
+  if (panels.nextLevelPanel) panels.nextLevelPanel->Show(player->nextLevelUnLockCost, curIndex);
+  BMPanel::PlaySound(SoundType::BtnClick);
+  if (panels.levelPanel) panels.levelPanel->Hide();
+}
