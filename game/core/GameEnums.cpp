@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "framework/EnumNames.h"
+
 namespace {
 
 constexpr std::array<std::string_view, 5> kPropType{"Add", "Multi", "AddMulti", "ReduceMulti", "Scatte"};
@@ -18,26 +20,14 @@ constexpr std::array<std::string_view, 3> kBotsState{"Empty", "InUse", "CD"};
 constexpr std::array<std::string_view, 8> kSoundType{"BGM", "BtnClick", "Upgrade", "LaunchLight",
                                                      "GetGold", "Error", "Error2", "NewProp"};
 
-template <class E, size_t N>
-std::string_view NameOf(const std::array<std::string_view, N>& names, E v) {
-  const auto i = static_cast<size_t>(v);
-  return i < N ? names[i] : std::string_view{};
-}
-
-template <class E, size_t N>
-std::optional<E> FromName(const std::array<std::string_view, N>& names, std::string_view name) {
-  for (size_t i = 0; i < N; ++i) {
-    if (names[i] == name) return static_cast<E>(i);
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
-#define BEAMORA_ENUM_NAMES(E, table)                                                   \
-  std::string_view ToName(E v) { return NameOf(table, v); }                            \
-  template <>                                                                          \
-  std::optional<E> EnumFromName<E>(std::string_view name) { return FromName<E>(table, name); }
+#define BEAMORA_ENUM_NAMES(E, table)                                \
+  std::string_view ToName(E v) { return EnumNames::NameOf(table, v); } \
+  template <>                                                       \
+  std::optional<E> EnumFromName<E>(std::string_view name) {         \
+    return EnumNames::FromName<E>(table, name);                     \
+  }
 
 BEAMORA_ENUM_NAMES(PropType, kPropType)
 BEAMORA_ENUM_NAMES(PropState, kPropState)

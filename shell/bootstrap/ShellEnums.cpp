@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "framework/EnumNames.h"
+
 namespace {
 
 constexpr std::array<std::string_view, 13> kChannel{
@@ -19,35 +21,21 @@ constexpr std::array<std::string_view, 39> kGame{
 
 constexpr std::array<std::string_view, 3> kTip{"OPEN_URL", "APP_STORE", "QUN"};
 
-template <class E, size_t N>
-std::string_view NameOf(const std::array<std::string_view, N>& names, E v) {
-  const auto i = static_cast<size_t>(v);
-  return i < N ? names[i] : std::string_view{};
-}
-
-template <class E, size_t N>
-std::optional<E> FromName(const std::array<std::string_view, N>& names, std::string_view name) {
-  for (size_t i = 0; i < N; ++i) {
-    if (names[i] == name) return static_cast<E>(i);
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
-std::string_view ToName(EChannelType v) { return NameOf(kChannel, v); }
-std::string_view ToName(EGameType v) { return NameOf(kGame, v); }
-std::string_view ToName(ETipType v) { return NameOf(kTip, v); }
+std::string_view ToName(EChannelType v) { return EnumNames::NameOf(kChannel, v); }
+std::string_view ToName(EGameType v) { return EnumNames::NameOf(kGame, v); }
+std::string_view ToName(ETipType v) { return EnumNames::NameOf(kTip, v); }
 
 template <>
 std::optional<EChannelType> EnumFromName<EChannelType>(std::string_view name) {
-  return FromName<EChannelType>(kChannel, name);
+  return EnumNames::FromName<EChannelType>(kChannel, name);
 }
 template <>
 std::optional<EGameType> EnumFromName<EGameType>(std::string_view name) {
-  return FromName<EGameType>(kGame, name);
+  return EnumNames::FromName<EGameType>(kGame, name);
 }
 template <>
 std::optional<ETipType> EnumFromName<ETipType>(std::string_view name) {
-  return FromName<ETipType>(kTip, name);
+  return EnumNames::FromName<ETipType>(kTip, name);
 }

@@ -16,19 +16,19 @@ namespace {
 constexpr Vector2 kTop{0.5f, 1};
 constexpr Vector2 kBottom{0.5f, 0};
 
-// Top bar: the gold plate in the middle, the level plate under it, a round button each side,
-// the bots' strip above the board's top edge (about 390 units down).
+// Top bar: the gold plate in the middle with the level plate under it, a round button each
+// side, then the bots' strip down to the board's top edge (about 380 units down).
 constexpr float kPillScale = 2;  // pill art is laid out near its native 56-pixel height, then scaled
-constexpr Vector2 kGoldPlate{290, 58};
-constexpr float kCoinSize = 110;  // sits on the gold plate's left end
-constexpr float kGoldY = -100;
-constexpr Vector2 kLevelPlate{160, 42};
-constexpr float kLevelY = -212;
-constexpr float kSideButtonX = 400;
-constexpr Vector2 kBotsStrip{1000, 96};
-constexpr float kBotsStripY = -318;
+constexpr Vector2 kGoldPlate{270, 56};
+constexpr float kCoinSize = 108;  // sits on the gold plate's left end
+constexpr float kGoldY = -84;
+constexpr Vector2 kLevelPlate{140, 34};
+constexpr float kLevelY = -180;
+constexpr float kSideButtonX = 410;
+constexpr Vector2 kBotsStrip{1000, 150};
+constexpr float kBotsStripY = -300;
 constexpr float kGoldTextSize = 60;
-constexpr float kLevelTextSize = 44;
+constexpr float kLevelTextSize = 42;
 
 // Bottom bar, below the tray (which ends about 400 units above the bottom edge).
 constexpr Vector2 kNewPropSize{400, 176};
