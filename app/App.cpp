@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/platform/Platform.h"
+#include "engine/sdl/SdlLocales.h"
 #include "engine/sdl/SdlUrlOpener.h"
 #include "engine/sdl/Window.h"
 #include "engine/time/DeviceClock.h"
@@ -87,7 +88,9 @@ int RunApp(const AppOptions& options) {
   // The window opens before the scene is built, so the scene lays out against its size.
   engine.Subsystem<Platform>().SetForcedOffline(settings.offline);
   const std::unique_ptr<Window> window = OpenWindow(engine, options);
-  const GameSceneManagers managers = BuildGameScene(engine, GameSceneSetup{tables, &boardHooks, &viewHooks});
+  GameSceneSetup setup{tables, &boardHooks, &viewHooks};
+  if (window) setup.preferredLocales = SdlPreferredLocales();
+  const GameSceneManagers managers = BuildGameScene(engine, setup);
   GamePlay* gamePlay = GamePlay::HasInstance() ? &GamePlay::Instance() : nullptr;
   DumpSources dumpSources{managers.dataManager, managers.soundManager, managers.ui.manager, gamePlay};
   const int status = RunGame(engine, window.get(), dumpSources, options);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Template.h"
+#include "framework/localization/Localization.h"
 #include "framework/sound/SoundManager.h"
 #include "game/board/BoardScene.h"
 #include "shell/dialogs/ShellPanels.h"
@@ -54,6 +55,9 @@ GameSceneManagers BuildGameScene(Engine& engine, const GameSceneSetup& setup) {
       BuildManager<BeamoraGameManger>(scene, "BeamoraGameManger"),
       BuildUIRoot(scene),
   };
+  Localization& localization = BuildManager<Localization>(scene, "Localization");
+  localization.preferredLocales = setup.preferredLocales;
+  localization.gameObject().SetActive(true);
   BuildShellPanels(managers.ui.manager, managers.ui.panelLayer);
   ConfigureDataManager(managers.dataManager, setup);
   managers.tool.FillDefaults();

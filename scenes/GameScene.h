@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "ui/UIRootBuilder.h"
 
 class Engine;
@@ -15,6 +18,7 @@ struct GameSceneSetup {
   const GameTables& tables;             ///< copied into the data manager
   PlayFieldHooks* playField = nullptr;  ///< the board's side of the core's calls; none: defaults
   ViewHooks* view = nullptr;            ///< the interface's side of the core's calls; none: defaults
+  std::vector<std::string> preferredLocales = {};  ///< the window's locale list, read by Localization
 };
 
 /// The managers of a built game scene; the scene owns them.

@@ -125,6 +125,12 @@ void Engine::ForEachActiveComponent(Fn&& fn) {
   }
 }
 
+// By index: a system used for the first time inside another's hook joins the list mid-loop.
+template <class Fn>
+void Engine::ForEachSystem(Fn&& fn) {
+  for (size_t i = 0; i < systems.size(); ++i) fn(*systems[i]);
+}
+
 void Engine::RunStarts() {
   std::vector<Component*> pending;
   pending.swap(startQueue);
@@ -145,12 +151,12 @@ void Engine::Frame(double dt) {
   clock.deltaTime = static_cast<float>(dt);
   clock.frameCount++;
   scheduler.SetNow(clock.time);
-  for (EngineSystem* s : systems) s->BeginFrame();
+  ForEachSystem([](EngineSystem& s) { s.BeginFrame(); });
   RunStarts();
   fixedAccumulator += dt;
   while (fixedAccumulator >= GameClock::fixedDeltaTime - 1e-9) {
     fixedAccumulator -= GameClock::fixedDeltaTime;
-    for (EngineSystem* s : systems) s->FixedStep(GameClock::fixedDeltaTime);
+    ForEachSystem([](EngineSystem& s) { s.FixedStep(GameClock::fixedDeltaTime); });
   }
   ForEachActiveComponent([](Component& c) {
     if (c.enabled() && c.started()) c.Update();
@@ -160,7 +166,7 @@ void Engine::Frame(double dt) {
   ForEachActiveComponent([](Component& c) {
     if (c.enabled() && c.started()) c.LateUpdate();
   });
-  for (EngineSystem* s : systems) s->EndFrame();
+  ForEachSystem([](EngineSystem& s) { s.EndFrame(); });
   EndOfFrame();
   inFrame = false;
   if (quitRequested) Quit();

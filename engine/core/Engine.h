@@ -112,6 +112,8 @@ class Engine {
  private:
   template <class Fn>
   void ForEachActiveComponent(Fn&& fn);
+  template <class Fn>
+  void ForEachSystem(Fn&& fn);
   void RunStarts();
   void EndOfFrame();
 

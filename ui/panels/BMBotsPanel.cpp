@@ -5,8 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/Util.h"
-#include "framework/sound/SoundManager.h"
 #include "game/core/DataManagerBeamora.h"
+#include "ui/main/BMPanelCommon.h"
 #include "ui/panels/BotsMainPanelItem.h"
 #include "ui/panels/BotsPanelItem.h"
 
@@ -19,7 +19,7 @@ void BMBotsPanel::Init() {
 void BMBotsPanel::BtnEvent() {
   BasePanelV2::BtnEvent();
   const auto close = [this] {
-    SoundManager::Instance().PlayAudio(ToName(SoundType::BtnClick), false, 1);
+    BMPanel::PlaySound(SoundType::BtnClick);
     Hide();
   };
   if (btnClose) btnClose->onClick.AddListener(close);
@@ -58,7 +58,6 @@ BotsPanelItem* BMBotsPanel::CreateItem() {
     Log::Error("BMBotsPanel: the row template has no BotsPanelItem");
     return nullptr;
   }
-  item->botsPanel = this;
   RectTransform& rect = RectTransform::Of(item->gameObject());
   const float pitch = rect.Size().y + kItemSpacing;
   rect.SetAnchoredPosition({0, -pitch * static_cast<float>(itemList.size())});

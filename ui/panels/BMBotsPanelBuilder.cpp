@@ -77,12 +77,12 @@ void BuildIndicator(GameObject& object) {
 
 }  // namespace
 
-BMBotsPanel& BuildBotsPanel(GameObject& panelLayer, RectTransform& indicatorStrip) {
+BMBotsPanel& BuildBotsPanel(GameObject& panelLayer, GameObject& indicatorStrip) {
   BMBotsPanel& panel = UISkin::Stretched(panelLayer, "BMBotsPanel").AddComponent<BMBotsPanel>();
   PopupFrame frame = BuildPopupFrame(panel, "机器人", kWindow);
   panel.itemPrefab = Template{"BotsItem", BuildRow};
   panel.gridTsf = &RectTransform::Of(UISkin::Stretched(frame.content, "gridTsf"));
   panel.mainItemPrefab = Template{"BotsMainItem", BuildIndicator};
-  panel.mainGridTsf = &indicatorStrip;
+  panel.mainGridTsf = &RectTransform::Of(indicatorStrip);
   return panel;
 }

@@ -5,8 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/Util.h"
-#include "framework/sound/SoundManager.h"
 #include "game/core/DataManagerBeamora.h"
+#include "ui/main/BMPanelCommon.h"
 #include "ui/panels/BMMissionPanelItem.h"
 
 void BMMissionPanel::Init() {
@@ -17,7 +17,7 @@ void BMMissionPanel::Init() {
 void BMMissionPanel::BtnEvent() {
   BasePanelV2::BtnEvent();
   const auto close = [this] {
-    SoundManager::Instance().PlayAudio(ToName(SoundType::BtnClick), false, 1);
+    BMPanel::PlaySound(SoundType::BtnClick);
     Hide();
   };
   if (btnClose) btnClose->onClick.AddListener(close);

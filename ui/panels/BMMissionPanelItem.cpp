@@ -9,10 +9,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "framework/sound/SoundManager.h"
 #include "game/core/BeamoraTool.h"
 #include "game/core/MissionData.h"
-#include "ui/UIManager.h"
+#include "ui/main/BMPanelCommon.h"
 
 namespace {
 
@@ -39,8 +38,6 @@ std::string WithoutZeroDecimals(std::string text) {
   for (size_t at = text.find(".00"); at != std::string::npos; at = text.find(".00", at)) text.erase(at, 3);
   return text;
 }
-
-void Play(SoundType sound) { SoundManager::Instance().PlayAudio(ToName(sound), false, 1); }
 
 }  // namespace
 
@@ -81,11 +78,10 @@ void BMMissionPanelItem::OnGetRewardClick() {
   if (!missionData) return;
   switch (missionData->missionState) {
     case MissionState::Normal:
-      Play(SoundType::Error);
-      UIManager::Instance().ShowFlyTip("任务暂未达成", 2);
+      BMPanel::Refuse("任务暂未达成");
       return;
     case MissionState::Reward:
-      Play(SoundType::GetGold);
+      BMPanel::PlaySound(SoundType::GetGold);
       missionData->GetReward();
       UpdateItem();
       return;

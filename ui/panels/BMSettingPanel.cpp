@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "framework/sound/SoundManager.h"
+#include "ui/main/BMPanelCommon.h"
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
 #include "shell/bootstrap/Main.h"
@@ -13,17 +14,8 @@
 
 namespace {
 
-void PlayClick() { SoundManager::Instance().PlayAudio(ToName(SoundType::BtnClick), false, 1); }
-
 void ShowExactly(Image* image, bool shown) {
   if (image) image->SetEnabled(shown);
-}
-
-// The player's data; none, with a log line, before the game data is built.
-PlayerData* Player() {
-  PlayerData* player = DataManagerBeamora::Instance().playerData.get();
-  if (!player) Log::Warning("BMSettingPanel: no player data yet; the switch stays as it is");
-  return player;
 }
 
 // The shell's app object; none, with a log line, where the shell is not running.
@@ -45,7 +37,7 @@ void BMSettingPanel::BtnEvent() {
   const auto wire = [](Button* button, auto action) {
     if (!button) return;
     button->onClick.AddListener([action] {
-      PlayClick();
+      BMPanel::PlaySound(SoundType::BtnClick);
       action();
     });
   };
@@ -111,12 +103,12 @@ void BMSettingPanel::OnMusicClick() {
 }
 
 void BMSettingPanel::OnFlyTextClick() {
-  if (PlayerData* player = Player()) player->ChangeShowFlyText();
+  if (PlayerData* player = BMPanel::Player()) player->ChangeShowFlyText();
   UpdateFlyTextImage();
 }
 
 void BMSettingPanel::OnPianoClick() {
-  if (PlayerData* player = Player()) player->ChangePianoSound();
+  if (PlayerData* player = BMPanel::Player()) player->ChangePianoSound();
   UpdatePianonImage();
 }
 

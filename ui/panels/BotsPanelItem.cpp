@@ -1,5 +1,6 @@
 #include "ui/panels/BotsPanelItem.h"
 
+#include <algorithm>
 #include <string>
 
 #include <fmt/format.h>
@@ -10,16 +11,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/UtilTime.h"
-#include "framework/sound/SoundManager.h"
 #include "game/core/BeamoraTool.h"
 #include "game/core/BotsData.h"
-#include "ui/UIManager.h"
+#include "ui/main/BMPanelCommon.h"
+#include "ui/main/BMUIManager.h"
 #include "ui/panels/BMBotsPanel.h"
 #include "ui/panels/BotsMainPanelItem.h"
 
 namespace {
-
-void Play(SoundType sound) { SoundManager::Instance().PlayAudio(ToName(sound), false, 1); }
 
 // The bot's name from its table format with one number: the launch-interval bot's fraction is
 // shown as a percentage. The number is written as a float is, with up to seven digits.
@@ -34,6 +33,10 @@ std::string NameOf(const BotsDBData& db) {
     return db.botsname;
   }
 }
+
+// A phase whose end passed while no tick ran reads zero, not a negative time, until the next
+// tick ends it.
+std::string TimeText(int seconds) { return Util::GetStringByTime(std::max(seconds, 0)); }
 
 }  // namespace
 
@@ -50,11 +53,18 @@ void BotsPanelItem::Init(BotsData& bd) {
   }
   if (nameText) nameText->text = NameOf(bd.dbData);
   if (durText) durText->text = fmt::format("时长:{0}s  CD:{1}s", bd.dbData.effectdur, bd.dbData.cdtime);
-  if (!mainBotsItem && botsPanel) {
-    mainBotsItem = botsPanel->CreateMainItem();
-    if (mainBotsItem) mainBotsItem->Init(bd.botsType);
-  }
+  if (!mainBotsItem) CreateMainItem();
   UpdateBtnState();
+}
+
+void BotsPanelItem::CreateMainItem() {
+  BMBotsPanel* panel = BMUIManager::Instance().botsPanel;
+  if (!panel) {
+    Log::Warning("BotsPanelItem: no bots panel in the directory; the bot has no indicator");
+    return;
+  }
+  mainBotsItem = panel->CreateMainItem();
+  if (mainBotsItem) mainBotsItem->Init(botsData->botsType);
 }
 
 void BotsPanelItem::UpdateBtnState() {
@@ -87,12 +97,12 @@ void BotsPanelItem::ItemTick() {
 }
 
 void BotsPanelItem::UpdateCDText() {
-  if (botsData && cdText) cdText->text = Util::GetStringByTime(botsData->cdTime);
+  if (botsData && cdText) cdText->text = TimeText(botsData->cdTime);
 }
 
 void BotsPanelItem::UpdateUseCdText() {
   if (!botsData) return;
-  const std::string left = Util::GetStringByTime(botsData->useCDTime);
+  const std::string left = TimeText(botsData->useCDTime);
   if (cdText) cdText->text = left;
   if (mainBotsItem) mainBotsItem->UpdateText(left);
 }
@@ -101,17 +111,15 @@ void BotsPanelItem::OnUseClick() {
   if (!botsData) return;
   switch (botsData->botsState) {
     case BotsState::Empty:
-      Play(SoundType::Upgrade);
+      BMPanel::PlaySound(SoundType::Upgrade);
       botsData->UseBots();
       UpdateBtnState();
       return;
     case BotsState::InUse:
-      Play(SoundType::Error);
-      UIManager::Instance().ShowFlyTip("使用中", 2);
+      BMPanel::Refuse("使用中");
       return;
     case BotsState::CD:
-      Play(SoundType::Error);
-      UIManager::Instance().ShowFlyTip("冷却中", 2);
+      BMPanel::Refuse("冷却中");
       return;
   }
 }

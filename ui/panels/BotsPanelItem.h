@@ -1,7 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
 
-class BMBotsPanel;
 class BotsData;
 class BotsMainPanelItem;
 class Button;
@@ -21,8 +20,7 @@ class BotsPanelItem : public Component {
   Text* useBtnText = nullptr;
   Button* useBtn = nullptr;
   BotsData* botsData = nullptr;             ///< owned by the data manager's bot list
-  BotsMainPanelItem* mainBotsItem = nullptr;  ///< the indicator, made once by the panel
-  BMBotsPanel* botsPanel = nullptr;          ///< the panel that made the row; it makes the indicator
+  BotsMainPanelItem* mainBotsItem = nullptr;  ///< the indicator, made once
 
   /// Wires the use button.
   void Start() override;
@@ -37,4 +35,8 @@ class BotsPanelItem : public Component {
   void UpdateUseCdText();
   /// The use button: starts a ready bot; refuses a running or cooling one with a tip.
   void OnUseClick();
+
+ private:
+  /// The row's indicator, made by the bots panel of the directory.
+  void CreateMainItem();
 };

@@ -1,0 +1,122 @@
+#include "ui/main/GameUIFixture.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/input/EventSystem.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/sound/SoundManager.h"
+#include "game/board/GamePlay.h"
+#include "game/core/DataManagerBeamora.h"
+#include "game/core/PlayerData.h"
+#include "scenes/GameScene.h"
+#include "ui/UIManager.h"
+#include "ui/main/BMMainPanel.h"
+#include "ui/main/BMRedPointCtrl.h"
+#include "ui/main/BMUIManager.h"
+#include "ui/main/GamePanelsBuilder.h"
+#include "ui/panels/BMBotsPanelBuilder.h"
+#include "ui/panels/BMHandBookPanelBuilder.h"
+#include "ui/panels/BMMissionPanelBuilder.h"
+#include "ui/panels/BMSettingPanelBuilder.h"
+
+namespace game_ui_test {
+
+namespace {
+
+EngineConfig SeededConfig() {
+  EngineConfig config;
+  config.seed = 11;
+  return config;
+}
+
+bool PathEndsWith(const std::string& path, const std::string& name) {
+  if (!path.ends_with(name)) return false;
+  const size_t start = path.size() - name.size();
+  return start == 0 || path[start - 1] == '/';
+}
+
+}  // namespace
+
+void PanelHooks::UpdateGoldCount() {
+  if (BMMainPanel* panel = BMUIManager::Instance().bmMainPanel) panel->UpdateGoldCount();
+}
+
+void PanelHooks::UpdateLevel() {
+  if (BMMainPanel* panel = BMUIManager::Instance().bmMainPanel) panel->UpdateLevel();
+}
+
+void PanelHooks::UpdateRedPoint() {
+  if (BMRedPointCtrl* dots = BMUIManager::Instance().redPointCtrl) dots->UpdateRedPoint();
+}
+
+GameUITest::GameUITest() : engine(SeededConfig()) {
+  previousSink = Log::SetSink([this](Log::Level level, std::string_view line) {
+    if (level == Log::Level::Error) errors.emplace_back(line);
+  });
+  std::string error;
+  if (!LoadGameTables(Resources(BEAMORA_ASSET_DIR), tables, error)) ADD_FAILURE() << error;
+}
+
+GameUITest::~GameUITest() { Log::SetSink(previousSink); }
+
+void GameUITest::StartGame() {
+  const GameSceneManagers managers = BuildGameScene(engine, GameSceneSetup{tables, &boardHooks, &viewHooks, {}});
+  const GamePanels built = BuildGamePanels(managers.ui.panelLayer);
+  panels = &built.directory;
+  panels->settingPanel = &BuildSettingPanel(built.popupLayer);
+  panels->missionPanel = &BuildMissionPanel(built.popupLayer);
+  panels->handBookPanel = &BuildHandBookPanel(built.popupLayer);
+  panels->botsPanel = &BuildBotsPanel(built.popupLayer, built.botsStrip);
+  engine.Frame(kFrame);
+  data = &managers.dataManager;
+  player = data->playerData.get();
+  ASSERT_NE(player, nullptr);
+  gamePlay = &GamePlay::Instance();
+  TakeSounds();
+  TakeTips();
+}
+
+void GameUITest::Play(double seconds) {
+  for (int i = 0, n = static_cast<int>(seconds / kFrame + 0.5); i < n; ++i) engine.Frame(kFrame);
+}
+
+Button* GameUITest::FindButton(const std::string& name) {
+  std::vector<const Scene*> scenes{&engine.PersistentScene()};
+  for (const auto& scene : engine.scenes()) scenes.push_back(scene.get());
+  for (const Scene* scene : scenes) {
+    for (const auto& object : scene->allObjects()) {
+      if (object->destroyRequested() || !object->activeInHierarchy()) continue;
+      Button* button = object->GetComponent<Button>();
+      if (button && button->isActiveAndEnabled() && PathEndsWith(object->Path(), name)) return button;
+    }
+  }
+  return nullptr;
+}
+
+bool GameUITest::Click(const std::string& name) {
+  Button* button = FindButton(name);
+  return button && engine.Subsystem<EventSystem>().Click(button->gameObject());
+}
+
+bool GameUITest::Press(const std::string& name) {
+  const bool clicked = Click(name);
+  engine.Frame(kFrame);
+  return clicked;
+}
+
+void GameUITest::SetGold(double gold) {
+  player->goldCount = BigNumber(gold);
+  panels->bmMainPanel->UpdateGoldCount();
+}
+
+double GameUITest::Gold() const { return player->goldCount.AsDouble(); }
+
+std::vector<std::string> GameUITest::TakeSounds() { return SoundManager::Instance().TakeRecentSounds(); }
+
+std::vector<std::string> GameUITest::TakeTips() { return UIManager::Instance().TakeShownTips(); }
+
+std::vector<std::string> GameUITest::TakeErrors() { return std::exchange(errors, {}); }
+
+}  // namespace game_ui_test

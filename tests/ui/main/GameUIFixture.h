@@ -1,0 +1,75 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "game/board/BoardHooks.h"
+#include "game/core/tables/TableLoader.h"
+#include "ui/UIViewHooks.h"
+
+class BMUIManager;
+class Button;
+class DataManagerBeamora;
+class GameObject;
+class GamePlay;
+class PlayerData;
+class Text;
+
+namespace game_ui_test {
+
+/// The interface's side of the core's calls with the main screen and its dots answering, as
+/// the game's hooks route them.
+class PanelHooks : public UIViewHooks {
+ public:
+  void UpdateGoldCount() override;
+  void UpdateLevel() override;
+  void UpdateRedPoint() override;
+};
+
+/// The whole game scene with the shipped tables, every panel built, on a headless portrait
+/// screen with a fixed seed and an in-memory store. Tables and stored values may be changed
+/// before StartGame.
+class GameUITest : public ::testing::Test {
+ protected:
+  static constexpr double kFrame = 1.0 / 30;
+
+  GameUITest();
+  ~GameUITest() override;
+
+  /// Builds the scene and its panels and runs the start-up frame.
+  void StartGame();
+  /// Frames of kFrame until `seconds` have passed.
+  void Play(double seconds);
+  /// Clicks the active button whose object path ends with `name`, the way the driver does;
+  /// false when there is none or it did not take the click.
+  bool Click(const std::string& name);
+  /// Click, then one frame, so the sound channels free up for the next click.
+  bool Press(const std::string& name);
+  /// The active button whose object path ends with `name`, or none.
+  Button* FindButton(const std::string& name);
+
+  /// Sets the gold without saving it, and shows it as the game does after a change.
+  void SetGold(double gold);
+  double Gold() const;
+  std::vector<std::string> TakeSounds();
+  std::vector<std::string> TakeTips();
+  std::vector<std::string> TakeErrors();
+
+  GameTables tables;
+  PanelHooks viewHooks;
+  BoardHooks boardHooks;
+  Engine engine;
+  DataManagerBeamora* data = nullptr;
+  PlayerData* player = nullptr;
+  GamePlay* gamePlay = nullptr;
+  BMUIManager* panels = nullptr;
+
+ private:
+  Log::Sink previousSink;
+  std::vector<std::string> errors;
+};
+
+}  // namespace game_ui_test

@@ -1,0 +1,151 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/ui/Text.h"
+#include "game/board/GamePlay.h"
+#include "game/core/DataManagerBeamora.h"
+#include "game/core/PlayerData.h"
+#include "ui/main/GameUIFixture.h"
+#include "ui/BasePanelV2.h"
+#include "ui/main/BMMainPanel.h"
+#include "ui/main/BMPanelCommon.h"
+#include "ui/main/BMUIManager.h"
+#include "ui/panels/BMBotsPanel.h"
+#include "ui/panels/BMHandBookPanel.h"
+#include "ui/panels/BMLevelPanel.h"
+#include "ui/panels/BMMissionPanel.h"
+#include "ui/panels/BMSettingPanel.h"
+#include "ui/panels/BMUpgradePanel.h"
+
+namespace game_ui_test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kTraySlots = 18;
+
+class MainScreenTest : public GameUITest {
+ protected:
+  BMMainPanel& Main() const { return *panels->bmMainPanel; }
+  size_t TrayProps() const { return gamePlay->bottomPropList.size(); }
+  double MissionValue(MissionType type) const {
+    for (const MissionData& mission : data->missionDataList) {
+      if (mission.missionType == type) return mission.curValue.AsDouble();
+    }
+    return -1;
+  }
+  void FillTray() {
+    SetGold(1e12);
+    for (int i = 0; i < kTraySlots; ++i) ASSERT_TRUE(Press("newPropBtn"));
+    ASSERT_EQ(TrayProps(), static_cast<size_t>(kTraySlots));
+    TakeSounds();
+    TakeTips();
+  }
+};
+
+TEST_F(MainScreenTest, AFreshGameShowsTheGoldTheLevelAndAnAffordablePrice) {
+  StartGame();
+  EXPECT_TRUE(Main().IsShow());
+  EXPECT_EQ(Main().goldCount->text, "10.00");
+  EXPECT_EQ(Main().levelText->text, "关卡:1");
+  EXPECT_EQ(Main().newPropCostText->text, player->newPropCost.ToText());
+  EXPECT_EQ(Main().newPropCostText->color, BMPanel::kAffordable);
+}
+
+TEST_F(MainScreenTest, BuyingFillsTheTrayAtARisingPriceThenRefusesWithTheFullTip) {
+  StartGame();
+  SetGold(1e12);
+  for (int i = 0; i < kTraySlots; ++i) {
+    const BigNumber gold = player->goldCount;
+    const BigNumber price = player->newPropCost;
+    ASSERT_TRUE(Press("newPropBtn"));
+    EXPECT_EQ(TrayProps(), static_cast<size_t>(i + 1));
+    EXPECT_EQ(player->goldCount, gold - price);
+    EXPECT_EQ(player->newPropCost, price * player->curLevelDBData->newpropcosstmulti);
+    EXPECT_EQ(Main().newPropCostText->text, player->newPropCost.ToText());
+    EXPECT_THAT(TakeSounds(), ElementsAre("NewProp"));
+  }
+  EXPECT_EQ(MissionValue(MissionType::NewPropCount), kTraySlots);
+  EXPECT_EQ(player->level_newProp, kTraySlots + 1);
+  EXPECT_THAT(TakeTips(), IsEmpty());
+
+  const BigNumber gold = player->goldCount;
+  const BigNumber price = player->newPropCost;
+  ASSERT_TRUE(Press("newPropBtn"));
+  EXPECT_THAT(TakeTips(), ElementsAre("道具已经满了"));
+  EXPECT_THAT(TakeSounds(), ElementsAre("Error"));
+  EXPECT_EQ(player->goldCount, gold);
+  EXPECT_EQ(player->newPropCost, price);
+  EXPECT_EQ(TrayProps(), static_cast<size_t>(kTraySlots));
+  EXPECT_EQ(MissionValue(MissionType::NewPropCount), kTraySlots);
+}
+
+TEST_F(MainScreenTest, GoldExactlyThePriceBuysAndLeavesZeroWithTheRaisedPriceInRed) {
+  StartGame();
+  SetGold(player->newPropCost.AsDouble());
+  EXPECT_EQ(Main().newPropCostText->color, BMPanel::kAffordable);
+  ASSERT_TRUE(Press("newPropBtn"));
+  EXPECT_EQ(TrayProps(), 1u);
+  EXPECT_EQ(Gold(), 0);
+  EXPECT_EQ(Main().goldCount->text, BigNumber::Zero.ToText());
+  EXPECT_EQ(Main().newPropCostText->text, player->newPropCost.ToText());
+  EXPECT_EQ(Main().newPropCostText->color, BMPanel::kTooDear);
+}
+
+TEST_F(MainScreenTest, BuyingWithoutTheGoldChangesNothing) {
+  StartGame();
+  SetGold(player->newPropCost.AsDouble() - 0.5);
+  EXPECT_EQ(Main().newPropCostText->color, BMPanel::kTooDear);
+  const BigNumber price = player->newPropCost;
+  ASSERT_TRUE(Press("newPropBtn"));
+  EXPECT_THAT(TakeTips(), ElementsAre("金币数量不足"));
+  EXPECT_THAT(TakeSounds(), ElementsAre("Error"));
+  EXPECT_EQ(TrayProps(), 0u);
+  EXPECT_EQ(player->newPropCost, price);
+  EXPECT_EQ(MissionValue(MissionType::NewPropCount), 0);
+}
+
+TEST_F(MainScreenTest, AFullTrayIsToldBeforeTheMissingGold) {
+  StartGame();
+  FillTray();
+  SetGold(0);
+  ASSERT_TRUE(Press("newPropBtn"));
+  EXPECT_THAT(TakeTips(), ElementsAre("道具已经满了"));
+  EXPECT_THAT(TakeSounds(), ElementsAre("Error"));
+}
+
+TEST_F(MainScreenTest, EachPanelButtonClicksAndOpensItsPanel) {
+  StartGame();
+  struct Case {
+    const char* button;
+    BasePanelV2* panel;
+  };
+  const Case cases[] = {
+      {"setBtn", panels->settingPanel},     {"upgradeBtn", panels->upgradePanel},
+      {"missionBtn", panels->missionPanel}, {"handBookBtn", panels->handBookPanel},
+      {"botsBtn", panels->botsPanel},       {"levelBtn", panels->levelPanel},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NE(c.panel, nullptr) << c.button;
+    ASSERT_FALSE(c.panel->IsShow()) << c.button;
+    ASSERT_TRUE(Press(c.button)) << c.button;
+    EXPECT_TRUE(c.panel->IsShow()) << c.button;
+    EXPECT_THAT(TakeSounds(), ElementsAre("BtnClick")) << c.button;
+    c.panel->Hide();
+    Play(0.5);
+    EXPECT_FALSE(c.panel->IsShow()) << c.button;
+  }
+}
+
+TEST_F(MainScreenTest, GoldAndLevelTextsFollowTheirOwners) {
+  StartGame();
+  player->AddGold(BigNumber(1500), false);
+  EXPECT_EQ(Main().goldCount->text, BigNumber(1510).ToText());
+  player->curLevelId = 7;
+  data->View().UpdateLevel();
+  EXPECT_EQ(Main().levelText->text, "关卡:7");
+}
+
+}  // namespace
+}  // namespace game_ui_test
