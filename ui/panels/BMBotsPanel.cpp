@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/Util.h"
 #include "game/core/DataManagerBeamora.h"
@@ -74,9 +75,16 @@ BotsMainPanelItem* BMBotsPanel::CreateMainItem() {
     Log::Error("BMBotsPanel: the indicator template has no BotsMainPanelItem");
     return nullptr;
   }
-  RectTransform& rect = RectTransform::Of(item->gameObject());
-  const float pitch = rect.Size().x + kMainItemSpacing;
-  rect.SetAnchoredPosition({pitch * static_cast<float>(mainItemList.size()), 0});
   mainItemList.push_back(item);
   return item;
+}
+
+void BMBotsPanel::LateUpdate() {
+  float left = 0;
+  for (BotsMainPanelItem* item : mainItemList) {
+    if (!item->icon || !item->icon->gameObject().activeSelf()) continue;
+    RectTransform& rect = RectTransform::Of(item->gameObject());
+    if (rect.anchoredPosition().x != left) rect.SetAnchoredPosition({left, 0});
+    left += rect.Size().x + kMainItemSpacing;
+  }
 }

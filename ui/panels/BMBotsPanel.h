@@ -16,7 +16,7 @@ class BMBotsPanel : public BasePanelV2 {
   using BasePanelV2::Show;
 
   static constexpr float kItemSpacing = 12;      ///< gap between two rows, canvas units
-  static constexpr float kMainItemSpacing = 14;  ///< gap between two indicators, canvas units
+  static constexpr float kMainItemSpacing = 14;  ///< gap between two shown indicators, canvas units
 
   Template itemPrefab;                 ///< the row
   RectTransform* gridTsf = nullptr;    ///< receives the rows, top down
@@ -38,6 +38,8 @@ class BMBotsPanel : public BasePanelV2 {
   void UpdateBotsState();
   /// A new indicator in the strip; none without a template or a strip.
   BotsMainPanelItem* CreateMainItem();
+  /// Keeps the indicators of the running bots side by side from the strip's left edge.
+  void LateUpdate() override;
 
  private:
   BotsPanelItem* CreateItem();

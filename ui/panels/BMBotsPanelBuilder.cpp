@@ -24,7 +24,7 @@ constexpr float kNameSize = 46;
 constexpr float kDurSize = 34;
 constexpr float kTimeSize = 40;
 
-constexpr Vector2 kIndicator{120, 150};
+constexpr Vector2 kIndicator{120, 140};
 constexpr float kIndicatorTimeSize = 34;
 constexpr Color kTimeColor{1.0f, 0.86f, 0.45f, 1};
 
@@ -66,11 +66,11 @@ void BuildIndicator(GameObject& object) {
   rect.SetSizeDelta(kIndicator);
   BotsMainPanelItem& item = object.AddComponent<BotsMainPanelItem>();
   // The time hangs below the icon as its child, so hiding the icon hides both.
-  GameObject& icon = UISkin::Child(object, "icon", {100, 100}, {0, 24});
+  GameObject& icon = UISkin::Child(object, "icon", {90, 90}, {0, 24});
   item.icon = &UISkin::AddImage(icon, Sprite{});
   item.icon->preserveAspect = true;
   item.icon->raycastTarget = false;
-  GameObject& back = UISkin::Child(icon, "cdText", {kIndicator.x, 46}, {0, -76});
+  GameObject& back = UISkin::Child(icon, "cdText", {kIndicator.x, 42}, {0, -68});
   UISkin::AddSliced(back, UISkin::TipBackSprite()).raycastTarget = false;
   item.cdText = &UISkin::AddText(UISkin::Stretched(back, "Text"), "", kIndicatorTimeSize, kTimeColor);
 }

@@ -40,19 +40,24 @@ constexpr float kFinalPictureY = 80;
 constexpr float kFinalLockSize = 110;
 constexpr Vector2 kFinalButtonSize{330, 116};
 constexpr float kFinalButtonY = -150;
-constexpr float kFinalCoinSize = 64;
-constexpr float kFinalCoinX = -110;
-constexpr Vector2 kFinalCostSize{220, 70};
-constexpr float kFinalCostX = 30;
+// On the gold face the price sits in a dark pill, so red and white both read.
+constexpr float kFinalCoinSize = 72;
+constexpr float kFinalCoinX = -112;
+constexpr float kPillScale = 2;  // the pill art is laid out near its native 56-pixel height
+constexpr Vector2 kFinalCostPill{100, 38};
+constexpr float kFinalCostX = 36;
 constexpr float kFinalCostTextSize = 46;
 
 // The confirmation.
 constexpr Vector2 kTipWindowSize{860, 640};
 constexpr Vector2 kTipLabelSize{760, 70};
 constexpr float kTipLabelY = 110;
+// The coin right of the middle's left, the price read from the middle on.
 constexpr float kCoinSize = 84;
+constexpr float kCoinX = -56;
 constexpr float kTipCostY = 10;
-constexpr Vector2 kTipCostSize{420, 90};
+constexpr Vector2 kTipCostSize{360, 90};
+constexpr float kTipCostX = kTipCostSize.x / 2;
 constexpr float kTipCostTextSize = 60;
 constexpr Vector2 kNextButtonSize{340, 124};
 constexpr float kNextButtonY = -150;
@@ -132,8 +137,11 @@ void BuildFinalArea(GameObject& ring, BMLevelPanel& panel) {
   UISkin::AddImage(UISkin::Child(button, "Coin", {kFinalCoinSize, kFinalCoinSize}, {kFinalCoinX, 4}),
                    Sprite{"Sprites/UI/Gold"})
       .raycastTarget = false;
-  panel.finalCostText = &UISkin::AddText(UISkin::Child(button, "finalCostText", kFinalCostSize, {kFinalCostX, 4}),
-                                         "", kFinalCostTextSize, UISkin::kTextWhite);
+  GameObject& pill = UISkin::Child(button, "CostPill", kFinalCostPill, {kFinalCostX, 4});
+  pill.transform().localScale = {kPillScale, kPillScale, 1};
+  UISkin::AddSliced(pill, UISkin::TipBackSprite()).raycastTarget = false;
+  panel.finalCostText = &UISkin::AddText(UISkin::Stretched(pill, "finalCostText"), "", kFinalCostTextSize / kPillScale,
+                                         UISkin::kTextWhite);
   root.SetActive(false);
 }
 
@@ -154,10 +162,10 @@ BMNextLevelTipPanel& BuildNextLevelTipPanel(GameObject& parent) {
   const PopupFrame frame = BuildPopupFrame(panel, "下一关", kTipWindowSize);
   GameObject& window = frame.window;
   UISkin::AddText(UISkin::Child(window, "Label", kTipLabelSize, {0, kTipLabelY}), "解锁下一关需要", UISkin::kBodySize);
-  GameObject& coin = UISkin::Child(window, "Coin", {kCoinSize, kCoinSize}, {-kTipCostSize.x / 2, kTipCostY});
+  GameObject& coin = UISkin::Child(window, "Coin", {kCoinSize, kCoinSize}, {kCoinX, kTipCostY});
   UISkin::AddImage(coin, Sprite{"Sprites/UI/Gold"}).raycastTarget = false;
-  panel.costText = &UISkin::AddText(UISkin::Child(window, "costText", kTipCostSize, {kCoinSize / 2, kTipCostY}), "",
-                                    kTipCostTextSize, UISkin::kTextWhite);
+  panel.costText = &UISkin::AddText(UISkin::Child(window, "costText", kTipCostSize, {kTipCostX, kTipCostY}), "",
+                                    kTipCostTextSize, UISkin::kTextWhite, TextAnchor::MiddleLeft);
   panel.nextBtn = &UISkin::AddButton(window, "nextBtn", kNextButtonSize, {0, kNextButtonY}, "解锁",
                                      UISkin::ButtonStyle::Green)
                        .button;

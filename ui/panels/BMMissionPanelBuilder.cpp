@@ -63,10 +63,12 @@ void BuildReward(GameObject& row, BMMissionPanelItem& item) {
   UISkin::LabelledButton claim =
       UISkin::AddButton(reward, "getRewardBtn", {210, 96}, {0, -34}, "领取", UISkin::ButtonStyle::Green);
   item.getRewardBtn = &claim.button;
-  // The shade lets clicks through: a press on a stage in progress is answered with a tip.
+  // The shade lets clicks through: a press on a stage in progress is answered with a tip. The
+  // label stays in front of it.
   GameObject& mask = UISkin::Stretched(claim.button.gameObject(), "maskObj");
   UISkin::AddSliced(mask, Sprite{"Sprites/UI/ButtonDisabled"}).raycastTarget = false;
   item.maskObj = &mask;
+  RectTransform::Of(claim.label.gameObject()).SetAsLastSibling();
 
   GameObject& clear = UISkin::Child(row, "clearRoot", {130, 130}, {kRewardX, 0});
   UISkin::AddImage(clear, Sprite{"Sprites/UI/Check"}).raycastTarget = false;

@@ -13,15 +13,15 @@
 
 namespace {
 
-constexpr Vector2 kWindow{900, 1300};
+constexpr Vector2 kWindow{900, 1200};
 constexpr float kRowHeight = 150;
 constexpr float kRowPitch = 170;
-constexpr float kFirstRowY = 410;  // centre of the first row from the content's middle
+constexpr float kFirstRowY = 408;  // centre of the first row from the content's middle
 constexpr float kSwitchX = 300;    // centre of a row's switch from the row's middle
 constexpr float kLabelSize = 48;
 constexpr float kSwitchSize = 120;
-constexpr float kLinkY = -320;
-constexpr float kGiftY = -460;
+constexpr float kLinkY = -300;
+constexpr float kGiftY = -432;
 
 GameObject& BuildRow(GameObject& content, int index, const std::string& label) {
   GameObject& row = UISkin::Child(content, "row" + std::to_string(index), {0, kRowHeight},

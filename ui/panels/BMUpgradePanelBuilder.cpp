@@ -18,9 +18,9 @@ constexpr float kRowHeight = 228;
 constexpr float kRowGap = 18;
 
 // Inside a row (872 wide): title and values on the left, price and buy button on the right.
-constexpr Vector2 kTitleSize{560, 76};
-constexpr Vector2 kDescSize{560, 70};
-constexpr float kTextX = -140;
+constexpr Vector2 kTitleSize{540, 76};
+constexpr Vector2 kDescSize{540, 70};
+constexpr float kTextX = -130;  // 36 units in from the row's left edge
 constexpr float kUpperY = 46;
 constexpr float kLowerY = -48;
 constexpr float kTitleTextSize = 44;

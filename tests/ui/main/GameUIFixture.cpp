@@ -78,6 +78,12 @@ void GameUITest::StartGame() {
   TakeTips();
 }
 
+void GameUITest::QuietBoard() {
+  gamePlay->ClearLightSource();
+  gamePlay->ClearLight();
+  engine.Frame(kFrame);
+}
+
 void GameUITest::Play(double seconds) {
   for (int i = 0, n = static_cast<int>(seconds / kFrame + 0.5); i < n; ++i) engine.Frame(kFrame);
 }

@@ -41,6 +41,8 @@ class GameUITest : public ::testing::Test {
 
   /// Builds the scene and its panels and runs the start-up frame.
   void StartGame();
+  /// Removes the light sources and their beams, so no income changes the gold.
+  void QuietBoard();
   /// Frames of kFrame until `seconds` have passed.
   void Play(double seconds);
   /// Clicks the active button whose object path ends with `name`, the way the driver does;

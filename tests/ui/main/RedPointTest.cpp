@@ -33,6 +33,7 @@ TEST_F(RedPointTest, AFreshGameAlertsOnlyToTheReadyBots) {
 
 TEST_F(RedPointTest, TheLevelDotWantsMoreGoldThanTheNextLevelsPriceAndFollowsAtTheTick) {
   StartGame();
+  QuietBoard();
   const double price = player->nextLevelUnLockCost.AsDouble();
   ASSERT_GT(price, 0);
   const struct {
@@ -50,6 +51,7 @@ TEST_F(RedPointTest, TheLevelDotWantsMoreGoldThanTheNextLevelsPriceAndFollowsAtT
 
 TEST_F(RedPointTest, TheNewLightDotWantsTheGoldAndALightSourceLeftToBuy) {
   StartGame();
+  QuietBoard();
   const double price = player->newLightCost.AsDouble();
   SetGold(price);
   Tick();

@@ -112,9 +112,9 @@ TEST_F(BotsPanelTest, ABotRunsCoolsDownAndIsReadyAgainAsTheTicksCountItsTimeDown
   EXPECT_TRUE(IndicatorShown(0));
   EXPECT_EQ(IndicatorText(0), "00:30");
 
-  // Each tick shows the count before lowering it: 30 twice, then 29 … 1.
+  // Each tick shows the count before lowering it: 30 again, then 29 … 1.
   std::vector<std::string> shown;
-  for (int i = 0; i < 31; ++i) {
+  for (int i = 0; i < 30; ++i) {
     Tick();
     shown.push_back(Row(0).cdText->text);
   }
@@ -125,11 +125,11 @@ TEST_F(BotsPanelTest, ABotRunsCoolsDownAndIsReadyAgainAsTheTicksCountItsTimeDown
   EXPECT_EQ(BotAt(0).botsState, BotsState::InUse);
 
   // The tick after the one that showed 1 ends the effect; the cool-down counts from its stored
-  // end, 90 s after the start, now 32 s past it.
+  // end, 90 s after the start, now 31 s past it.
   Tick();
   EXPECT_EQ(BotAt(0).botsState, BotsState::CD);
   EXPECT_EQ(Row(0).useBtnText->text, "冷却中");
-  EXPECT_EQ(Row(0).cdText->text, "00:58");
+  EXPECT_EQ(Row(0).cdText->text, "00:59");
   EXPECT_FALSE(IndicatorShown(0));
   EXPECT_EQ(engine->Prefs().GetInt("botsState1", -1), 2);
   EXPECT_EQ(engine->Prefs().GetString("botsiucd1", ""), "0");
@@ -139,7 +139,7 @@ TEST_F(BotsPanelTest, ABotRunsCoolsDownAndIsReadyAgainAsTheTicksCountItsTimeDown
     Tick();
     ++ticks;
   }
-  EXPECT_EQ(ticks, 59);  // 58 … 1 shown, then the end
+  EXPECT_EQ(ticks, 60);  // 59 … 1 shown, then the end
   EXPECT_EQ(BotAt(0).botsState, BotsState::Empty);
   EXPECT_EQ(Row(0).useBtnText->text, "使用");
   EXPECT_EQ(Row(0).cdText->text, "");
@@ -198,6 +198,22 @@ TEST_F(BotsPanelTest, OpeningThePanelResynchronisesTheCountWithTheWallClock) {
   Tick();
   EXPECT_EQ(BotAt(0).botsState, BotsState::CD);
   EXPECT_EQ(Row(0).cdText->text, "00:54");  // 90 s after the start, now 36 s past it
+}
+
+TEST_F(BotsPanelTest, TheRunningBotsIndicatorsSitSideBySideFromTheLeftOfTheStrip) {
+  Start();
+  Open();
+  ASSERT_TRUE(Click(Row(2).useBtn));
+  ASSERT_TRUE(Click(Row(0).useBtn));
+  Run(0.1);
+  const auto x = [this](size_t i) { return Row(i).mainBotsItem->transform().localPosition.x; };
+  const float first = x(0);
+  EXPECT_GT(x(2), first);  // in list order, whatever order they started in
+  BotAt(0).UseFinish();
+  Row(0).UpdateBtnState();
+  Run(0.1);
+  EXPECT_FALSE(IndicatorShown(0));
+  EXPECT_FLOAT_EQ(x(2), first);
 }
 
 TEST_F(BotsPanelTest, ATickBeforeThePanelStartedMakesTheRowsFirst) {

@@ -80,9 +80,9 @@ TEST_F(HandBookPanelTest, TheShippedTableGivesAnEntryPerPropTypeAndAnUnknownType
     EXPECT_TRUE(static_cast<bool>(Item(i).itemIcon->sprite)) << row.propname;
   }
 
-  BMHandBookItem& fresh = *engine->ActiveScene().CreateObject("entry").AddComponent<BMHandBookItem>().gameObject()
-                               .GetComponent<BMHandBookItem>();
-  Image& icon = fresh.gameObject().AddComponent<Image>();
+  GameObject& object = engine->ActiveScene().CreateObject("entry");
+  BMHandBookItem& fresh = object.AddComponent<BMHandBookItem>();
+  Image& icon = object.AddComponent<Image>();
   fresh.itemIcon = &icon;
   fresh.Init(Entry(9, static_cast<PropType>(9), "?", ""));
   EXPECT_FALSE(static_cast<bool>(icon.sprite));

@@ -80,7 +80,7 @@ TEST_F(MissionPanelTest, ARowInProgressShowsItsStageDescriptionBarAndTheShadedCl
   BMMissionPanelItem& row = Row(0);
   EXPECT_EQ(row.missionNameText->text, "道具 Lv1");
   EXPECT_EQ(row.progressText->text, "制作10次新道具 (3/10)");
-  EXPECT_EQ(row.rewardCountText->text, "1.00K");  // the reward keeps its decimals
+  EXPECT_EQ(row.rewardCountText->text, "1K");
   EXPECT_FLOAT_EQ(row.progressSlider->value(), 0.3f);
   EXPECT_TRUE(row.maskObj->activeSelf());
   EXPECT_TRUE(row.rewardRoot->activeSelf());
@@ -96,15 +96,15 @@ TEST_F(MissionPanelTest, EachTypeHasItsNameAndDescriptionWithNumbersInTextFormAn
     std::string name;
     std::string description;
   };
-  // Stage 3, target 1 500 ("1.50K") and progress 20 ("20.00").
+  // Stage 3, target 1 500 ("1.5K") and progress 20 ("20.00").
   const std::vector<Case> cases{
-      {MissionType::NewPropCount, "道具 Lv3", "制作1.50K次新道具 (20/1.50K)"},
-      {MissionType::MegreTimes, "合并 Lv3", "合并1.50K次道具 (20/1.50K)"},
-      {MissionType::LaunchLightCount, "光线 Lv3", "发射1.50K次光线 (20/1.50K)"},
-      {MissionType::GoldCount, "金币 Lv3", "收获1.50K金币 (20/1.50K)"},
-      {MissionType::ScatteLightTimes, "散射 Lv3", "散射光线1.50K次 (20/1.50K)"},
-      {MissionType::ReflectLightTimes, "反射 Lv3", "反射光线1.50K次 (20/1.50K)"},
-      {MissionType::Level, "关卡 Lv3", "通过第1.50K关 (20/1.50K)"},
+      {MissionType::NewPropCount, "道具 Lv3", "制作1.5K次新道具 (20/1.5K)"},
+      {MissionType::MegreTimes, "合并 Lv3", "合并1.5K次道具 (20/1.5K)"},
+      {MissionType::LaunchLightCount, "光线 Lv3", "发射1.5K次光线 (20/1.5K)"},
+      {MissionType::GoldCount, "金币 Lv3", "收获1.5K金币 (20/1.5K)"},
+      {MissionType::ScatteLightTimes, "散射 Lv3", "散射光线1.5K次 (20/1.5K)"},
+      {MissionType::ReflectLightTimes, "反射 Lv3", "反射光线1.5K次 (20/1.5K)"},
+      {MissionType::Level, "关卡 Lv3", "通过第1.5K关 (20/1.5K)"},
   };
   Launch();
   for (MissionData& mission : data->missionDataList) {
@@ -127,7 +127,7 @@ TEST_F(MissionPanelTest, EachTypeHasItsNameAndDescriptionWithNumbersInTextFormAn
 }
 
 TEST_F(MissionPanelTest, ClaimingPaysTheRewardMovesToTheNextStageAndEndsCleared) {
-  tables.missionDB.dataList = {Stage(MissionType::NewPropCount, 1, "2", "1K"),
+  tables.missionDB.dataList = {Stage(MissionType::NewPropCount, 1, "2", "500"),
                                Stage(MissionType::NewPropCount, 2, "5", "3K")};
   Launch();
   Open();
@@ -136,16 +136,17 @@ TEST_F(MissionPanelTest, ClaimingPaysTheRewardMovesToTheNextStageAndEndsCleared)
   BMMissionPanelItem& row = Row(0);
   row.UpdateItem();
   EXPECT_FALSE(row.maskObj->activeSelf());
+  EXPECT_EQ(row.rewardCountText->text, "500.00");  // the reward keeps its decimals
   Sounds();
 
   ASSERT_TRUE(Click(row.getRewardBtn));
   Run(0.1);
   EXPECT_EQ(Sounds(), std::vector<std::string>{"GetGold"});
-  EXPECT_EQ(Tips(), std::vector<std::string>{"金币+1.00K"});
-  EXPECT_EQ(Player().goldCount, goldBefore + BigNumber(1000));
+  EXPECT_EQ(Tips(), std::vector<std::string>{"金币+500.00"});
+  EXPECT_EQ(Player().goldCount, goldBefore + BigNumber(500));
   EXPECT_EQ(row.missionNameText->text, "道具 Lv2");
   EXPECT_EQ(row.progressText->text, "制作5次新道具 (0/5)");
-  EXPECT_EQ(row.rewardCountText->text, "3.00K");
+  EXPECT_EQ(row.rewardCountText->text, "3K");
   EXPECT_FLOAT_EQ(row.progressSlider->value(), 0);
   EXPECT_TRUE(row.maskObj->activeSelf());
 
@@ -154,7 +155,7 @@ TEST_F(MissionPanelTest, ClaimingPaysTheRewardMovesToTheNextStageAndEndsCleared)
   row.UpdateItem();
   ASSERT_TRUE(Click(row.getRewardBtn));
   EXPECT_EQ(Mission(0).missionState, MissionState::Clear);
-  EXPECT_EQ(Player().goldCount, goldBefore + BigNumber(4000));
+  EXPECT_EQ(Player().goldCount, goldBefore + BigNumber(3500));
   EXPECT_FALSE(row.rewardRoot->activeSelf());
   EXPECT_TRUE(row.clearRoot->activeSelf());
   EXPECT_EQ(row.missionNameText->text, "道具 Lv2");
