@@ -8,6 +8,12 @@
 #include "framework/sound/SoundManager.h"
 #include "game/board/BoardScene.h"
 #include "shell/dialogs/ShellPanels.h"
+#include "ui/main/BMUIManager.h"
+#include "ui/main/GamePanelsBuilder.h"
+#include "ui/panels/BMBotsPanelBuilder.h"
+#include "ui/panels/BMHandBookPanelBuilder.h"
+#include "ui/panels/BMMissionPanelBuilder.h"
+#include "ui/panels/BMSettingPanelBuilder.h"
 #include "game/core/BeamoraGameManger.h"
 #include "game/core/BeamoraTool.h"
 #include "game/core/DataManagerBeamora.h"
@@ -29,6 +35,15 @@ T& BuildManager(Scene& scene, std::string name) {
   T& manager = *object.GetComponent<T>();
   Singleton<T>::SetInstance(&manager);
   return manager;
+}
+
+// The main screen and the seven pop-ups, each linked in the BMUIManager directory.
+void BuildPanels(GameObject& panelLayer) {
+  const GamePanels panels = BuildGamePanels(panelLayer);
+  panels.directory.settingPanel = &BuildSettingPanel(panels.popupLayer);
+  panels.directory.missionPanel = &BuildMissionPanel(panels.popupLayer);
+  panels.directory.handBookPanel = &BuildHandBookPanel(panels.popupLayer);
+  panels.directory.botsPanel = &BuildBotsPanel(panels.popupLayer, panels.botsStrip);
 }
 
 void ConfigureDataManager(DataManagerBeamora& dataManager, const GameSceneSetup& setup) {
@@ -58,6 +73,8 @@ GameSceneManagers BuildGameScene(Engine& engine, const GameSceneSetup& setup) {
   Localization& localization = BuildManager<Localization>(scene, "Localization");
   localization.preferredLocales = setup.preferredLocales;
   localization.gameObject().SetActive(true);
+  BuildPanels(managers.ui.panelLayer);
+  // The shell's dialogs come last so they draw in front of the game's panels.
   BuildShellPanels(managers.ui.manager, managers.ui.panelLayer);
   ConfigureDataManager(managers.dataManager, setup);
   managers.tool.FillDefaults();

@@ -1,7 +1,35 @@
 #include "ui/UIViewHooks.h"
 
 #include "ui/UIManager.h"
+#include "ui/main/BMMainPanel.h"
+#include "ui/main/BMRedPointCtrl.h"
+#include "ui/main/BMUIManager.h"
+#include "ui/panels/BMBotsPanel.h"
+
+namespace {
+
+BMUIManager* Panels() { return BMUIManager::HasInstance() ? &BMUIManager::Instance() : nullptr; }
+
+}  // namespace
+
+void UIViewHooks::UpdateGoldCount() {
+  if (BMUIManager* panels = Panels(); panels && panels->bmMainPanel) panels->bmMainPanel->UpdateGoldCount();
+}
+
+void UIViewHooks::UpdateLevel() {
+  if (BMUIManager* panels = Panels(); panels && panels->bmMainPanel) panels->bmMainPanel->UpdateLevel();
+}
 
 void UIViewHooks::ShowFlyTip(const std::string& text, float seconds) {
   UIManager::Instance().ShowFlyTip(text, seconds);
+}
+
+void UIViewHooks::UpdateRedPoint() {
+  if (BMUIManager* panels = Panels(); panels && panels->redPointCtrl) panels->redPointCtrl->UpdateRedPoint();
+}
+
+void UIViewHooks::UpdateBotsState(std::vector<BotsData>& botsDataList) {
+  BMUIManager* panels = Panels();
+  if (panels && panels->botsPanel) panels->botsPanel->UpdateBotsState();
+  else ViewHooks::UpdateBotsState(botsDataList);
 }

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <random>
 #include <vector>
 
 #include "tools/sim/BoardModel.h"
@@ -9,42 +10,43 @@
 class GameOperations;
 class PropSlot;
 
-/// How the simulated player keeps the board: merges every pair of equal props, then moves
-/// props one drag at a time, each time taking the drag that raises the gold of one launch the
-/// most, until no single drag raises it. The tray's props take part: a strong prop in the
-/// tray swaps with a weak one on the board.
+/// How the simulated player keeps the board: merges every pair of equal props, then looks for
+/// the layout of its props over board and tray that pays most per launch (a short annealing
+/// search from the present layout, with the beams traced through each candidate) and drags
+/// the props into it. The search runs again whenever the props, the light sources or the
+/// scale of the beam value change.
 class BoardPlanner {
  public:
   explicit BoardPlanner(GameOperations& operations) : operations(operations) {}
 
-  /// Merges, then makes up to `maxMoves` improving drags. Does nothing when the board, the
-  /// tray, the light sources and the beam value are as they were after the last call.
-  void Arrange(int maxMoves);
+  void Arrange();
 
  private:
   static constexpr int kTraySlots = 18;
   static constexpr int kSlots = BoardModel::kCells + kTraySlots;
+  using Layout = std::array<int, kSlots>;  // prop index per slot, -1 for an empty one
 
-  // Slots 0 … 24 are the board's, 25 … 42 the tray's; each holds a prop or none.
+  // Slots 0 … 24 are the board's, 25 … 42 the tray's.
   struct Snapshot {
-    std::vector<PlannedProp> props;               // owns the planned props
-    std::array<int, kSlots> slotProp{};           // index into props, -1 for an empty slot
-    std::array<PropSlot*, kSlots> slots{};        // links to the live slots
+    std::vector<PlannedProp> props;         // owns the planned props
+    Layout layout{};
+    std::array<PropSlot*, kSlots> slots{};  // links to the live slots
     std::vector<int> lightColumns;
     BigNumber beamValue;
   };
 
   Snapshot Take() const;
-  BoardModel Model(const Snapshot& snapshot) const;
+  BoardModel Model(const Snapshot& snapshot, const Layout& layout) const;
   /// Makes one merge; false when no two props are equal.
   bool MergeOnce();
-  /// Makes the best improving drag; false when none improves.
-  bool ImproveOnce();
-  /// Drags the prop of slot `from` onto slot `to` (or the prop of `to` onto `from` when `from`
-  /// is empty), which swaps their contents.
-  bool Exchange(const Snapshot& snapshot, int from, int to);
+  /// The best layout found from the present one; the present one when none pays clearly more.
+  Layout Search(const Snapshot& snapshot);
+  /// Drags props until the board holds `target`: each board slot in turn gets its prop, the
+  /// prop it held going where the dragged one came from.
+  void MoveTo(Snapshot& snapshot, const Layout& target);
   std::vector<int64_t> Signature(const Snapshot& snapshot) const;
 
   GameOperations& operations;
+  std::mt19937 random{1};
   std::optional<std::vector<int64_t>> arranged;  // signature after the last arrangement
 };

@@ -11,8 +11,6 @@ namespace {
 
 // Purchases in one go; prices rise with each, so the loop ends long before on any real table.
 constexpr int kMaxPurchases = 500;
-// Drags per turn: enough to place what a turn buys.
-constexpr int kMaxMoves = 8;
 // Share of the gold still missing for the next level (or the final purchase) that one purchase
 // may cost: a purchase raises the income by some tenths at most, so a dearer one delays the
 // goal more than it speeds it up.
@@ -25,7 +23,7 @@ void GreedyStrategy::Act() {
   StartBots();
   Progress();
   Spend();
-  planner.Arrange(kMaxMoves);
+  planner.Arrange();
 }
 
 // A claim can leave the mission claimable again (the level mission counts the levels already

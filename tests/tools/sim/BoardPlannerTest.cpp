@@ -78,10 +78,10 @@ TEST_F(BoardPlannerTest, StrongPropsGoIntoTheBeamsPathInTheBestOrder) {
   Prop& adder = Restore(PropSlotType::Top, Cell(0, 0), kAdd, 1);
   Prop& multiplier = Restore(PropSlotType::Bottom, 5, kMulti, 5);
   BoardPlanner planner(*operations);
-  planner.Arrange(8);
+  planner.Arrange();
   ASSERT_EQ(adder.curPropSlot->slotType, PropSlotType::Top);
   ASSERT_EQ(multiplier.curPropSlot->slotType, PropSlotType::Top);
-  EXPECT_EQ(adder.curPropSlot->slotIndex % 5, 2);
+  EXPECT_EQ(adder.curPropSlot->slotIndex % 5, 2) << adder.curPropSlot->slotIndex << " " << multiplier.curPropSlot->slotIndex;
   EXPECT_EQ(multiplier.curPropSlot->slotIndex % 5, 2);
   EXPECT_GT(adder.curPropSlot->slotIndex, multiplier.curPropSlot->slotIndex);
   EXPECT_TRUE(field->bottomPropList.empty());
@@ -93,7 +93,7 @@ TEST_F(BoardPlannerTest, EqualPropsAreMergedOntoTheBoard) {
   Restore(PropSlotType::Bottom, 4, kAdd, 1);
   Restore(PropSlotType::Bottom, 9, kAdd, 1);
   BoardPlanner planner(*operations);
-  planner.Arrange(8);
+  planner.Arrange();
   Play(0.1);
   ASSERT_EQ(field->topPropList.size(), 1u);
   EXPECT_TRUE(field->bottomPropList.empty());

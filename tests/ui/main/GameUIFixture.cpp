@@ -15,11 +15,6 @@
 #include "ui/main/BMMainPanel.h"
 #include "ui/main/BMRedPointCtrl.h"
 #include "ui/main/BMUIManager.h"
-#include "ui/main/GamePanelsBuilder.h"
-#include "ui/panels/BMBotsPanelBuilder.h"
-#include "ui/panels/BMHandBookPanelBuilder.h"
-#include "ui/panels/BMMissionPanelBuilder.h"
-#include "ui/panels/BMSettingPanelBuilder.h"
 
 namespace game_ui_test {
 
@@ -39,18 +34,6 @@ bool PathEndsWith(const std::string& path, const std::string& name) {
 
 }  // namespace
 
-void PanelHooks::UpdateGoldCount() {
-  if (BMMainPanel* panel = BMUIManager::Instance().bmMainPanel) panel->UpdateGoldCount();
-}
-
-void PanelHooks::UpdateLevel() {
-  if (BMMainPanel* panel = BMUIManager::Instance().bmMainPanel) panel->UpdateLevel();
-}
-
-void PanelHooks::UpdateRedPoint() {
-  if (BMRedPointCtrl* dots = BMUIManager::Instance().redPointCtrl) dots->UpdateRedPoint();
-}
-
 GameUITest::GameUITest() : engine(SeededConfig()) {
   previousSink = Log::SetSink([this](Log::Level level, std::string_view line) {
     if (level == Log::Level::Error) errors.emplace_back(line);
@@ -61,14 +44,13 @@ GameUITest::GameUITest() : engine(SeededConfig()) {
 
 GameUITest::~GameUITest() { Log::SetSink(previousSink); }
 
+void GameUITest::TearDown() {
+  for (const std::string& line : TakeErrors()) ADD_FAILURE() << "logged: " << line;
+}
+
 void GameUITest::StartGame() {
   const GameSceneManagers managers = BuildGameScene(engine, GameSceneSetup{tables, &boardHooks, &viewHooks, {}});
-  const GamePanels built = BuildGamePanels(managers.ui.panelLayer);
-  panels = &built.directory;
-  panels->settingPanel = &BuildSettingPanel(built.popupLayer);
-  panels->missionPanel = &BuildMissionPanel(built.popupLayer);
-  panels->handBookPanel = &BuildHandBookPanel(built.popupLayer);
-  panels->botsPanel = &BuildBotsPanel(built.popupLayer, built.botsStrip);
+  panels = &BMUIManager::Instance();
   engine.Frame(kFrame);
   data = &managers.dataManager;
   player = data->playerData.get();

@@ -20,15 +20,6 @@ class Text;
 
 namespace game_ui_test {
 
-/// The interface's side of the core's calls with the main screen and its dots answering, as
-/// the game's hooks route them.
-class PanelHooks : public UIViewHooks {
- public:
-  void UpdateGoldCount() override;
-  void UpdateLevel() override;
-  void UpdateRedPoint() override;
-};
-
 /// The whole game scene with the shipped tables, every panel built, on a headless portrait
 /// screen with a fixed seed and an in-memory store. Tables and stored values may be changed
 /// before StartGame.
@@ -38,6 +29,8 @@ class GameUITest : public ::testing::Test {
 
   GameUITest();
   ~GameUITest() override;
+  /// No error may be logged that the test did not take.
+  void TearDown() override;
 
   /// Builds the scene and its panels and runs the start-up frame.
   void StartGame();
@@ -58,10 +51,11 @@ class GameUITest : public ::testing::Test {
   double Gold() const;
   std::vector<std::string> TakeSounds();
   std::vector<std::string> TakeTips();
+  /// The error lines logged since the last call.
   std::vector<std::string> TakeErrors();
 
   GameTables tables;
-  PanelHooks viewHooks;
+  UIViewHooks viewHooks;
   BoardHooks boardHooks;
   Engine engine;
   DataManagerBeamora* data = nullptr;

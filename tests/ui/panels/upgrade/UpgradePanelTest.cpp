@@ -179,6 +179,14 @@ TEST_F(UpgradePanelTest, ALevelWithOneLightSourceShowsTheMaximumAtOnce) {
   EXPECT_EQ(gamePlay->sourceList.size(), 1u);
 }
 
+TEST_F(UpgradePanelTest, ARowBuysInTheFrameThePanelFirstOpens) {
+  StartGame();
+  SetGold(1e6);
+  ASSERT_TRUE(Click("upgradeBtn"));
+  ASSERT_TRUE(Click("item_baseIncome/upgradeBtn"));
+  EXPECT_EQ(player->level_income, 2);
+}
+
 TEST_F(UpgradePanelTest, BothCloseButtonsClickAndHideThePanel) {
   StartGame();
   for (const char* close : {"BMUpgradePanel/MainRoot/BgClose", "BMUpgradePanel/MainRoot/AniRoot/CloseBtn"}) {
