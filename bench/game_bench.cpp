@@ -1,6 +1,6 @@
 // The whole game headless at 30 frames per second: the game scene as the app builds it (data
-// manager, board, light sources, beams, physics, tweens, the game loop's tick, the bots'
-// countdown), on the shipped tables, started from a saved state written into an in-memory
+// manager, board, light sources, beams, physics, tweens, panels, the game loop's tick, the
+// bots' countdown), on the shipped tables, started from a saved state written into an in-memory
 // store. One iteration is one second of game time, so the rate counter reads directly as
 // game seconds per wall second.
 // Late game: the last level with five light sources at the shortest launch interval and the
@@ -28,6 +28,7 @@
 #include "game/board/GamePlay.h"
 #include "game/core/tables/TableLoader.h"
 #include "scenes/GameScene.h"
+#include "ui/UIViewHooks.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ class HeadlessGame {
  public:
   HeadlessGame(const GameTables& tables, const SavedGame& saved) : engine(Config()) {
     WriteSavedGame(engine.Prefs(), tables, saved);
-    BuildGameScene(engine, GameSceneSetup{tables, &boardHooks, nullptr});
+    BuildGameScene(engine, GameSceneSetup{tables, &boardHooks, &viewHooks});
     for (int i = 0; i < kWarmUpSeconds * kFramesPerSecond; ++i) Frame();
     peakBeams = 0;
   }
@@ -126,7 +127,9 @@ class HeadlessGame {
     return config;
   }
 
-  BoardHooks boardHooks;  // outlives the engine, whose objects call it while shutting down
+  // The hooks outlive the engine, whose objects call them while shutting down.
+  BoardHooks boardHooks;
+  UIViewHooks viewHooks;
   Engine engine;
 };
 

@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "game/core/GameHooks.h"
+#include "ui/UIViewHooks.h"
 
-/// The interface's side of the game core's calls during a simulated run: there are no panels,
-/// so the fly tips are only kept for whoever wants to read them; the bots still count down
-/// once per tick, as the bots panel makes them.
-class SimViewHooks final : public ViewHooks {
+/// The interface's side of the game core's calls during a simulated run: the game's own (main
+/// screen, fly tips, alert dots, the bots panel's countdown), keeping the fly tips' texts as
+/// well for whoever wants to read them.
+class SimViewHooks final : public UIViewHooks {
  public:
   void ShowFlyTip(const std::string& text, float seconds) override;
 
