@@ -51,7 +51,9 @@ std::string ScenarioHelp() {
     if (&command != DriverCommands().data()) help += ", ";
     help += command.usage;
   }
-  return help + ". A line that cannot run stops the scenario with exit status 1.";
+  return help + ". A line that cannot run stops the scenario with exit status 1.\n"
+                "Balance simulator: beamora sim [--strategy greedy] [--hours H] [--seed N] [--json] "
+                "[--plot FILE.svg] (see beamora sim --help).";
 }
 
 }  // namespace

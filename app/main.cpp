@@ -1,7 +1,12 @@
+#include <string_view>
+
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "tools/sim/SimCommand.h"
 
 int main(int argc, char** argv) {
+  // `beamora sim …` plays the balance simulator instead of the game.
+  if (argc > 1 && std::string_view(argv[1]) == "sim") return SimMain(argc - 1, argv + 1);
   const CommandLine commandLine = ParseCommandLine(argc, argv);
   if (!commandLine.run) return commandLine.exitStatus;
   return RunApp(*commandLine.run);
