@@ -1,7 +1,7 @@
 #include "tools/sim/BoardPlanner.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "game/board/GamePlay.h"
@@ -25,8 +25,6 @@ constexpr int kSearchSteps = 5000;
 constexpr double kStartTemperature = 0.3;
 constexpr double kEndTemperature = 3e-4;
 
-bool IsBoardSlot(int slot) { return slot < BoardModel::kCells; }
-
 int NearestColumn(float x, const std::vector<PropSlot*>& topSlots) {
   int best = 0;
   float bestDistance = std::numeric_limits<float>::max();
@@ -46,17 +44,17 @@ BoardPlanner::Snapshot BoardPlanner::Take() const {
   GamePlay& field = operations.Field();
   Snapshot snapshot;
   snapshot.layout.fill(-1);
-  auto fill = [&snapshot](const std::vector<PropSlot*>& row, int first, int count) {
-    for (int i = 0; i < count && i < static_cast<int>(row.size()); ++i) {
-      PropSlot* slot = row[static_cast<size_t>(i)];
-      snapshot.slots[static_cast<size_t>(first + i)] = slot;
+  auto fill = [&snapshot](const std::vector<PropSlot*>& row, size_t first, size_t count) {
+    for (size_t i = 0; i < count && i < row.size(); ++i) {
+      PropSlot* slot = row[i];
+      snapshot.slots[first + i] = slot;
       if (!slot->curProp) continue;
-      snapshot.layout[static_cast<size_t>(first + i)] = static_cast<int>(snapshot.props.size());
+      snapshot.layout[first + i] = static_cast<int>(snapshot.props.size());
       snapshot.props.push_back(PlannedProp::Of(*slot->curProp));
     }
   };
-  fill(field.topPropSlotList, 0, BoardModel::kCells);
-  fill(field.bottomPropSlotList, BoardModel::kCells, kTraySlots);
+  fill(field.topPropSlotList, 0, kBoardSlots);
+  fill(field.bottomPropSlotList, kBoardSlots, kTraySlots);
   for (const LightSource* source : field.sourceList) {
     snapshot.lightColumns.push_back(NearestColumn(source->transform().position().x, field.topPropSlotList));
   }
@@ -64,22 +62,24 @@ BoardPlanner::Snapshot BoardPlanner::Take() const {
   return snapshot;
 }
 
-BoardModel BoardPlanner::Model(const Snapshot& snapshot, const Layout& layout) const {
+const PlannedProp* BoardPlanner::PropAt(const Snapshot& snapshot, const Layout& layout, size_t slot) {
+  const int prop = layout[slot];
+  return prop >= 0 ? &snapshot.props[static_cast<size_t>(prop)] : nullptr;
+}
+
+BoardModel BoardPlanner::Model(const Snapshot& snapshot, const Layout& layout) {
   BoardModel model;
-  for (int cell = 0; cell < BoardModel::kCells; ++cell) {
-    const int prop = layout[static_cast<size_t>(cell)];
-    model.cells[static_cast<size_t>(cell)] = prop >= 0 ? &snapshot.props[static_cast<size_t>(prop)] : nullptr;
-  }
+  for (size_t cell = 0; cell < kBoardSlots; ++cell) model.cells[cell] = PropAt(snapshot, layout, cell);
   model.lightColumns = snapshot.lightColumns;
   model.beamValue = snapshot.beamValue;
   return model;
 }
 
-std::vector<int64_t> BoardPlanner::Signature(const Snapshot& snapshot) const {
+std::vector<int64_t> BoardPlanner::Signature(const Snapshot& snapshot) {
   std::vector<int64_t> signature;
-  for (int prop : snapshot.layout) {
-    signature.push_back(prop < 0 ? -1 : int64_t{snapshot.props[static_cast<size_t>(prop)].propId} << 32 |
-                                            snapshot.props[static_cast<size_t>(prop)].level);
+  for (size_t slot = 0; slot < kSlots; ++slot) {
+    const PlannedProp* prop = PropAt(snapshot, snapshot.layout, slot);
+    signature.push_back(prop ? int64_t{prop->propId} << 32 | prop->level : -1);
   }
   signature.insert(signature.end(), snapshot.lightColumns.begin(), snapshot.lightColumns.end());
   // Adders weigh less against multipliers as the beam value grows; a search each time it
@@ -94,28 +94,26 @@ std::vector<int64_t> BoardPlanner::Signature(const Snapshot& snapshot) const {
 // prop, and of two tray props the later one is dragged.
 bool BoardPlanner::MergeOnce() {
   const Snapshot snapshot = Take();
-  for (int a = 0; a < kSlots; ++a) {
-    const int pa = snapshot.layout[static_cast<size_t>(a)];
-    if (pa < 0) continue;
-    for (int b = a + 1; b < kSlots; ++b) {
-      const int pb = snapshot.layout[static_cast<size_t>(b)];
-      if (pb < 0 || !snapshot.props[static_cast<size_t>(pa)].CanMerge(snapshot.props[static_cast<size_t>(pb)])) {
-        continue;
+  for (size_t a = 0; a < kSlots; ++a) {
+    const PlannedProp* first = PropAt(snapshot, snapshot.layout, a);
+    for (size_t b = a + 1; first && b < kSlots; ++b) {
+      const PlannedProp* second = PropAt(snapshot, snapshot.layout, b);
+      if (!second || !first->CanMerge(*second)) continue;
+      const PlannedProp* source = second;
+      size_t target = a;
+      if (b < kBoardSlots) {
+        BoardModel keepFirst = Model(snapshot, snapshot.layout), keepSecond = keepFirst;
+        const PlannedProp firstUp = first->Upgraded(), secondUp = second->Upgraded();
+        keepFirst.cells[a] = &firstUp;
+        keepFirst.cells[b] = nullptr;
+        keepSecond.cells[a] = nullptr;
+        keepSecond.cells[b] = &secondUp;
+        if (keepSecond.Payout() > keepFirst.Payout()) {
+          source = first;
+          target = b;
+        }
       }
-      int target = a, source = b;
-      if (IsBoardSlot(b)) {
-        BoardModel keepA = Model(snapshot, snapshot.layout), keepB = Model(snapshot, snapshot.layout);
-        const PlannedProp upA = snapshot.props[static_cast<size_t>(pa)].Upgraded();
-        const PlannedProp upB = snapshot.props[static_cast<size_t>(pb)].Upgraded();
-        keepA.cells[static_cast<size_t>(a)] = &upA;
-        keepA.cells[static_cast<size_t>(b)] = nullptr;
-        keepB.cells[static_cast<size_t>(b)] = &upB;
-        keepB.cells[static_cast<size_t>(a)] = nullptr;
-        if (keepB.Payout() > keepA.Payout()) std::swap(target, source);
-      }
-      const int moved = snapshot.layout[static_cast<size_t>(source)];
-      return operations.DragProp(*snapshot.props[static_cast<size_t>(moved)].live,
-                                 *snapshot.slots[static_cast<size_t>(target)]);
+      return operations.DragProp(*source->live, *snapshot.slots[target]);
     }
   }
   return false;
@@ -128,59 +126,54 @@ BoardPlanner::Layout BoardPlanner::Search(const Snapshot& snapshot) {
   double value = present, bestValue = present;
   double temperature = kStartTemperature;
   const double cooling = std::pow(kEndTemperature / kStartTemperature, 1.0 / kSearchSteps);
-  std::uniform_int_distribution<int> boardSlot(0, BoardModel::kCells - 1), anySlot(0, kSlots - 1);
+  std::uniform_int_distribution<size_t> boardSlot(0, kBoardSlots - 1), anySlot(0, kSlots - 1);
   std::uniform_real_distribution<double> chance(0, 1);
-  auto place = [&](int slot) {
-    if (!IsBoardSlot(slot)) return;
-    const int prop = layout[static_cast<size_t>(slot)];
-    model.cells[static_cast<size_t>(slot)] = prop >= 0 ? &snapshot.props[static_cast<size_t>(prop)] : nullptr;
+  auto exchange = [&](size_t a, size_t b) {
+    std::swap(layout[a], layout[b]);
+    model.cells[a] = PropAt(snapshot, layout, a);
+    if (b < kBoardSlots) model.cells[b] = PropAt(snapshot, layout, b);
   };
   for (int step = 0; step < kSearchSteps; ++step, temperature *= cooling) {
-    const int a = boardSlot(random), b = anySlot(random);
-    if (a == b || !snapshot.slots[static_cast<size_t>(b)] ||
-        (layout[static_cast<size_t>(a)] < 0 && layout[static_cast<size_t>(b)] < 0)) {
+    const size_t a = boardSlot(random), b = anySlot(random);
+    if (a == b || !snapshot.slots[a] || !snapshot.slots[b] || (layout[a] < 0 && layout[b] < 0)) continue;
+    exchange(a, b);
+    const double candidate = model.Payout().AsDouble();
+    if (candidate < value && chance(random) >= std::exp((candidate / value - 1) / temperature)) {
+      exchange(a, b);
       continue;
     }
-    std::swap(layout[static_cast<size_t>(a)], layout[static_cast<size_t>(b)]);
-    place(a);
-    place(b);
-    const double candidate = model.Payout().AsDouble();
-    if (candidate >= value || chance(random) < std::exp((candidate / value - 1) / temperature)) {
-      value = candidate;
-      if (value > bestValue) {
-        bestValue = value;
-        best = layout;
-      }
-    } else {
-      std::swap(layout[static_cast<size_t>(a)], layout[static_cast<size_t>(b)]);
-      place(a);
-      place(b);
+    value = candidate;
+    if (value > bestValue) {
+      bestValue = value;
+      best = layout;
     }
   }
   return bestValue > present * (1 + kMinGain) ? best : snapshot.layout;
 }
 
+bool BoardPlanner::DragInto(Snapshot& snapshot, size_t slot, int prop) {
+  Layout& now = snapshot.layout;
+  const auto from = static_cast<size_t>(std::find(now.begin(), now.end(), prop) - now.begin());
+  if (!operations.DragProp(*snapshot.props[static_cast<size_t>(prop)].live, *snapshot.slots[slot])) return false;
+  std::swap(now[slot], now[from]);
+  return true;
+}
+
 void BoardPlanner::MoveTo(Snapshot& snapshot, const Layout& target) {
   Layout& now = snapshot.layout;
-  auto dragInto = [&](int slot, int prop) {
-    const int from = static_cast<int>(std::find(now.begin(), now.end(), prop) - now.begin());
-    if (!operations.DragProp(*snapshot.props[static_cast<size_t>(prop)].live, *snapshot.slots[static_cast<size_t>(slot)])) {
-      return;
-    }
-    std::swap(now[static_cast<size_t>(slot)], now[static_cast<size_t>(from)]);
-  };
-  for (int cell = 0; cell < BoardModel::kCells; ++cell) {
-    const int wanted = target[static_cast<size_t>(cell)];
-    if (wanted >= 0 && now[static_cast<size_t>(cell)] != wanted) dragInto(cell, wanted);
+  for (size_t cell = 0; cell < kBoardSlots; ++cell) {
+    if (target[cell] >= 0 && now[cell] != target[cell]) DragInto(snapshot, cell, target[cell]);
   }
-  // Props the board no longer wants go to free tray slots; there are enough, since every
-  // prop had a place in the target layout.
-  for (int cell = 0; cell < BoardModel::kCells; ++cell) {
-    const int unwanted = now[static_cast<size_t>(cell)];
-    if (unwanted < 0 || target[static_cast<size_t>(cell)] >= 0) continue;
-    const auto free = std::find(now.begin() + BoardModel::kCells, now.end(), -1);
-    if (free == now.end()) return;
-    dragInto(static_cast<int>(free - now.begin()), unwanted);
+  // Props the board no longer wants go to free tray slots; there are enough, since every prop
+  // had a place in the target layout.
+  for (size_t cell = 0; cell < kBoardSlots; ++cell) {
+    if (now[cell] < 0 || target[cell] >= 0) continue;
+    for (size_t tray = kBoardSlots; tray < kSlots; ++tray) {
+      if (now[tray] < 0 && snapshot.slots[tray]) {
+        DragInto(snapshot, tray, now[cell]);
+        break;
+      }
+    }
   }
 }
 
@@ -188,8 +181,7 @@ void BoardPlanner::Arrange() {
   int merges = 0;
   while (merges < kMaxMerges && MergeOnce()) ++merges;
   Snapshot snapshot = Take();
-  const std::vector<int64_t> signature = Signature(snapshot);
-  if (arranged && signature == *arranged) return;
+  if (arranged && Signature(snapshot) == *arranged) return;
   const Layout target = Search(snapshot);
   if (target != snapshot.layout) MoveTo(snapshot, target);
   arranged = Signature(Take());

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -22,8 +23,9 @@ class BoardPlanner {
   void Arrange();
 
  private:
-  static constexpr int kTraySlots = 18;
-  static constexpr int kSlots = BoardModel::kCells + kTraySlots;
+  static constexpr size_t kBoardSlots = BoardModel::kCells;
+  static constexpr size_t kTraySlots = 18;
+  static constexpr size_t kSlots = kBoardSlots + kTraySlots;
   using Layout = std::array<int, kSlots>;  // prop index per slot, -1 for an empty one
 
   // Slots 0 … 24 are the board's, 25 … 42 the tray's.
@@ -36,7 +38,8 @@ class BoardPlanner {
   };
 
   Snapshot Take() const;
-  BoardModel Model(const Snapshot& snapshot, const Layout& layout) const;
+  static const PlannedProp* PropAt(const Snapshot& snapshot, const Layout& layout, size_t slot);
+  static BoardModel Model(const Snapshot& snapshot, const Layout& layout);
   /// Makes one merge; false when no two props are equal.
   bool MergeOnce();
   /// The best layout found from the present one; the present one when none pays clearly more.
@@ -44,7 +47,9 @@ class BoardPlanner {
   /// Drags props until the board holds `target`: each board slot in turn gets its prop, the
   /// prop it held going where the dragged one came from.
   void MoveTo(Snapshot& snapshot, const Layout& target);
-  std::vector<int64_t> Signature(const Snapshot& snapshot) const;
+  /// Drags `prop` onto `slot`, which swaps the two slots' contents; false when it did not move.
+  bool DragInto(Snapshot& snapshot, size_t slot, int prop);
+  static std::vector<int64_t> Signature(const Snapshot& snapshot);
 
   GameOperations& operations;
   std::mt19937 random{1};

@@ -59,25 +59,27 @@ std::optional<BigNumber> GreedyStrategy::Goal() const {
   return std::nullopt;
 }
 
+// The main screen's buy button counts as the prop-purchase row.
+std::optional<GreedyStrategy::Purchase> GreedyStrategy::CheapestAffordable() const {
+  const PlayerData& player = operations.Player();
+  std::optional<Purchase> cheapest;
+  if (operations.Field().CanAddNewBaseProp() && player.goldCount >= player.newPropCost) {
+    cheapest = Purchase{UpgradeType::NewProp, player.newPropCost};
+  }
+  for (UpgradeType row : GameOperations::kUpgradeRows) {
+    const BigNumber cost = operations.UpgradeCost(row);
+    if (operations.IsMaxLevel(row) || !(player.goldCount >= cost) || (cheapest && !(cost < cheapest->price))) continue;
+    cheapest = Purchase{row, cost};
+  }
+  return cheapest;
+}
+
 void GreedyStrategy::Spend() {
   for (int i = 0; i < kMaxPurchases; ++i) {
-    const PlayerData& player = operations.Player();
+    const std::optional<Purchase> purchase = CheapestAffordable();
     const std::optional<BigNumber> goal = Goal();
-    std::optional<UpgradeType> cheapest;
-    BigNumber price;
-    if (operations.Field().CanAddNewBaseProp() && player.goldCount >= player.newPropCost) {
-      cheapest = UpgradeType::NewProp;
-      price = player.newPropCost;
-    }
-    for (UpgradeType row : GameOperations::kUpgradeRows) {
-      const BigNumber cost = operations.UpgradeCost(row);
-      if (operations.IsMaxLevel(row) || !(player.goldCount >= cost) || (cheapest && !(cost < price))) continue;
-      cheapest = row;
-      price = cost;
-    }
-    if (!cheapest || (goal && price > (*goal - player.goldCount) * kShareOfGap)) return;
-    const bool bought =
-        *cheapest == UpgradeType::NewProp ? operations.BuyNewProp() : operations.BuyUpgrade(*cheapest);
+    if (!purchase || (goal && purchase->price > (*goal - operations.Player().goldCount) * kShareOfGap)) return;
+    const bool bought = purchase->row == UpgradeType::NewProp ? operations.BuyNewProp() : operations.BuyUpgrade(purchase->row);
     if (!bought) return;
   }
 }

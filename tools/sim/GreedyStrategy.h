@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "game/core/BigNumber.h"
+#include "game/core/GameEnums.h"
 #include "tools/sim/BoardPlanner.h"
 
 class GameOperations;
@@ -19,6 +20,11 @@ class GreedyStrategy {
   void Act();
 
  private:
+  struct Purchase {
+    UpgradeType row;  ///< NewProp: a prop from the main screen's buy button
+    BigNumber price;
+  };
+
   void ClaimMissions();
   void StartBots();
   void Progress();
@@ -26,6 +32,8 @@ class GreedyStrategy {
   /// The price of the next level, or of the final purchase on the last level; none when
   /// neither is left.
   std::optional<BigNumber> Goal() const;
+  /// The cheapest prop or upgrade the gold pays for; none when nothing is affordable.
+  std::optional<Purchase> CheapestAffordable() const;
 
   GameOperations& operations;
   BoardPlanner planner;

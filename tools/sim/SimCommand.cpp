@@ -1,6 +1,8 @@
 #include "tools/sim/SimCommand.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
 #include <iostream>
 #include <string>
 
@@ -17,6 +19,18 @@ constexpr int kPlotFailedStatus = 1;
 constexpr int kBrokenDataStatus = 2;
 constexpr int kUsageErrorStatus = 2;
 
+CLI::Validator PositiveHours() {
+  return CLI::Validator(
+      [](std::string& text) {
+        double hours = 0;
+        const char* end = text.data() + text.size();
+        const auto [stop, error] = std::from_chars(text.data(), end, hours);
+        const bool good = error == std::errc() && stop == end && std::isfinite(hours) && hours > 0;
+        return good ? std::string() : "not a positive number of hours: " + text;
+      },
+      "", "hours");
+}
+
 }  // namespace
 
 void AddSimOptions(CLI::App& command, SimOptions& options) {
@@ -24,7 +38,7 @@ void AddSimOptions(CLI::App& command, SimOptions& options) {
       ->check(CLI::IsMember({"greedy"}))
       ->default_str(options.strategy);
   command.add_option("--hours", options.hours, "Game time to play, in hours (the run ends once the game is completed)")
-      ->check(CLI::PositiveNumber)
+      ->check(PositiveHours())
       ->default_str(std::to_string(static_cast<int>(options.hours)))
       ->type_name("H");
   command.add_option("--seed", options.seed, "Seed of every random draw; the same seed gives the same run")

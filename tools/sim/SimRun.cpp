@@ -91,75 +91,101 @@ double WallSecondsSince(std::chrono::steady_clock::time_point start) {
 
 double Rate(double amount, double seconds) { return seconds > 0 ? amount / seconds : 0; }
 
-}  // namespace
 
-SimResult RunSimulation(const GameTables& tables, const SimSettings& settings, SimLogLines* log) {
-  const auto wallStart = std::chrono::steady_clock::now();
-  SimResult result;
-  LogTally tally(log);
-  // The hooks outlive the engine: the scene's objects may still call them while it shuts down.
-  BoardHooks boardHooks;
-  SimViewHooks viewHooks;
-  EngineConfig config;
-  config.prefs = PrefsStore::OpenInMemory();
-  config.deviceClock = std::make_unique<ManualDeviceClock>(kDeviceStartMs);
-  config.seed = settings.seed;
-  Engine engine(std::move(config));
-  BuildGameScene(engine, GameSceneSetup{tables, &boardHooks, &viewHooks});
+// One run: the game with its hooks and engine, the player and the record being written.
+class SimSession {
+ public:
+  SimSession(const GameTables& tables, const SimSettings& settings, SimLogLines* log)
+      : settings(settings),
+        tally(log),
+        engine(Config(settings.seed)),
+        lastFrame(std::max<int64_t>(1, std::llround(settings.hours * 3600 * kFramesPerSecond))) {
+    BuildGameScene(engine, GameSceneSetup{tables, &boardHooks, &viewHooks});
+  }
 
-  const int64_t lastFrame = std::max<int64_t>(1, std::llround(settings.hours * 3600 * kFramesPerSecond));
-  const int64_t progressEvery = std::max<int64_t>(1, lastFrame / 100);
-  int64_t frame = 0;
-  auto step = [&] {
+  SimResult Play() {
+    Step();  // start-up: game data, board, first tick
+    DataManagerBeamora& data = DataManagerBeamora::Instance();
+    if (!data.playerData) {
+      Log::Error("the game did not start; nothing to simulate");
+    } else {
+      PlayAs(*data.playerData, data);
+    }
+    result.gameSeconds = Seconds(frame);
+    result.wallSeconds = WallSecondsSince(wallStart);
+    return std::move(result);
+  }
+
+ private:
+  static EngineConfig Config(uint64_t seed) {
+    EngineConfig config;
+    config.prefs = PrefsStore::OpenInMemory();
+    config.deviceClock = std::make_unique<ManualDeviceClock>(kDeviceStartMs);
+    config.seed = seed;
+    return config;
+  }
+
+  void Step() {
     engine.Device().Advance(DeviceMs(frame + 1) - DeviceMs(frame));
     engine.Frame(kFrameSeconds);
     ++frame;
     result.peakBeams = std::max(result.peakBeams, GamePlay::Instance().lightList.size());
-  };
-  step();  // start-up: game data, board, first tick
-  DataManagerBeamora& data = DataManagerBeamora::Instance();
-  if (!data.playerData) {
-    Log::Error("the game did not start; nothing to simulate");
-    result.gameSeconds = Seconds(frame);
-    result.wallSeconds = WallSecondsSince(wallStart);
-    return result;
   }
-  PlayerData& player = *data.playerData;
-  GameOperations operations(data, GamePlay::Instance());
-  GreedyStrategy strategy(operations);
-  IncomeMeter income(player);
-  result.levels.push_back({player.curLevelId, 0, 0});
 
-  while (frame < lastFrame && !result.final) {
-    step();
+  void PlayAs(PlayerData& player, DataManagerBeamora& data) {
+    GameOperations operations(data, GamePlay::Instance());
+    GreedyStrategy strategy(operations);
+    IncomeMeter income(player);
+    result.levels.push_back({player.curLevelId, 0, 0});
+    const int64_t progressEvery = std::max<int64_t>(1, lastFrame / 100);
+    while (frame < lastFrame && !result.final) {
+      Step();
+      if (frame % kActEveryFrames == 0) Turn(player, strategy, income);
+      if (frame % kSampleEveryFrames == 0) {
+        result.samples.push_back({Seconds(frame), player.curLevelId, income.TakeSample() / kSampleSeconds});
+      }
+      if (settings.progress && frame % progressEvery == 0) {
+        settings.progress(static_cast<double>(frame) / static_cast<double>(lastFrame), player.curLevelId);
+      }
+    }
+    SimLevel& last = result.levels.back();
+    last.goldPerSecond = Rate(income.TakeLevel(), Seconds(frame) - last.reachedAt);
+  }
+
+  void Turn(const PlayerData& player, GreedyStrategy& strategy, IncomeMeter& income) {
     const double now = Seconds(frame);
-    if (frame % kActEveryFrames == 0) {
-      income.BeforeTurn();
-      const int levelBefore = player.curLevelId;
-      strategy.Act();
-      income.AfterTurn();
-      SoundManager::Instance().TakeRecentSounds();
-      viewHooks.TakeFlyTips();
-      if (player.curLevelId != levelBefore) {
-        SimLevel& left = result.levels.back();
-        left.goldPerSecond = Rate(income.TakeLevel(), now - left.reachedAt);
-        result.levels.push_back({player.curLevelId, now, 0});
-      }
-      if (player.isFinal) {
-        result.final = true;
-        result.finalAt = now;
-      }
+    income.BeforeTurn();
+    const int levelBefore = player.curLevelId;
+    strategy.Act();
+    income.AfterTurn();
+    // Nobody listens to the sounds and tips of a run; taking them keeps their lists short.
+    SoundManager::Instance().TakeRecentSounds();
+    viewHooks.TakeFlyTips();
+    if (player.curLevelId != levelBefore) {
+      SimLevel& left = result.levels.back();
+      left.goldPerSecond = Rate(income.TakeLevel(), now - left.reachedAt);
+      result.levels.push_back({player.curLevelId, now, 0});
     }
-    if (frame % kSampleEveryFrames == 0) {
-      result.samples.push_back({now, player.curLevelId, income.TakeSample() / kSampleSeconds});
-    }
-    if (settings.progress && frame % progressEvery == 0) {
-      settings.progress(static_cast<double>(frame) / static_cast<double>(lastFrame), player.curLevelId);
+    if (player.isFinal) {
+      result.final = true;
+      result.finalAt = now;
     }
   }
-  result.gameSeconds = Seconds(frame);
-  SimLevel& last = result.levels.back();
-  last.goldPerSecond = Rate(income.TakeLevel(), result.gameSeconds - last.reachedAt);
-  result.wallSeconds = WallSecondsSince(wallStart);
-  return result;
+
+  const std::chrono::steady_clock::time_point wallStart = std::chrono::steady_clock::now();
+  const SimSettings& settings;
+  LogTally tally;
+  // The hooks outlive the engine: the scene's objects may still call them while it shuts down.
+  BoardHooks boardHooks;
+  SimViewHooks viewHooks;
+  Engine engine;
+  const int64_t lastFrame;
+  int64_t frame = 0;
+  SimResult result;
+};
+
+}  // namespace
+
+SimResult RunSimulation(const GameTables& tables, const SimSettings& settings, SimLogLines* log) {
+  return SimSession(tables, settings, log).Play();
 }
