@@ -17,16 +17,23 @@
 #include "engine/sdl/SdlUrlOpener.h"
 #include "engine/sdl/Window.h"
 #include "engine/time/DeviceClock.h"
+#include "framework/sound/SoundManager.h"
 #include "game/board/BoardHooks.h"
 #include "game/board/GamePlay.h"
+#include "game/core/DataManagerBeamora.h"
 #include "game/core/tables/TableLoader.h"
-#include "scenes/GameScene.h"
+#include "scenes/SceneChain.h"
+#include "shell/bootstrap/SceneDirectory.h"
 #include "shell/settings/BuildSettings.h"
+#include "ui/UIManager.h"
 #include "ui/UIViewHooks.h"
 
 namespace {
 
 constexpr int brokenDataStatus = 2;
+constexpr int noGameStatus = 3;
+// Game time the opening scenes may take before a scenario gives up waiting for the game.
+constexpr double gameWaitSeconds = 120;
 
 EngineConfig MakeEngineConfig(const AppOptions& options, std::filesystem::path assetRoot) {
   EngineConfig config;
@@ -50,16 +57,40 @@ std::unique_ptr<Window> OpenWindow(Engine& engine, const AppOptions& options) {
   return window;
 }
 
-// The scene starts on the first frame, before the first scenario command, so a scenario
-// begins with the game loaded.
-int RunGame(Engine& engine, Window* window, DumpSources& dumpSources, const AppOptions& options) {
-  std::unique_ptr<FrameLoop> loop;
-  if (window) loop = std::make_unique<WindowLoop>(*window);
-  else loop = std::make_unique<HeadlessLoop>(engine);
-  loop->RunFrames(1);
-  if (!options.script) return loop->RunUntilQuit();
-  Driver driver(DriverTarget{engine, *loop, [&dumpSources] { return DumpState(dumpSources); }, std::cout});
+// Plays the opening scenes until the game scene runs, so that a scenario begins with the game
+// loaded. False when the game quit first or did not arrive in time.
+bool WaitForGame(Engine& engine, FrameLoop& loop) {
+  const int64_t limit = FrameLoop::FramesFor(gameWaitSeconds);
+  for (int64_t frame = 0; frame < limit && !GameSceneRunning(engine); ++frame) {
+    if (!loop.RunFrames(1)) return false;
+  }
+  return GameSceneRunning(engine);
+}
+
+// The game's managers, found once the game scene runs.
+DumpSources GameDumpSources() {
+  GamePlay* gamePlay = GamePlay::HasInstance() ? &GamePlay::Instance() : nullptr;
+  return DumpSources{DataManagerBeamora::Instance(), SoundManager::Instance(), UIManager::Instance(), gamePlay};
+}
+
+int RunScenario(Engine& engine, FrameLoop& loop, const AppOptions& options) {
+  if (!WaitForGame(engine, loop)) {
+    if (engine.hasQuit()) std::cerr << "beamora: the game quit before its scene started; the scenario does not run\n";
+    else std::cerr << "beamora: the game scene did not start within " << gameWaitSeconds
+                   << " s of game time; the scenario does not run\n";
+    return noGameStatus;
+  }
+  DumpSources dumpSources = GameDumpSources();
+  Driver driver(DriverTarget{engine, loop, [&dumpSources] { return DumpState(dumpSources); }, std::cout});
   return driver.RunFile(*options.script, std::cerr);
+}
+
+int RunGame(Engine& engine, Window* window, const AppOptions& options) {
+  std::unique_ptr<FrameLoop> loop;
+  if (window) loop = std::make_unique<WindowLoop>(*window, engine.Subsystem<Platform>());
+  else loop = std::make_unique<HeadlessLoop>(engine);
+  if (!options.script) return loop->RunUntilQuit();
+  return RunScenario(engine, *loop, options);
 }
 
 }  // namespace
@@ -85,15 +116,18 @@ int RunApp(const AppOptions& options) {
   BoardHooks boardHooks;
   UIViewHooks viewHooks;
   Engine engine(MakeEngineConfig(options, assetRoot));
-  // The window opens before the scene is built, so the scene lays out against its size.
   engine.Subsystem<Platform>().SetForcedOffline(settings.offline);
+  // The window opens before the first scene is built, so the scenes lay out against its size.
   const std::unique_ptr<Window> window = OpenWindow(engine, options);
-  GameSceneSetup setup{tables, &boardHooks, &viewHooks};
-  if (window) setup.preferredLocales = SdlPreferredLocales();
-  const GameSceneManagers managers = BuildGameScene(engine, setup);
-  GamePlay* gamePlay = GamePlay::HasInstance() ? &GamePlay::Instance() : nullptr;
-  DumpSources dumpSources{managers.dataManager, managers.soundManager, managers.ui.manager, gamePlay};
-  const int status = RunGame(engine, window.get(), dumpSources, options);
+  GameSceneSetup game{tables, &boardHooks, &viewHooks};
+  if (window) game.preferredLocales = SdlPreferredLocales();
+  SceneDirectory& scenes = engine.Subsystem<SceneDirectory>();
+  RegisterSceneChain(scenes, settings, game);
+  if (!scenes.LoadScene(settings.firstScene)) {
+    std::cerr << "beamora: cannot start: the build's first scene \"" << settings.firstScene << "\" does not exist\n";
+    return brokenDataStatus;
+  }
+  const int status = RunGame(engine, window.get(), options);
   engine.Quit();
   return status;
 }

@@ -4,11 +4,13 @@
 // store. One iteration is one second of game time, so the rate counter reads directly as
 // game seconds per wall second.
 // Late game: the last level with five light sources at the shortest launch interval and the
-// highest beam speed its upgrades reach, and 25 high-level props of which 5 split props.
-// Stress: the first level's slowest beams launched by five light sources every 0.3 s (a
-// launch-interval level past the upgrade's highest, which only a saved state can hold) into a
-// board with two rows of split props, which fan every beam out into dozens: about 4,000 beams
-// in flight at once.
+// highest beam speed its upgrades reach, 25 high-level props of which 5 split props, and a
+// full tray. Stress: the first level's slowest beams launched by five light sources every
+// 0.3 s (a launch-interval level past the upgrade's highest, which only a saved state can
+// hold) into a board with two rows of split props, which fan every beam out into dozens:
+// about 4,000 beams in flight at once. Each run checks that the game loaded the board it was
+// meant to play (sources, props, split props, launch interval, beam speed, beams in flight)
+// and fails with a message otherwise, so a retuned table cannot quietly shrink the load.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -17,7 +19,7 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -26,6 +28,10 @@
 #include "engine/time/DeviceClock.h"
 #include "game/board/BoardHooks.h"
 #include "game/board/GamePlay.h"
+#include "game/board/Prop.h"
+#include "game/core/DataManagerBeamora.h"
+#include "game/core/PlayerData.h"
+#include "game/core/UConst.h"
 #include "game/core/tables/TableLoader.h"
 #include "scenes/GameScene.h"
 #include "ui/UIViewHooks.h"
@@ -36,18 +42,20 @@ constexpr int kFramesPerSecond = 30;
 constexpr double kFrame = 1.0 / kFramesPerSecond;
 constexpr int kWarmUpSeconds = 20;
 constexpr int64_t kDeviceStartMs = 1'767'225'600'000;
+constexpr size_t kStressBeams = 3000;
 
-/// A saved game: the level, upgrade levels and the board's props. The board is drawn as five
-/// rows of five letters from the top: A add, M multiply, X add and multiply, R reduce and
-/// multiply, S split, '.' empty; each letter takes the first prop of that type in the level's
-/// list.
+/// A saved game: the level, upgrade levels and the props. The board is drawn as five rows of
+/// five letters from the top, the tray as three rows of six: A add, M multiply, X add and
+/// multiply, R reduce and multiply, S split, '.' empty; each letter takes the first prop of
+/// that type in the level's list.
 struct SavedGame {
-  bool lastLevel = false;  ///< the table's last level, else the first
-  int moveSpeed = 1;       ///< beam-speed upgrade level; 0: the level's highest
+  bool lastLevel = false;    ///< the table's last level, else the first
+  int moveSpeed = 1;         ///< beam-speed upgrade level; 0: the level's highest
   float launchInterval = 0;  ///< seconds between launches; 0: at the level's highest upgrade
   int baseIncome = 1;
   int propLevel = 1;
   const char* board = "";
+  const char* tray = "";
 };
 
 double PeakRssMegabytes() {
@@ -68,32 +76,83 @@ std::map<char, int> PropIdsByLetter(const GameTables& tables, const LevelDBData&
   return ids;
 }
 
-std::string SlotString(const GameTables& tables, const LevelDBData& level, const SavedGame& saved) {
-  const std::map<char, int> ids = PropIdsByLetter(tables, level);
+std::string SlotString(const std::map<char, int>& ids, const char* letters, int propLevel) {
   std::string text;
-  for (int slot = 0; saved.board[slot] != '\0'; ++slot) {
-    const auto id = ids.find(saved.board[slot]);
+  for (int slot = 0; letters[slot] != '\0'; ++slot) {
+    const auto id = ids.find(letters[slot]);
     if (id == ids.end()) continue;
-    text += std::to_string(slot) + "," + std::to_string(id->second) + "," + std::to_string(saved.propLevel) + "|";
+    text += std::to_string(slot) + "," + std::to_string(id->second) + "," + std::to_string(propLevel) + "|";
   }
   return text;
 }
 
+size_t CountOf(std::string_view letters, char letter) {
+  return static_cast<size_t>(std::count(letters.begin(), letters.end(), letter));
+}
+
+size_t PropCount(std::string_view letters) { return letters.size() - CountOf(letters, '.'); }
+
 // The launch-interval upgrade level that brings the interval closest to `seconds`.
 int CreateSpeedLevelFor(const LevelDBData& level, float seconds) {
   if (seconds <= 0 || level.createspeedaddrate <= 0) return level.createspeedmaxlevel;
-  const float steps = (3.0f - seconds - level.createspeed) / level.createspeedaddrate;
+  const float steps = (UConst::Value_BaseCreateSpeed - seconds - level.createspeed) / level.createspeedaddrate;
   return std::max(1, static_cast<int>(std::lround(steps)) + 1);
 }
 
+const LevelDBData& LevelOf(const GameTables& tables, const SavedGame& saved) {
+  return saved.lastLevel ? tables.levelDB.dataList.back() : tables.levelDB.dataList.front();
+}
+
 void WriteSavedGame(PrefsStore& prefs, const GameTables& tables, const SavedGame& saved) {
-  const LevelDBData& level = saved.lastLevel ? tables.levelDB.dataList.back() : tables.levelDB.dataList.front();
+  const LevelDBData& level = LevelOf(tables, saved);
+  const std::map<char, int> ids = PropIdsByLetter(tables, level);
   prefs.SetInt("levelId", level.id);
   prefs.SetInt("newLight", 5);
   prefs.SetInt("moveSpeed", saved.moveSpeed > 0 ? saved.moveSpeed : level.movespeedmaxlevel);
   prefs.SetInt("createSpeed", CreateSpeedLevelFor(level, saved.launchInterval));
   prefs.SetInt("baseIncome", saved.baseIncome);
-  prefs.SetString("topSlotInfo", SlotString(tables, level, saved));
+  prefs.SetString("topSlotInfo", SlotString(ids, saved.board, saved.propLevel));
+  prefs.SetString("bottomSlotInfo", SlotString(ids, saved.tray, saved.propLevel));
+}
+
+/// The fastest beams and the shortest launch interval that any level's upgrades reach.
+struct TableExtremes {
+  float beamSpeed = 0;
+  float launchInterval = UConst::Value_BaseCreateSpeed;
+};
+
+TableExtremes ExtremesOf(const GameTables& tables) {
+  TableExtremes extremes;
+  for (const LevelDBData& level : tables.levelDB.dataList) {
+    const auto steps = [](int maxLevel) { return static_cast<float>(std::max(0, maxLevel - 1)); };
+    const float speed = (level.movespeed + steps(level.movespeedmaxlevel) * level.movespeedaddrate) *
+                        UConst::Value_BaseMoveSpeed;
+    const float interval = UConst::Value_BaseCreateSpeed - level.createspeed -
+                           steps(level.createspeedmaxlevel) * level.createspeedaddrate;
+    extremes.beamSpeed = std::max(extremes.beamSpeed, speed);
+    extremes.launchInterval = std::min(extremes.launchInterval, interval);
+  }
+  return extremes;
+}
+
+/// What the game holds after the warm-up, to check it against what the saved game asked for.
+struct BoardCensus {
+  size_t sources = 0, boardProps = 0, splitProps = 0, trayProps = 0;
+  float beamSpeed = 0, launchInterval = 0;
+};
+
+BoardCensus TakeCensus() {
+  const GamePlay& play = GamePlay::Instance();
+  BoardCensus census;
+  census.sources = play.sourceList.size();
+  census.boardProps = play.topPropList.size();
+  census.trayProps = play.bottomPropList.size();
+  for (const Prop* prop : play.topPropList) census.splitProps += prop->Type() == PropType::Scatte ? 1 : 0;
+  if (const PlayerData* player = DataManagerBeamora::Instance().playerData.get()) {
+    census.beamSpeed = player->finalMoveSpeed;
+    census.launchInterval = player->FinalCreateSpeed();
+  }
+  return census;
 }
 
 /// The game scene started from a saved game, played until the beams in flight settle.
@@ -103,6 +162,7 @@ class HeadlessGame {
     WriteSavedGame(engine.Prefs(), tables, saved);
     BuildGameScene(engine, GameSceneSetup{tables, &boardHooks, &viewHooks});
     for (int i = 0; i < kWarmUpSeconds * kFramesPerSecond; ++i) Frame();
+    census = TakeCensus();
     peakBeams = 0;
   }
 
@@ -115,6 +175,7 @@ class HeadlessGame {
     ++frames;
   }
 
+  BoardCensus census;
   size_t peakBeams = 0;
   size_t beamFrames = 0;
   size_t frames = 0;
@@ -142,46 +203,95 @@ const GameTables* ShippedTables() {
   return tables.get();
 }
 
-void PlayGame(benchmark::State& state, const SavedGame& saved) {
+bool Near(float a, float b) { return std::fabs(a - b) <= 1e-4f * std::max(1.0f, std::fabs(b)); }
+
+// Empty when the game holds the saved board; else what differs.
+std::string CensusError(const BoardCensus& census, const SavedGame& saved, const GameTables& tables) {
+  const auto mismatch = [](const char* what, double got, double wanted) {
+    return std::string(what) + " " + std::to_string(got) + ", wanted " + std::to_string(wanted);
+  };
+  if (census.sources != 5) return mismatch("light sources", census.sources, 5);
+  if (census.boardProps != PropCount(saved.board)) return mismatch("board props", census.boardProps, PropCount(saved.board));
+  if (census.splitProps != CountOf(saved.board, 'S')) {
+    return mismatch("split props", census.splitProps, CountOf(saved.board, 'S'));
+  }
+  if (census.trayProps != PropCount(saved.tray)) return mismatch("tray props", census.trayProps, PropCount(saved.tray));
+  if (!saved.lastLevel) return {};
+  const TableExtremes extremes = ExtremesOf(tables);
+  if (!Near(census.beamSpeed, extremes.beamSpeed)) return mismatch("beam speed", census.beamSpeed, extremes.beamSpeed);
+  if (!Near(census.launchInterval, extremes.launchInterval)) {
+    return mismatch("launch interval", census.launchInterval, extremes.launchInterval);
+  }
+  return {};
+}
+
+void ReportCounters(benchmark::State& state, const HeadlessGame& game) {
+  state.counters["gameSecondsPerWallSecond"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["peakBeams"] = static_cast<double>(game.peakBeams);
+  state.counters["beamsInFlight"] =
+      game.frames ? static_cast<double>(game.beamFrames) / static_cast<double>(game.frames) : 0;
+  state.counters["sources"] = static_cast<double>(game.census.sources);
+  state.counters["props"] = static_cast<double>(game.census.boardProps + game.census.trayProps);
+  state.counters["splitProps"] = static_cast<double>(game.census.splitProps);
+  state.counters["beamSpeed"] = game.census.beamSpeed;
+  state.counters["launchInterval"] = game.census.launchInterval;
+}
+
+void PlayGame(benchmark::State& state, const SavedGame& saved, size_t minMeanBeams) {
   const GameTables* tables = ShippedTables();
   if (!tables || tables->levelDB.dataList.empty()) {
     state.SkipWithError("the shipped tables cannot be loaded");
     return;
   }
   Log::Sink previous = Log::SetSink([](Log::Level, std::string_view) {});
+  std::string error;
   {
     HeadlessGame game(*tables, saved);
-    game.frames = game.beamFrames = 0;
-    for (auto _ : state) {
-      for (int i = 0; i < kFramesPerSecond; ++i) game.Frame();
+    error = CensusError(game.census, saved, *tables);
+    if (error.empty()) {
+      game.frames = game.beamFrames = 0;
+      for (auto _ : state) {
+        for (int i = 0; i < kFramesPerSecond; ++i) game.Frame();
+      }
+      ReportCounters(state, game);
+      const size_t meanBeams = game.frames ? game.beamFrames / game.frames : 0;
+      if (meanBeams < minMeanBeams) {
+        error = "beams in flight " + std::to_string(meanBeams) + " on average, wanted at least " +
+                std::to_string(minMeanBeams);
+      }
     }
-    state.counters["gameSecondsPerWallSecond"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["peakBeams"] = static_cast<double>(game.peakBeams);
-    state.counters["beamsInFlight"] =
-        game.frames ? static_cast<double>(game.beamFrames) / static_cast<double>(game.frames) : 0;
   }
   state.counters["peakRssMB"] = PeakRssMegabytes();
   Log::SetSink(previous);
+  if (!error.empty()) state.SkipWithError(("not the board meant: " + error).c_str());
 }
 
 void BM_GameLateGame(benchmark::State& state) {
-  PlayGame(state, {true, 0, 0, 40, 8,
-                   "SAMAS"
-                   "AMSMA"
-                   "MAXAM"
-                   "XRMRX"
-                   "SMAMS"});
+  PlayGame(state,
+           {true, 0, 0, 40, 8,
+            "SAMAS"
+            "AMSMA"
+            "MAXAM"
+            "XRMRX"
+            "SMAMS",
+            "AMXRAM"
+            "XRAMXR"
+            "AMXRAM"},
+           0);
 }
 BENCHMARK(BM_GameLateGame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
 
 void BM_GameStress(benchmark::State& state) {
-  PlayGame(state, {false, 1, 0.3f, 1, 1,
-                   "MMMMM"
-                   "MMMMM"
-                   "SSSSS"
-                   "MMMMM"
-                   "SSSSS"});
+  PlayGame(state,
+           {false, 1, 0.3f, 1, 1,
+            "MMMMM"
+            "MMMMM"
+            "SSSSS"
+            "MMMMM"
+            "SSSSS",
+            ""},
+           kStressBeams);
 }
 BENCHMARK(BM_GameStress)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
 

@@ -1,15 +1,26 @@
-// One physics step of a busy board: 3,500 beams flying up the five light-source columns of a
+// The physics alone on a busy board: 3,500 beams flying up the five light-source columns of a
 // 6 × 6 board (cells of 1 unit) through 25 props, with the four 0.02-thick edges, the 25 board
-// slots and the 18 tray slots. A beam that reaches the top edge is put back on its light
-// source. The same scene runs in our grid world and in Box2D 2.4 (beams as dynamic sensor
-// bodies without gravity, everything else as static sensors, the same layer table as filters).
+// slots and the 18 tray slots. A beam above the top edge is put back on its light source. The
+// same scene runs in our grid world and in Box2D 2.4 (beams as dynamic sensor bodies without
+// gravity, everything else as static sensors, the same layer table as filters).
+// - BM_GridWorldStep: our step alone, with its contacts and heap allocations per step.
+// - BM_OursVsBox2D: both worlds stepped in turn in one run; box2dOverOurs is the ratio of
+//   their step times.
+// - BM_SamePropContacts: both worlds on the same bodies for a number of steps; the sets of
+//   beam–prop contact begins must be equal, else the benchmark fails and says where.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <iterator>
 #include <cstdlib>
 #include <new>
 #include <random>
+#include <string>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -38,7 +49,15 @@ namespace {
 constexpr int kBeams = 3500;
 constexpr int kWarmUpSteps = 200;
 constexpr int kCheckSteps = 1000;
-constexpr float kStep = 0.02f;
+// The contact check is short: Box2D needs tens of milliseconds a step on this board.
+constexpr int kContactWarmUpSteps = 50;
+constexpr int kContactSteps = 250;
+constexpr float kStep = 0.02f;  // the game's fixed step
+// Heights, speeds and the contact check's step are chosen so that every position is a
+// multiple of 1/64: both engines then compute the same coordinates exactly, and no contact
+// hinges on a rounding difference between them.
+constexpr float kLattice = 1.0f / 64;
+constexpr float kCheckStep = kLattice;
 constexpr float kBoardTop = 3, kBoardBottom = -3, kHalfWidth = 3;
 
 struct StaticBox {
@@ -47,7 +66,11 @@ struct StaticBox {
 };
 
 // Edges, props on the 5 × 5 inner crossings, a board slot under each prop, and the tray's
-// 3 × 6 slots below the board.
+// 3 × 6 slots below the board. Props come first after the edges, in row order, so that a
+// prop's number is its place among the props.
+constexpr int kEdges = 4;
+constexpr int kProps = 25;
+
 std::vector<StaticBox> BoardPieces() {
   std::vector<StaticBox> pieces = {
       {"Boundary2", {0, kBoardTop}, {6, 0.02f}},
@@ -55,18 +78,20 @@ std::vector<StaticBox> BoardPieces() {
       {"Boundary2", {-kHalfWidth, 0}, {0.02f, 6}},
       {"Boundary2", {kHalfWidth, 0}, {0.02f, 6}},
   };
+  std::vector<StaticBox> slots;
   for (int row = 0; row < 5; ++row) {
     for (int col = 0; col < 5; ++col) {
       const Vector2 at{static_cast<float>(col - 2), static_cast<float>(2 - row)};
       pieces.push_back({"Prop", at, {0.648f, 0.648f}});
-      pieces.push_back({"Slot", at, {0.6f, 0.6f}});
+      slots.push_back({"Slot", at, {0.6f, 0.6f}});
     }
   }
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 6; ++col) {
-      pieces.push_back({"Slot", {col - 2.5f, kBoardBottom - 0.8f - row}, {0.54f, 0.54f}});
+      slots.push_back({"Slot", {col - 2.5f, kBoardBottom - 0.8f - static_cast<float>(row)}, {0.54f, 0.54f}});
     }
   }
+  pieces.insert(pieces.end(), slots.begin(), slots.end());
   return pieces;
 }
 
@@ -77,96 +102,125 @@ struct BeamStart {
 
 std::vector<BeamStart> BeamStarts() {
   std::mt19937 rng(7);
-  std::uniform_real_distribution<float> y(kBoardBottom, kBoardTop);
-  std::uniform_real_distribution<float> speed(5, 30);
+  const int steps = static_cast<int>((kBoardTop - kBoardBottom) / kLattice);
+  std::uniform_int_distribution<int> height(0, steps - 1);
+  std::uniform_int_distribution<int> speed(5, 30);
   std::vector<BeamStart> starts;
-  for (int i = 0; i < kBeams; ++i) starts.push_back({i % 5, y(rng), speed(rng)});
+  for (int i = 0; i < kBeams; ++i) {
+    starts.push_back({i % 5, kBoardBottom + static_cast<float>(height(rng)) * kLattice, static_cast<float>(speed(rng))});
+  }
   return starts;
 }
 
 float ColumnX(int column) { return static_cast<float>(column - 2); }
 
+/// A beam–prop contact begin: the step whose end positions first overlap, beam and prop.
+using PropBegin = std::tuple<int, int, int>;
+
 // Our world ------------------------------------------------------------------------------
 
-/// Counts its beam's contacts and sends it back to its light source once it meets the top
-/// edge. Like the game's beam it keeps a link to its own rigid body.
-struct BackToSource : Component {
-  Rigidbody2D* body = nullptr;
-  std::vector<Rigidbody2D*>* queue = nullptr;
+/// Counts its beam's contacts and, while a log is given, records those with props.
+struct BeamProbe : Component {
+  int beam = 0;
   long* enters = nullptr;
-  int edgeLayer = PhysicsLayers::LayerFromName("Boundary2");
+  const std::unordered_map<const GameObject*, int>* props = nullptr;
+  std::vector<PropBegin>* log = nullptr;
+  const int* step = nullptr;
   void OnTriggerEnter2D(Collider2D& other) override {
     ++*enters;
-    if (other.gameObject().layer == edgeLayer) queue->push_back(body);
+    if (!log) return;
+    if (const auto prop = props->find(&other.gameObject()); prop != props->end()) {
+      log->emplace_back(*step, beam, prop->second);
+    }
   }
 };
 
-void BM_GridWorldStep(benchmark::State& state) {
-  Engine engine;
-  Scene& scene = engine.LoadScene("Bench");
-  PhysicsWorld& world = engine.Subsystem<PhysicsWorld>();
-  world.SetCellSize(1, {0, 0});  // board crossings at whole numbers
-  for (const StaticBox& piece : BoardPieces()) {
-    GameObject& obj = scene.CreateObject(piece.layer);
-    obj.layer = PhysicsLayers::LayerFromName(piece.layer);
-    obj.transform().localPosition = {piece.at.x, piece.at.y, 0};
-    obj.AddComponent<BoxCollider2D>().size = piece.size;
+/// The board in our grid world, beams under their light sources as in the game.
+class GridBoard {
+ public:
+  GridBoard() : scene(engine.LoadScene("Bench")), world(engine.Subsystem<PhysicsWorld>()) {
+    world.SetCellSize(1, {0, 0});  // board crossings at whole numbers
+    const std::vector<StaticBox> pieces = BoardPieces();
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      GameObject& obj = scene.CreateObject(pieces[i].layer);
+      obj.layer = PhysicsLayers::LayerFromName(pieces[i].layer);
+      obj.transform().localPosition = {pieces[i].at.x, pieces[i].at.y, 0};
+      obj.AddComponent<BoxCollider2D>().size = pieces[i].size;
+      if (i >= kEdges && i < kEdges + kProps) props.emplace(&obj, static_cast<int>(i) - kEdges);
+    }
+    std::vector<Transform*> sources;
+    for (int column = 0; column < 5; ++column) {
+      GameObject& source = scene.CreateObject("LightSource");
+      source.transform().localPosition = {ColumnX(column), kBoardBottom, 0};
+      sources.push_back(&source.transform());
+    }
+    const int launched = PhysicsLayers::LayerFromName("Light1");
+    for (const BeamStart& start : BeamStarts()) {
+      GameObject& beam = scene.CreateObject("Light", sources[static_cast<size_t>(start.column)]);
+      beam.layer = launched;
+      beam.transform().localPosition = {0, start.y - kBoardBottom, 0};
+      beam.AddComponent<BoxCollider2D>().size = {0.1f, 0.1f};
+      auto& body = beam.AddComponent<Rigidbody2D>();
+      body.velocity = {0, start.speed};
+      auto& probe = beam.AddComponent<BeamProbe>();
+      probe.beam = static_cast<int>(beams.size());
+      probe.enters = &enters;
+      probe.props = &props;
+      probe.step = &steps;
+      beams.push_back(&body);
+      probes.push_back(&probe);
+    }
   }
-  std::vector<Transform*> sources;
-  for (int column = 0; column < 5; ++column) {
-    GameObject& source = scene.CreateObject("LightSource");
-    source.transform().localPosition = {ColumnX(column), kBoardBottom, 0};
-    sources.push_back(&source.transform());
-  }
-  std::vector<Rigidbody2D*> arrived;
-  arrived.reserve(kBeams);
-  long enters = 0, respawns = 0;
-  const int launched = PhysicsLayers::LayerFromName("Light1");
-  for (const BeamStart& start : BeamStarts()) {
-    GameObject& beam = scene.CreateObject("Light", sources[static_cast<size_t>(start.column)]);
-    beam.layer = launched;
-    beam.transform().localPosition = {0, start.y - kBoardBottom, 0};
-    beam.AddComponent<BoxCollider2D>().size = {0.1f, 0.1f};
-    auto& body = beam.AddComponent<Rigidbody2D>();
-    body.velocity = {0, start.speed};
-    auto& back = beam.AddComponent<BackToSource>();
-    back.body = &body;
-    back.queue = &arrived;
-    back.enters = &enters;
-  }
-  auto step = [&] {
-    world.FixedStep(kStep);
-    for (Rigidbody2D* body : arrived) body->Teleport(body->transform().parent()->position().XY());
-    respawns += static_cast<long>(arrived.size());
-    arrived.clear();
-  };
-  for (int i = 0; i < kWarmUpSteps; ++i) step();
 
-  enters = respawns = 0;
-  for (auto _ : state) step();
-  const auto steps = static_cast<double>(state.iterations());
-  state.counters["enters/step"] = static_cast<double>(enters) / steps;
-  state.counters["respawns/step"] = static_cast<double>(respawns) / steps;
-  // Counted outside the timing loop, which allocates for its own bookkeeping.
-  const long allocationsBefore = allocations.load();
-  for (int i = 0; i < kCheckSteps; ++i) step();
-  state.counters["allocs/step"] = static_cast<double>(allocations.load() - allocationsBefore) / kCheckSteps;
-}
+  void Step(float dt) {
+    ++steps;
+    world.FixedStep(dt);
+    for (Rigidbody2D* body : beams) {
+      if (body->transform().localPosition.y <= kBoardTop - kBoardBottom) continue;
+      body->Teleport(body->transform().parent()->position().XY());
+      ++respawns;
+    }
+  }
+
+  void Record(std::vector<PropBegin>* log) {
+    for (BeamProbe* probe : probes) probe->log = log;
+  }
+
+  long enters = 0, respawns = 0;
+  int steps = 0;
+
+ private:
+  Engine engine;
+  Scene& scene;
+  PhysicsWorld& world;
+  std::unordered_map<const GameObject*, int> props;
+  std::vector<Rigidbody2D*> beams;
+  std::vector<BeamProbe*> probes;
+};
 
 // Box2D ----------------------------------------------------------------------------------
 
-/// Counts contacts begun and those with the top edge. Box2D has no continuous detection for
-/// sensors, so it misses most edge crossings; beams are therefore sent back by position.
-class EdgeListener : public b2ContactListener {
+// Fixture tags: beams by number, props by number past kPropTag, the rest 0.
+constexpr uintptr_t kBeamTag = 1, kPropTag = 1u << 20;
+
+/// Counts contacts begun and, while a log is given, records those of a beam with a prop.
+/// Box2D updates contacts at the start of a step, from where the previous step left the
+/// bodies, so a begin is logged against the previous step.
+class BeginListener : public b2ContactListener {
  public:
   void BeginContact(b2Contact* contact) override {
     ++enters;
-    if (IsTopEdge(contact->GetFixtureA()) || IsTopEdge(contact->GetFixtureB())) ++edgeHits;
+    if (!log) return;
+    uintptr_t a = contact->GetFixtureA()->GetUserData().pointer;
+    uintptr_t b = contact->GetFixtureB()->GetUserData().pointer;
+    if (a > b) std::swap(a, b);
+    if (a >= kBeamTag && a < kPropTag && b >= kPropTag) {
+      log->emplace_back(*step - 1, static_cast<int>(a - kBeamTag), static_cast<int>(b - kPropTag));
+    }
   }
-  long enters = 0, edgeHits = 0;
-
- private:
-  static bool IsTopEdge(b2Fixture* f) { return f->GetUserData().pointer == 1; }
+  long enters = 0;
+  std::vector<PropBegin>* log = nullptr;
+  const int* step = nullptr;
 };
 
 b2Filter LayerFilter(int layer) {
@@ -176,9 +230,12 @@ b2Filter LayerFilter(int layer) {
   return filter;
 }
 
+// Box2D pads polygons with a thin skin; sensors need none, and without it both engines test
+// the same boxes.
 void AddSensorBox(b2Body& body, Vector2 size, int layer, uintptr_t tag) {
   b2PolygonShape shape;
   shape.SetAsBox(size.x / 2, size.y / 2);
+  shape.m_radius = 0;
   b2FixtureDef def;
   def.shape = &shape;
   def.isSensor = true;
@@ -187,50 +244,146 @@ void AddSensorBox(b2Body& body, Vector2 size, int layer, uintptr_t tag) {
   body.CreateFixture(&def);
 }
 
-void BM_Box2DStep(benchmark::State& state) {
-  b2World world(b2Vec2(0, 0));
-  world.SetAllowSleeping(false);
-  EdgeListener listener;
-  world.SetContactListener(&listener);
-  bool first = true;  // the first piece is the top edge
-  for (const StaticBox& piece : BoardPieces()) {
-    b2BodyDef def;
-    def.position.Set(piece.at.x, piece.at.y);
-    AddSensorBox(*world.CreateBody(&def), piece.size, PhysicsLayers::LayerFromName(piece.layer), first ? 1 : 0);
-    first = false;
+/// The same board in Box2D; beams are put back by position, as Box2D has no continuous
+/// detection for sensors.
+class Box2DBoard {
+ public:
+  Box2DBoard() : world(b2Vec2(0, 0)) {
+    world.SetAllowSleeping(false);
+    listener.step = &steps;
+    world.SetContactListener(&listener);
+    const std::vector<StaticBox> pieces = BoardPieces();
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      b2BodyDef def;
+      def.position.Set(pieces[i].at.x, pieces[i].at.y);
+      const bool prop = i >= kEdges && i < kEdges + kProps;
+      AddSensorBox(*world.CreateBody(&def), pieces[i].size, PhysicsLayers::LayerFromName(pieces[i].layer),
+                   prop ? kPropTag + (i - kEdges) : 0);
+    }
+    const int launched = PhysicsLayers::LayerFromName("Light1");
+    for (const BeamStart& start : BeamStarts()) {
+      b2BodyDef def;
+      def.type = b2_dynamicBody;
+      def.gravityScale = 0;
+      def.fixedRotation = true;
+      def.position.Set(ColumnX(start.column), start.y);
+      def.linearVelocity.Set(0, start.speed);
+      b2Body* beam = world.CreateBody(&def);
+      AddSensorBox(*beam, {0.1f, 0.1f}, launched, kBeamTag + beams.size());
+      beams.push_back(beam);
+    }
   }
-  const int launched = PhysicsLayers::LayerFromName("Light1");
-  std::vector<b2Body*> beams;
-  for (const BeamStart& start : BeamStarts()) {
-    b2BodyDef def;
-    def.type = b2_dynamicBody;
-    def.gravityScale = 0;
-    def.fixedRotation = true;
-    def.position.Set(ColumnX(start.column), start.y);
-    def.linearVelocity.Set(0, start.speed);
-    beams.push_back(world.CreateBody(&def));
-    AddSensorBox(*beams.back(), {0.1f, 0.1f}, launched, 0);
-  }
-  long respawns = 0;
-  auto step = [&] {
-    world.Step(kStep, 8, 3);
+
+  void Step(float dt) {
+    ++steps;
+    world.Step(dt, 8, 3);
     for (b2Body* body : beams) {
       if (body->GetPosition().y <= kBoardTop) continue;
       body->SetTransform(b2Vec2(body->GetPosition().x, kBoardBottom), 0);
       ++respawns;
     }
-  };
-  for (int i = 0; i < kWarmUpSteps; ++i) step();
+  }
 
-  listener.enters = listener.edgeHits = respawns = 0;
-  for (auto _ : state) step();
+  void Record(std::vector<PropBegin>* log) { listener.log = log; }
+
+  BeginListener listener;
+  long respawns = 0;
+  int steps = 0;
+
+ private:
+  b2World world;
+  std::vector<b2Body*> beams;
+};
+
+// Benchmarks ------------------------------------------------------------------------------
+
+void BM_GridWorldStep(benchmark::State& state) {
+  GridBoard board;
+  for (int i = 0; i < kWarmUpSteps; ++i) board.Step(kStep);
+  board.enters = board.respawns = 0;
+  for (auto _ : state) board.Step(kStep);
   const auto steps = static_cast<double>(state.iterations());
-  state.counters["enters/step"] = static_cast<double>(listener.enters) / steps;
-  state.counters["edgeHits/step"] = static_cast<double>(listener.edgeHits) / steps;
-  state.counters["respawns/step"] = static_cast<double>(respawns) / steps;
+  state.counters["enters/step"] = static_cast<double>(board.enters) / steps;
+  state.counters["respawns/step"] = static_cast<double>(board.respawns) / steps;
+  // Counted outside the timing loop, which allocates for its own bookkeeping.
+  const long allocationsBefore = allocations.load();
+  for (int i = 0; i < kCheckSteps; ++i) board.Step(kStep);
+  state.counters["allocs/step"] = static_cast<double>(allocations.load() - allocationsBefore) / kCheckSteps;
+}
+BENCHMARK(BM_GridWorldStep)->Unit(benchmark::kMillisecond);
+
+// One iteration steps each world once; each step is timed on its own.
+void BM_OursVsBox2D(benchmark::State& state) {
+  GridBoard ours;
+  Box2DBoard box2d;
+  for (int i = 0; i < kWarmUpSteps; ++i) {
+    ours.Step(kStep);
+    box2d.Step(kStep);
+  }
+  using Clock = std::chrono::steady_clock;
+  Clock::duration oursTime{}, box2dTime{};
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    ours.Step(kStep);
+    const auto middle = Clock::now();
+    box2d.Step(kStep);
+    oursTime += middle - start;
+    box2dTime += Clock::now() - middle;
+  }
+  const auto steps = static_cast<double>(state.iterations());
+  const auto ms = [steps](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count() / steps; };
+  state.counters["oursMsPerStep"] = ms(oursTime);
+  state.counters["box2dMsPerStep"] = ms(box2dTime);
+  state.counters["box2dOverOurs"] = ms(box2dTime) / ms(oursTime);
+}
+BENCHMARK(BM_OursVsBox2D)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+std::string Describe(const PropBegin& begin) {
+  const auto [step, beam, prop] = begin;
+  return "step " + std::to_string(step) + ", beam " + std::to_string(beam) + ", prop " + std::to_string(prop);
 }
 
-}  // namespace
+// Empty when both logs hold the same begins; else the first that only one of them has.
+std::string CompareBegins(std::vector<PropBegin> ours, std::vector<PropBegin> box2d) {
+  std::sort(ours.begin(), ours.end());
+  std::sort(box2d.begin(), box2d.end());
+  std::vector<PropBegin> onlyOurs, onlyBox2D;
+  std::set_difference(ours.begin(), ours.end(), box2d.begin(), box2d.end(), std::back_inserter(onlyOurs));
+  std::set_difference(box2d.begin(), box2d.end(), ours.begin(), ours.end(), std::back_inserter(onlyBox2D));
+  if (!onlyOurs.empty()) {
+    return std::to_string(onlyOurs.size()) + " begins only in ours, first at " + Describe(onlyOurs.front());
+  }
+  if (!onlyBox2D.empty()) {
+    return std::to_string(onlyBox2D.size()) + " begins only in Box2D, first at " + Describe(onlyBox2D.front());
+  }
+  return {};
+}
 
-BENCHMARK(BM_GridWorldStep)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Box2DStep)->Unit(benchmark::kMillisecond);
+// Box2D reports a step's begins during the next step, so it steps once more than ours.
+void BM_SamePropContacts(benchmark::State& state) {
+  std::vector<PropBegin> oursLog, box2dLog;
+  std::string mismatch;
+  for (auto _ : state) {
+    GridBoard ours;
+    Box2DBoard box2d;
+    for (int i = 0; i < kContactWarmUpSteps; ++i) {
+      ours.Step(kCheckStep);
+      box2d.Step(kCheckStep);
+    }
+    box2d.Step(kCheckStep);
+    oursLog.clear();
+    box2dLog.clear();
+    ours.Record(&oursLog);
+    box2d.Record(&box2dLog);
+    for (int i = 0; i < kContactSteps; ++i) {
+      ours.Step(kCheckStep);
+      box2d.Step(kCheckStep);
+    }
+    mismatch = CompareBegins(oursLog, box2dLog);
+  }
+  state.counters["propBegins"] = static_cast<double>(oursLog.size());
+  if (!mismatch.empty()) state.SkipWithError(("prop contacts differ: " + mismatch).c_str());
+}
+BENCHMARK(BM_SamePropContacts)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

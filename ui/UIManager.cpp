@@ -51,7 +51,7 @@ void UIManager::ShowFlyTipRepeat() {
   if (MessageTipUI* view = TakeView()) {
     view->ShowTip(data.tip, [this, view] { messageTipList.push_back(view); }, data.duration);
     view->SetAsLast();
-    shownTips.push_back(data.tip);
+    shownTips.Add(data.tip);
   }
   Invoke("ShowFlyTipRepeat", kFlyTipInterval, [this] { ShowFlyTipRepeat(); });
 }
@@ -103,4 +103,4 @@ RectTransform* UIManager::GetRectTransform() const {
   return rect;
 }
 
-std::vector<std::string> UIManager::TakeShownTips() { return std::exchange(shownTips, {}); }
+std::vector<std::string> UIManager::TakeShownTips() { return shownTips.Take(); }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Template.h"
 #include "engine/render/Sprite.h"
+#include "framework/RecentNames.h"
 #include "framework/Singleton.h"
 #include "ui/BasePanelUI.h"
 #include "ui/FlyTipData.h"
@@ -54,11 +55,11 @@ class UIManager : public Singleton<UIManager> {
   /// The manager's own rectangle, or none with an error line.
   RectTransform* GetRectTransform() const;
 
-  /// The texts of the tips shown since the previous call, oldest first; clears the list.
+  /// The texts of the tips shown since the previous call, oldest first (the last 512); clears the list.
   std::vector<std::string> TakeShownTips();
 
  private:
   MessageTipUI* TakeView();
 
-  std::vector<std::string> shownTips;
+  RecentNames shownTips;
 };

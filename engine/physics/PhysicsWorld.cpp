@@ -22,12 +22,33 @@ void PhysicsWorld::Step(float dt) {
   ++stepCounter;
   RefreshGrid();
   for (uint32_t i : gridMovers) FindContacts(i, true);
-  bodyColliders.Tidy();
-  for (uint32_t i : bodyColliders.records()) SettleBodyCollider(i, dt);
+  SettleBodies(dt);
   for (Body& body : bodies) {
     if (body.rigidbody && body.movedStep != stepCounter) MoveBody(body, dt);
   }
   for (uint32_t i : gridMovers) boxes[i].start = boxes[i].now;
+}
+
+// Beams live all over the heap, so each one's object, collider, body and contact list are asked
+// for a few records ahead: settling then finds them in the cache instead of waiting on memory.
+void PhysicsWorld::SettleBodies(float dt) {
+  constexpr size_t kAhead = 8;
+  bodyColliders.Tidy();
+  const std::vector<uint32_t>& list = bodyColliders.records();
+  for (size_t k = 0; k < list.size(); ++k) {
+    if (k + kAhead < list.size()) Prefetch(list[k + kAhead]);
+    SettleBodyCollider(list[k], dt);
+  }
+}
+
+void PhysicsWorld::Prefetch(uint32_t index) const {
+  constexpr size_t kCacheLine = 64;
+  const Record& r = records[index];
+  const auto* object = reinterpret_cast<const char*>(r.object);
+  for (size_t offset = 0; offset < sizeof(GameObject); offset += kCacheLine) __builtin_prefetch(object + offset);
+  __builtin_prefetch(r.collider);
+  __builtin_prefetch(bodies[static_cast<size_t>(r.body)].rigidbody);
+  __builtin_prefetch(contacts.Of(index).data());
 }
 
 void PhysicsWorld::MoveBody(Body& body, float dt) {
@@ -173,7 +194,7 @@ void PhysicsWorld::EndUntouched(uint32_t index, uint64_t stamp, bool gridMover) 
 }
 
 bool PhysicsWorld::RefreshLayer(uint32_t index) {
-  const int layer = records[index].collider->gameObject().layer;
+  const int layer = records[index].object->layer;
   if (layer == records[index].layer) [[likely]] return false;
   TakeLayer(index, layer);
   return true;
@@ -187,9 +208,7 @@ void PhysicsWorld::TakeLayer(uint32_t index, int layer) {
   r.dirty = true;
 }
 
-bool PhysicsWorld::Destroyed(uint32_t index) const {
-  return records[index].collider->gameObject().destroyRequested();
-}
+bool PhysicsWorld::Destroyed(uint32_t index) const { return records[index].object->destroyRequested(); }
 
 // A box with NaN or infinite corners (a broken transform) is left where it was.
 bool PhysicsWorld::UsableBox(uint32_t index, const Aabb& box) {

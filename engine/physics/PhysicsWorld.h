@@ -12,6 +12,7 @@
 #include "engine/physics/UniformGrid.h"
 
 class Collider2D;
+class GameObject;
 class Rigidbody2D;
 
 /// The engine's 2-D trigger physics, built for a board of many fast beams among a few dozen
@@ -82,6 +83,7 @@ class PhysicsWorld : public EngineSystem {
   };
   struct Record {
     Collider2D* collider = nullptr;  // none: a free record
+    GameObject* object = nullptr;    // the collider's object, read every step without a hop
     int body = -1;                   // its body's record; -1: the collider sits in the grid
     int nextOnBody = -1;             // next collider record of the same body
     int layer = std::numeric_limits<int>::min();
@@ -106,6 +108,9 @@ class PhysicsWorld : public EngineSystem {
   };
 
   void Step(float dt);
+  void SettleBodies(float dt);
+  /// Asks the cache for what settling this body collider will read.
+  void Prefetch(uint32_t index) const;
   void RefreshGrid();
   void MoveBody(Body& body, float dt);
   /// Moves the collider's body first unless one of its other colliders already did.

@@ -25,6 +25,7 @@ void PhysicsWorld::Register(Collider2D& collider) {
   const uint32_t index = AllocRecord();
   records[index] = Record{};
   records[index].collider = &collider;
+  records[index].object = &collider.gameObject();
   boxes[index] = Box{};
   collider.SetWorldSlot(static_cast<int>(index));
   RefreshLayer(index);

@@ -23,6 +23,7 @@ struct Affine2D {
   std::optional<Affine2D> Inverse() const;
 
   static constexpr Affine2D Scale(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }
+  static constexpr Affine2D Translate(float x, float y) { return {1, 0, 0, 1, x, y}; }
 };
 
 /// The map of a transform's own placement (position, rotation about z, scale) into its parent.

@@ -12,13 +12,17 @@ inline constexpr TextureId kWhiteTexture = 0;
 
 enum class DrawKind : uint8_t { Quad, Glyph };
 
+/// How a quad meets what is under it: painted over it, or added to it as light (glows, beams).
+enum class BlendMode : uint8_t { Alpha, Additive };
+
 /// One thing to draw, in drawing order. A quad is a textured rectangle in local units; a glyph
 /// is one character whose picture and size the backend takes from its font atlas.
 struct DrawCommand {
   DrawKind kind = DrawKind::Quad;
   bool bold = false;
   bool italic = false;
-  TextureId texture = kWhiteTexture;  ///< quads only
+  BlendMode blend = BlendMode::Alpha;  ///< quads only
+  TextureId texture = kWhiteTexture;   ///< quads only
   char32_t codepoint = 0;             ///< glyphs only
   float fontSize = 0;                 ///< glyphs: font size in local units
   Affine2D toScreen;                  ///< local units to screen pixels (origin lower-left, y up)

@@ -58,7 +58,10 @@ void AppendSliced(DrawList& list, const Affine2D& toScreen, TextureId texture, c
   }
 }
 
-void AppendGlyphs(DrawList& list, const Affine2D& toScreen, const TextLayoutResult& layout, Color color) {
+namespace {
+
+template <class ColorOf>
+void AppendLaidOutGlyphs(DrawList& list, const Affine2D& toScreen, const TextLayoutResult& layout, ColorOf colorOf) {
   for (const PlacedGlyph& g : layout.glyphs) {
     if (!g.drawn) continue;
     DrawCommand& command = list.commands.emplace_back();
@@ -69,6 +72,18 @@ void AppendGlyphs(DrawList& list, const Affine2D& toScreen, const TextLayoutResu
     command.italic = g.italic;
     command.toScreen = toScreen;
     command.local = Rect{g.x, g.baseline, 0, 0};
-    command.color = g.hasColor ? Color{g.color.r, g.color.g, g.color.b, g.color.a * color.a} : color;
+    command.color = colorOf(g);
   }
+}
+
+}  // namespace
+
+void AppendGlyphs(DrawList& list, const Affine2D& toScreen, const TextLayoutResult& layout, Color color) {
+  AppendLaidOutGlyphs(list, toScreen, layout, [color](const PlacedGlyph& g) {
+    return g.hasColor ? Color{g.color.r, g.color.g, g.color.b, g.color.a * color.a} : color;
+  });
+}
+
+void AppendGlyphsInColor(DrawList& list, const Affine2D& toScreen, const TextLayoutResult& layout, Color color) {
+  AppendLaidOutGlyphs(list, toScreen, layout, [color](const PlacedGlyph&) { return color; });
 }

@@ -39,15 +39,17 @@ void RenderSystem::AppendWorld(DrawList& list) {
   if (!camera) return;
   visible.clear();
   for (Renderer* r : renderers) {
-    if (r->isActiveAndEnabled() && !r->gameObject().destroyRequested()) visible.push_back(r);
+    if (r->isActiveAndEnabled() && !r->gameObject().destroyRequested()) {
+      visible.push_back({r->sortingOrder, r->creationIndex(), r});
+    }
   }
-  std::sort(visible.begin(), visible.end(), [](const Renderer* a, const Renderer* b) {
-    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-    return a->creationIndex() < b->creationIndex();
+  std::sort(visible.begin(), visible.end(), [](const SortEntry& a, const SortEntry& b) {
+    if (a.order != b.order) return a.order < b.order;
+    return a.creation < b.creation;
   });
   Engine& engine = Engine::Get();
   FontSystem& fonts = engine.Subsystem<FontSystem>();
   DrawContext context{list, engine.Subsystem<TextureCache>(), fonts.Metrics(), fonts.revision()};
   const Affine2D worldToScreen = camera->WorldToScreen();
-  for (Renderer* r : visible) r->Draw(worldToScreen, context);
+  for (const SortEntry& entry : visible) entry.renderer->Draw(worldToScreen, context);
 }

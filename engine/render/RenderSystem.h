@@ -25,6 +25,13 @@ class RenderSystem : public EngineSubsystem {
  private:
   std::vector<Renderer*> renderers;
   std::vector<Camera*> cameras;
-  std::vector<Renderer*> visible;  // reused each frame
+  // What sorting needs of a renderer, copied out so that sorting thousands of beams does not
+  // chase a pointer per comparison.
+  struct SortEntry {
+    int order;
+    uint64_t creation;
+    Renderer* renderer;
+  };
+  std::vector<SortEntry> visible;  // reused each frame
   uint64_t nextCreation = 0;
 };

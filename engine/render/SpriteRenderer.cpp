@@ -1,5 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <cstddef>
+
 #include "engine/core/Engine.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/QuadBuilder.h"
@@ -40,9 +42,12 @@ void SpriteRenderer::Draw(const Affine2D& worldToScreen, DrawContext& context) {
   const Vector2 pivot = info.options.pivot;
   const Rect local{-pivot.x * drawn.x, -pivot.y * drawn.y, drawn.x, drawn.y};
   const Affine2D toScreen = LocalToWorld(transform()).Then(worldToScreen);
+  const size_t first = context.list.commands.size();
   if (sliced) {
     AppendSliced(context.list, toScreen, texture, info, local, 1 / PixelsPerUnit(info), color);
   } else {
     AppendQuad(context.list, toScreen, texture, local, {0, 0, 1, 1}, color);
   }
+  if (blend == BlendMode::Alpha) return;
+  for (size_t i = first; i < context.list.commands.size(); ++i) context.list.commands[i].blend = blend;
 }

@@ -17,6 +17,7 @@ class SpriteRenderer : public Renderer {
   Color color;
   SpriteDrawMode drawMode = SpriteDrawMode::Simple;
   Vector2 size{1, 1};  ///< drawn size in world units when sliced
+  BlendMode blend = BlendMode::Alpha;
 
   /// The sprite's size in world units as it is drawn.
   Vector2 DrawnSize();

@@ -14,5 +14,12 @@ void TextMesh::Draw(const Affine2D& worldToScreen, DrawContext& context) {
   const float unitsPerFontPixel = characterSize / 10;
   const Affine2D toScreen =
       Affine2D::Scale(unitsPerFontPixel, unitsPerFontPixel).Then(LocalToWorld(transform())).Then(worldToScreen);
+  if (shadowColor.a > 0) {
+    const Affine2D shadowToScreen =
+        Affine2D::Translate(shadowOffset.x * fontSize, shadowOffset.y * fontSize).Then(toScreen);
+    Color shadow = shadowColor;
+    shadow.a *= color.a;
+    AppendGlyphsInColor(context.list, shadowToScreen, layout, shadow);
+  }
   AppendGlyphs(context.list, toScreen, layout, color);
 }

@@ -8,7 +8,8 @@
 
 /// Text in the world (floating numbers, labels on props), sorted with the sprites. A line of
 /// fontSize is fontSize × characterSize / 10 world units tall; the anchor says which point of
-/// the text block sits at the object's position, and lines line up the same way.
+/// the text block sits at the object's position, and lines line up the same way. A shadow
+/// keeps numbers readable over bright beams; it fades with the text's alpha.
 class TextMesh : public Renderer {
  public:
   std::string text;
@@ -18,6 +19,9 @@ class TextMesh : public Renderer {
   Color color;
   bool richText = true;
   float lineSpacing = 1;
+  Color shadowColor{0, 0, 0, 0};       ///< a copy drawn under the text; none while transparent
+  Vector2 shadowOffset{0.06f, -0.09f};  ///< of the font size, x right and y up
+
 
   void Draw(const Affine2D& worldToScreen, DrawContext& context) override;
 

@@ -40,7 +40,7 @@ void DrawListRenderer::Draw(const DrawList& list, int screenHeight) {
       continue;
     }
     const Rect& r = command.local;
-    AddQuad(textures.Get(command.texture), command.toScreen,
+    AddQuad(textures.Get(command.texture), command.blend, command.toScreen,
             {Vector2{r.xMin(), r.yMin()}, Vector2{r.xMax(), r.yMin()}, Vector2{r.xMax(), r.yMax()}, Vector2{r.xMin(), r.yMax()}},
             command.uv, color);
   }
@@ -63,7 +63,7 @@ void DrawListRenderer::AddGlyph(const DrawCommand& command, const Vertex& color)
   const int passes = command.bold ? 2 : 1;
   for (int pass = 0; pass < passes; ++pass) {
     const float dx = static_cast<float>(pass) * command.fontSize * kBoldOffset;
-    AddQuad(glyph.texture, command.toScreen,
+    AddQuad(glyph.texture, BlendMode::Alpha, command.toScreen,
             {Vector2{x0 + slantBottom + dx, y0}, Vector2{x1 + slantBottom + dx, y0}, Vector2{x1 + slantTop + dx, y1},
              Vector2{x0 + slantTop + dx, y1}},
             uv, color);
@@ -71,11 +71,12 @@ void DrawListRenderer::AddGlyph(const DrawCommand& command, const Vertex& color)
 }
 
 // Corners go lower-left, lower-right, upper-right, upper-left; v runs down from the top.
-void DrawListRenderer::AddQuad(SDL_Texture* texture, const Affine2D& toScreen, const std::array<Vector2, 4>& corners,
-                               Rect uv, const Vertex& color) {
-  if (texture != current || vertices.size() >= kBatchVertices) {
+void DrawListRenderer::AddQuad(SDL_Texture* texture, BlendMode blend, const Affine2D& toScreen,
+                               const std::array<Vector2, 4>& corners, Rect uv, const Vertex& color) {
+  if (texture != current || blend != currentBlend || vertices.size() >= kBatchVertices) {
     Flush();
     current = texture;
+    currentBlend = blend;
   }
   const std::array<Vector2, 4> texCoords{Vector2{uv.xMin(), uv.yMax()}, Vector2{uv.xMax(), uv.yMax()},
                                          Vector2{uv.xMax(), uv.yMin()}, Vector2{uv.xMin(), uv.yMin()}};
@@ -92,8 +93,13 @@ void DrawListRenderer::AddQuad(SDL_Texture* texture, const Affine2D& toScreen, c
   for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
 }
 
+// The blend mode belongs to the texture in SDL, so it is set for each batch: a picture may be
+// drawn as light in one place and painted in another.
 void DrawListRenderer::Flush() {
   if (vertices.empty()) return;
+  if (current) {
+    SDL_SetTextureBlendMode(current, currentBlend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  }
   SDL_RenderGeometry(renderer, current, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                      static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
   vertices.clear();

@@ -11,7 +11,8 @@ class FontAtlas;
 class TextureStore;
 
 /// Draws a frame's DrawList with SDL_RenderGeometry: consecutive commands on the same texture
-/// (sprites of one picture, or all glyphs of an atlas page) go out as one batch.
+/// (sprites of one picture, or all glyphs of an atlas page) with the same blend mode go out as
+/// one batch.
 class DrawListRenderer {
  public:
   DrawListRenderer(SDL_Renderer* renderer, TextureStore& textures, FontAtlas* font);
@@ -25,8 +26,8 @@ class DrawListRenderer {
   };
 
  private:
-  void AddQuad(SDL_Texture* texture, const Affine2D& toScreen, const std::array<Vector2, 4>& corners, Rect uv,
-               const Vertex& color);
+  void AddQuad(SDL_Texture* texture, BlendMode blend, const Affine2D& toScreen, const std::array<Vector2, 4>& corners,
+               Rect uv, const Vertex& color);
   void AddGlyph(const DrawCommand& command, const Vertex& color);
   void Flush();
 
@@ -34,6 +35,7 @@ class DrawListRenderer {
   TextureStore& textures;
   FontAtlas* font;
   SDL_Texture* current = nullptr;
+  BlendMode currentBlend = BlendMode::Alpha;
   std::vector<Vertex> vertices;
   std::vector<int> indices;
   float flipHeight = 0;

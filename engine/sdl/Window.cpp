@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <ctime>
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
@@ -39,6 +40,7 @@ struct Window::Impl {
   std::unique_ptr<EventPump> events;
   DrawList list;
   uint64_t lastFrame = 0;
+  WindowFrameTimes times;
 
   Impl(Engine& engine, WindowOptions options) : engine(engine), options(std::move(options)) {}
   ~Impl();
@@ -157,8 +159,19 @@ Window::Window(std::unique_ptr<Impl> impl) : impl(std::move(impl)) {}
 
 Window::~Window() = default;
 
+namespace {
+
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+}  // namespace
+
 bool Window::RunFrame() {
   Engine& engine = impl->engine;
+  const double start = ThreadCpuSeconds();
   impl->events->Pump();
   if (engine.hasQuit()) return false;
   impl->events->SetTextInput(engine.HasSubsystem<EventSystem>() && engine.Subsystem<EventSystem>().WantsTextInput());
@@ -168,13 +181,18 @@ bool Window::RunFrame() {
     SDL_WaitEventTimeout(nullptr, 100);
     return true;
   }
+  const double gameDone = ThreadCpuSeconds();
   impl->Draw();
+  const double drawn = ThreadCpuSeconds();
   SDL_RenderPresent(impl->renderer);
+  impl->times = {gameDone - start, drawn - gameDone, ThreadCpuSeconds() - drawn};
   impl->Pace();
   return true;
 }
 
 bool Window::SaveScreenshot(const std::string& path) { return impl->Capture(path); }
+
+const WindowFrameTimes& Window::LastFrameTimes() const { return impl->times; }
 
 int RunWindowLoop(Engine& engine, const WindowOptions& options) {
   std::unique_ptr<Window> window = Window::Open(engine, options);

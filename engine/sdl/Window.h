@@ -16,6 +16,15 @@ struct WindowOptions {
   int64_t maxFrames = 0;        ///< RunWindowLoop stops after this many frames; 0 runs until quit
 };
 
+/// Where the last frame's CPU time went, in seconds of the calling thread: the game's frame
+/// (events and the engine's frame), turning the world and the interface into draw calls
+/// handed to SDL, and presenting them, which is where the graphics driver does its work.
+struct WindowFrameTimes {
+  double game = 0;
+  double draw = 0;
+  double present = 0;
+};
+
 /// The SDL2 window: it opens the window and renderer, loads the font, installs the real font
 /// metrics, the screenshot handler and SDL_mixer in the engine, and runs frames: events in,
 /// one engine frame, the world and the canvases drawn, paced to Screen::targetFrameRate.
@@ -33,6 +42,8 @@ class Window {
   /// Draws the current state and writes it to a PNG; the engine's Screen::SaveScreenshot
   /// lands here while the window is open.
   bool SaveScreenshot(const std::string& path);
+  /// The CPU time of the last frame RunFrame drew.
+  const WindowFrameTimes& LastFrameTimes() const;
 
  private:
   struct Impl;

@@ -84,7 +84,7 @@ void SoundManager::StartClip(AudioSource& channel, std::string_view path, bool l
   channel.loop = loop;
   channel.SetVolume(volume);
   channel.Play();
-  recentSounds.emplace_back(path);
+  recentSounds.Add(path);
 }
 
 void SoundManager::StopSound() {
@@ -144,4 +144,4 @@ void SoundManager::ClearMusicAudioClip() {
   if (musicChannel) musicChannel->clip.clear();
 }
 
-std::vector<std::string> SoundManager::TakeRecentSounds() { return std::exchange(recentSounds, {}); }
+std::vector<std::string> SoundManager::TakeRecentSounds() { return recentSounds.Take(); }

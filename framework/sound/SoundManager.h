@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/RecentNames.h"
 #include "framework/Singleton.h"
 
 class AudioSource;
@@ -59,7 +60,7 @@ class SoundManager : public Singleton<SoundManager> {
   void ClearAllAudioClip();
   void ClearMusicAudioClip();
 
-  /// The clip names started since the previous call, oldest first; clears the list.
+  /// The clip names started since the previous call, oldest first (the last 512); clears the list.
   std::vector<std::string> TakeRecentSounds();
 
  private:
@@ -67,5 +68,5 @@ class SoundManager : public Singleton<SoundManager> {
   void SetEffectsMuted(bool muted);
   void StartClip(AudioSource& channel, std::string_view path, bool loop, float volume);
 
-  std::vector<std::string> recentSounds;
+  RecentNames recentSounds;
 };

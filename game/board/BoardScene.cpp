@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/board/BoardBackdrop.h"
 #include "game/board/BoardTemplates.h"
 #include "game/board/GameCamera.h"
 #include "game/board/GamePlay.h"
@@ -14,6 +15,9 @@
 namespace {
 
 constexpr float kCameraZ = -10;
+// Behind everything on the board: the tray sits at 0, the slots and lines above it.
+constexpr int kSkyOrder = -100;
+constexpr int kPlateOrder = -50;
 
 Transform& Node(Scene& scene, std::string name, Transform* parent) {
   return scene.CreateObject(std::move(name), parent).transform();
@@ -76,6 +80,22 @@ LightBoard& BuildLightBoard(Scene& scene, const BoardScreenArea& area) {
   return board;
 }
 
+SpriteRenderer& AddBackdropSprite(Scene& scene, const char* name, Transform& parent, const char* path, int order) {
+  auto& sprite = scene.CreateObject(name, &parent).AddComponent<SpriteRenderer>();
+  sprite.sprite = Sprite{path};
+  sprite.drawMode = SpriteDrawMode::Sliced;
+  sprite.sortingOrder = order;
+  return sprite;
+}
+
+void BuildBackdrop(Scene& scene, Camera& camera) {
+  GameObject& object = scene.CreateObject("BoardBackdrop");
+  auto& backdrop = object.AddComponent<BoardBackdrop>();
+  backdrop.camera = &camera;
+  backdrop.sky = &AddBackdropSprite(scene, "Sky", object.transform(), "Sprites/Board/BoardBackground", kSkyOrder);
+  backdrop.plate = &AddBackdropSprite(scene, "Plate", object.transform(), "Sprites/Board/Frame", kPlateOrder);
+}
+
 GamePlay& BuildGamePlay(Scene& scene) {
   GamePlay& gamePlay = BuildManager<GamePlay>(scene, "GamePlay");
   Transform& root = gamePlay.transform();
@@ -99,6 +119,7 @@ BoardSceneObjects BuildBoardScene(Scene& scene, const BoardScreenArea& area) {
   GameCamera& gameCamera = BuildCamera(scene, camera);
   LightBoard& lightBoard = BuildLightBoard(scene, area);
   GamePlay& gamePlay = BuildGamePlay(scene);
+  BuildBackdrop(scene, *camera);
   gameCamera.gameObject().SetActive(true);
   lightBoard.gameObject().SetActive(true);
   gamePlay.gameObject().SetActive(true);

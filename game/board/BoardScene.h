@@ -24,8 +24,9 @@ struct BoardSceneObjects {
 };
 
 /// Builds the board's part of the game scene: the world camera with GameCamera (portrait),
-/// LightBoard with its screen markers, corner nodes, tray sprite, roots and templates, and
-/// GamePlay with its roots and templates. Each manager is built inactive, linked, registered
-/// as its type's singleton instance and then activated. Call it before the game manager is
-/// activated, so the camera is sized before the board is laid out.
+/// LightBoard with its screen markers, corner nodes, tray sprite, roots and templates,
+/// GamePlay with its roots and templates, and the backdrop (night sky and the board's plate).
+/// Each manager is built inactive, linked, registered as its type's singleton instance and
+/// then activated. Call it before the game manager is activated, so the camera is sized
+/// before the board is laid out.
 BoardSceneObjects BuildBoardScene(Scene& scene, const BoardScreenArea& area = {});

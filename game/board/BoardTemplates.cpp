@@ -25,14 +25,18 @@ namespace BoardTemplates {
 
 namespace {
 
-// Drawing order on the board, back to front; the tray sprite under the slots stays at 0.
-enum Sorting { kSlot = 1, kGrid = 2, kEdge = 3, kBeam = 5, kMergeTip = 9, kPropBody = 10,
+// Drawing order on the board, back to front; the tray sprite under the slots stays at 0. The
+// beams' halos and cores have orders of their own, so that each set goes out as one batch
+// however many beams fly.
+enum Sorting { kSlot = 1, kGrid = 2, kEdge = 3, kBeamGlow = 5, kBeamCore = 6, kMergeTip = 9, kPropBody = 10,
                kPropIcon = 11, kPropText = 12, kFlyText = 20 };
 
 constexpr Color kTextColor{1, 1, 1, 1};
 constexpr Color kFlyTextColor{1.00f, 0.86f, 0.35f, 1};
+constexpr Color kFlyTextShadow{0.02f, 0.03f, 0.08f, 0.85f};
 
 constexpr Vector2 kBeamBox{0.1f, 0.1f};
+constexpr float kBeamLength = 0.8f;  // of a cell
 
 int Layer(std::string_view name) { return PhysicsLayers::LayerFromName(name); }
 
@@ -69,8 +73,11 @@ Template Beam() {
             object.AddComponent<BoxCollider2D>().size = kBeamBox;
             auto& beam = object.AddComponent<GamePlayLight>();
             const float c = Cell();
-            beam.lightSpriteR2 = &AddSprite(Child(object, "Glow"), "Sprites/Board/BeamGlow", kBeam, Square(0.7f * c));
-            beam.lightSpriteR = &AddSprite(Child(object, "Core"), "Sprites/Board/Beam", kBeam, {0.2f * c, 0.5f * c});
+            beam.lightSpriteR2 = &AddSprite(Child(object, "Glow"), "Sprites/Board/BeamGlow", kBeamGlow, Square(0.7f * c));
+            beam.lightSpriteR2->blend = BlendMode::Additive;
+            beam.lightSpriteR =
+                &AddSprite(Child(object, "Core"), "Sprites/Board/Beam", kBeamCore, {0.25f * kBeamLength * c, kBeamLength * c});
+            beam.lightSpriteR->blend = BlendMode::Additive;
           }};
 }
 
@@ -80,7 +87,7 @@ Template LightSource(const Template& beam) {
             AddSprite(object, "Sprites/Board/LightSource", kEdge + 1, Square(0.8f * c));
             GameObject& redPoint = Child(object, "RedPoint");
             redPoint.transform().localPosition = {0, -0.12f * c, 0};
-            AddSprite(redPoint, "Sprites/Board/LaunchFlash", kEdge + 2, Square(0.6f * c));
+            AddSprite(redPoint, "Sprites/Board/LaunchFlash", kEdge + 2, Square(0.6f * c)).blend = BlendMode::Additive;
             redPoint.SetActive(false);
             auto& source = object.AddComponent<::LightSource>();
             source.lightPrefab = beam;
@@ -110,7 +117,7 @@ Template Prop() {
             GameObject& label = Child(object, "Text");
             label.transform().localPosition = {0, -0.26f * side, 0};  // on the tile's value band
             auto& text = label.AddComponent<TextMesh>();
-            text.fontSize = 16 * side;
+            text.fontSize = 22 * side;
             text.color = kTextColor;
             text.sortingOrder = kPropText;
             prop.text = &text;
@@ -144,6 +151,7 @@ Template FlyText() {
             auto& text = object.AddComponent<TextMesh>();
             text.fontSize = 26;
             text.color = kFlyTextColor;
+            text.shadowColor = kFlyTextShadow;
             text.sortingOrder = kFlyText;
             object.AddComponent<LightFlyText>().textMesh = &text;
           }};

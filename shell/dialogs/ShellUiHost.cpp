@@ -1,6 +1,5 @@
 #include "shell/dialogs/ShellUiHost.h"
 
-
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "shell/dialogs/UIManagerShellUi.h"
@@ -47,6 +46,12 @@ ThanksUI* ShellUiHost::thanksUI() {
 }
 
 MessageBoxState ShellUiHost::messageBox() const {
-  const ShellUi* ui = current();
-  return ui ? ui->messageBox() : MessageBoxState{};
+  if (const ShellUi* ui = current()) {
+    if (MessageBoxState state = ui->messageBox(); state.shown) return state;
+  }
+  // A box shown before the game's interface took over (the offline start) stays up over it.
+  for (auto it = attached.rbegin(); it != attached.rend(); ++it) {
+    if (MessageBoxState state = (*it)->messageBox(); state.shown) return state;
+  }
+  return {};
 }

@@ -25,7 +25,8 @@ class ShellUiHost : public EngineSubsystem {
   void ShowFlyTip(const std::string& tip, float durTime);
   Sprite GetGameIcon(const std::string& iconName);
   ThanksUI* thanksUI();
-  /// The box of the current interface; not shown when there is none.
+  /// The box of the current interface, else the latest attached interface's box that is still
+  /// shown; not shown when there is none.
   MessageBoxState messageBox() const;
 
  private:

@@ -168,20 +168,22 @@ std::string HYKBManager::NewMillisecondId() {
   return std::to_string(ms);
 }
 
-void HYKBManager::InitTextFileDir() {
+bool HYKBManager::InitTextFileDir() {
   const std::string root = storageRoot.empty() ? IdFileStorage::ExternalStorageRoot() : storageRoot;
   if (root.empty()) {
     Log::Warning("no external storage root is known; the id file stays unavailable");
-    return;
+    return false;
   }
   fileDir = root + "/zozaverid";
   txtDir = fileDir + "/korvo.txt";
   Log::Debug("fileDir : " + fileDir);
   Log::Debug("txtDir : " + txtDir);
+  return true;
 }
 
+// Without a storage root the default paths would put the file at the file system's root.
 void HYKBManager::InitTxtFile() {
-  InitTextFileDir();
+  if (!InitTextFileDir()) return;
   bool created = false;
   std::string error;
   if (!IdFileStorage::EnsureFolder(fileDir, created, error)) {

@@ -70,8 +70,9 @@ class HYKBManager : public Singleton<HYKBManager> {
   /// Checks a HYKB gift key; `successCallBack` runs when the service accepts it.
   void UseActivityKey(const std::string& activityKey, bool havePermission, std::function<void()> successCallBack);
   void PlayMovie();
-  /// Works out fileDir and txtDir below the external storage root.
-  void InitTextFileDir();
+  /// Works out fileDir and txtDir below the external storage root; false, with a warning and
+  /// the paths unchanged, when no root is known.
+  bool InitTextFileDir();
 
  private:
   void PlayVideo(IntroPlayer& player);

@@ -2,11 +2,19 @@
 
 #include "ShellTestSupport.h"
 #include "engine/input/EventSystem.h"
+#include "engine/resources/Resources.h"
+#include "game/core/tables/TableLoader.h"
 #include "scenes/LogoScene.h"
+#include "scenes/SceneChain.h"
 #include "shell/bootstrap/Main.h"
 #include "shell/bootstrap/SceneDirectory.h"
 #include "shell/bootstrap/ShellDump.h"
 #include "shell/dialogs/StartupUi.h"
+#include "shell/giftcode/GiftCodeManager.h"
+#include "shell/giftcode/GiftCodeUI.h"
+#include "shell/launcher/HYKBManager.h"
+#include "shell/sdk/SDKManagerV2.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -89,6 +97,39 @@ TEST(SceneChain, SplashFilmPlaysToItsEndOrUntilTouched) {
     f.RunSeconds(1.7);  // four frames at two a second
     EXPECT_EQ(f.Active(), "Launcher");
   }
+}
+
+// The app's chain with the real launcher and game scenes, offline: the shell's objects and the
+// launcher's manager live on in the game, whose interface has the shell's panels, and the
+// start-up box stays reported over the game's interface.
+TEST(SceneChain, RealChainReachesTheGameKeepingTheShellAndTheLauncher) {
+  ChainFixture f;
+  GameTables tables;
+  std::string error;
+  ASSERT_TRUE(LoadGameTables(Resources(f.engine->Assets().root()), tables, error)) << error;
+  RegisterSceneChain(SceneDirectory::Get(), f.settings, GameSceneSetup{tables});
+  f.platform().SetForcedOffline(true);
+  f.env.Set("BEAMORA_LANGUAGE", "English");
+  ShellUiHost::Get().Detach(f.ui);
+  ASSERT_TRUE(SceneDirectory::Get().LoadScene("Logo"));
+  for (int frame = 0; frame < 200 && !GameSceneRunning(*f.engine); ++frame) f.engine->Frame(0.05);
+  ASSERT_TRUE(GameSceneRunning(*f.engine));
+
+  Scene& kept = f.engine->PersistentScene();
+  EXPECT_EQ(&Main::Instance().gameObject().scene(), &kept);
+  ASSERT_TRUE(HYKBManager::HasInstance());
+  EXPECT_EQ(&HYKBManager::Instance().gameObject().scene(), &kept);
+  auto* giftCode = dynamic_cast<GiftCodeUI*>(UIManager::Instance().giftCodeUI);
+  ASSERT_NE(giftCode, nullptr);
+  // Laid out in the interface's root like the letter, not left where the template built it.
+  for (BasePanelUI* panel : {UIManager::Instance().thanksUI, UIManager::Instance().giftCodeUI}) {
+    EXPECT_EQ(panel->transform().localPosition, Vector3::Zero()) << panel->gameObject().name();
+  }
+  EXPECT_TRUE(GiftCodeManager::HasInstance());
+  EXPECT_NE(SDKManagerV2::Instance().privacyUI, nullptr);
+  const MessageBoxState box = ShellUiHost::Get().messageBox();
+  EXPECT_TRUE(box.shown);
+  EXPECT_EQ(box.buttons, std::vector<std::string>{"OK"});
 }
 
 }  // namespace

@@ -49,32 +49,37 @@ void DrawCell(Canvas& canvas) {
   p.Stroke(Grow(cell, -0.5f), 1, WithAlpha(kWhite, 0.05f));
 }
 
-// A thin soft line of the grid: sliced, it is stretched along the line and squeezed across it.
+// A grid line: drawn a couple of pixels thick, so the picture is one even colour; any soft
+// edge would be all that is left of it once squeezed across the line.
 void DrawGridLine(Canvas& canvas) {
-  Painter p(canvas, 8);
-  p.SoftFill(Box({4, 4}, {1.6f, 1.6f}), 1.3f, WithAlpha(Hex(0x7E92E6), 0.5f));
+  Painter p(canvas, 4);
+  p.Fill(Box({2, 2}, {4, 4}), WithAlpha(Hex(0x8397F0), 0.42f));
 }
 
-// A board edge: a brighter line with a white core.
+// A board edge: as thin as a grid line and one even colour for the same reason, but brighter.
 void DrawBoundary(Canvas& canvas) {
-  Painter p(canvas, 12);
-  p.SoftFill(Box({6, 6}, {3.2f, 3.2f}), 2.2f, WithAlpha(Hex(0x6C8CFF), 0.55f));
-  p.SoftFill(Box({6, 6}, {1.3f, 1.3f}), 0.9f, Hex(0xDDE6FF));
+  Painter p(canvas, 4);
+  p.Fill(Box({2, 2}, {4, 4}), WithAlpha(Hex(0xB8C8FF), 0.95f));
 }
 
-// The beam: a short capsule with a white core, tinted with the hue of the last prop it passed.
-// It points up; turned beams are turned with it.
+// The beam: a streak of light, brightest in the middle and fading towards both ends, white so
+// the game tints it with the hue of the last prop it passed and adds it to the picture as
+// light. It runs along y; as beams are turned either way, it looks the same both ways.
 void DrawBeam(Canvas& canvas) {
-  Painter p(canvas, 24);
-  const Shape core = Capsule({12, 16}, {12, 48}, 3.4f);
-  p.Glow(core, 10, kWhite, 0.5f);
-  p.Glow(core, 4, kWhite, 0.8f);
-  p.Fill(core, kWhite);
+  Painter p(canvas, 32);
+  const std::vector<Stop> fade{{0, WithAlpha(kWhite, 0)}, {0.5f, kWhite}, {1, WithAlpha(kWhite, 0)}};
+  p.Fill(Capsule({16, 10}, {16, 118}, 7), Linear({0, 4}, {0, 124}, fade), 0.45f);
+  const Shape core = Capsule({16, 14}, {16, 114}, 2.6f);
+  p.Glow(core, 5, kWhite, 0.4f);
+  p.Fill(core, Linear({0, 12}, {0, 116}, fade));
+  p.Glow(Circle({16, 64}, 3), 10, kWhite, 0.8f);
+  p.Fill(Circle({16, 64}, 3.8f), kWhite);
 }
 
+// The halo around a beam's head: soft light fading out from the middle.
 void DrawBeamGlow(Canvas& canvas) {
   Painter p(canvas, 64);
-  p.Glow(Circle({32, 32}, 1), 31, kWhite, 0.55f);
+  p.Glow(Circle({32, 32}, 2), 30, kWhite, 0.5f);
 }
 
 // A light source standing on the bottom edge (the picture's centre sits on the edge): a dark
@@ -137,11 +142,11 @@ void DrawTraySlot(Canvas& canvas) {
            Linear({0, 14}, {0, 146}, WithAlpha(Hex(0x2A3570), 0.5f), WithAlpha(Hex(0x7F92E6), 0.35f)));
 }
 
-// The tray under the bottom slots: a raised panel.
+// The tray under the bottom slots: a raised panel reaching almost to the picture's edges, as
+// the tray is drawn only a hair wider than its outer slots.
 void DrawTrayBackground(Canvas& canvas) {
   Painter p(canvas, 96);
-  const Shape tray = Box({48, 48}, {41, 41}, 18);
-  p.Shadow(tray, {0, 3}, 4, 0.55f);
+  const Shape tray = Box({48, 48}, {46.5f, 46.5f}, 16);
   p.Fill(tray, Linear({0, 7}, {0, 89}, Hex(0x1A2250), Hex(0x0E1330)));
   p.InnerGlow(tray, 12, Hex(0x3344A0), 0.3f);
   p.Stroke(Grow(tray, -0.6f), 1.2f,
@@ -175,9 +180,9 @@ void AddBoardSprites(std::vector<SpriteDef>& out) {
   out.push_back({"Sprites/Board/BoardBackground", 288, 512, {}, true, DrawBackground});
   out.push_back({"Sprites/Board/Frame", 96, 96, {32, 32, 32, 32}, false, DrawFrame});
   out.push_back({"Sprites/Board/Cell", 96, 96, {}, false, DrawCell});
-  out.push_back({"Sprites/Board/GridLine", 8, 8, {3, 3, 3, 3}, false, DrawGridLine});
-  out.push_back({"Sprites/Board/Boundary", 12, 12, {5, 5, 5, 5}, false, DrawBoundary});
-  out.push_back({"Sprites/Board/Beam", 24, 64, {}, false, DrawBeam});
+  out.push_back({"Sprites/Board/GridLine", 4, 4, {}, false, DrawGridLine});
+  out.push_back({"Sprites/Board/Boundary", 4, 4, {}, false, DrawBoundary});
+  out.push_back({"Sprites/Board/Beam", 32, 128, {}, false, DrawBeam});
   out.push_back({"Sprites/Board/BeamGlow", 64, 64, {}, false, DrawBeamGlow});
   out.push_back({"Sprites/Board/LightSource", 96, 96, {}, false, DrawLightSource});
   out.push_back({"Sprites/Board/LaunchFlash", 64, 64, {}, false, DrawLaunchFlash});

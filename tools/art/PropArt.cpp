@@ -66,7 +66,7 @@ void DrawProp(Canvas& canvas, Kind kind, Rgba hue) {
   Painter p(canvas, 160);
   const Shape tile = Box({80, 80}, {64, 64}, 26);
   Style::GlassPlate(p, tile, 16, 144, Lighten(hue, 0.45f), 0.32f);
-  const Shape band = Box({80, 122}, {50, 15}, 13);
+  const Shape band = Box({80, 122}, {56, 16}, 14);
   p.Fill(band, WithAlpha(Palette::kInk, 0.72f));
   p.Stroke(Grow(band, -0.5f), 1, WithAlpha(Lighten(hue, 0.6f), 0.14f));
   Canvas symbol(canvas.Width(), canvas.Height());

@@ -1,11 +1,11 @@
 #include "tools/sim/GameOperations.h"
 
-#include <string>
+#include <utility>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "framework/sound/SoundManager.h"
-#include "game/board/GamePlay.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/EventSystem.h"
+#include "engine/ui/Button.h"
 #include "game/board/Prop.h"
 #include "game/board/PropDrop.h"
 #include "game/board/PropSlot.h"
@@ -13,174 +13,153 @@
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/MissionData.h"
 #include "game/core/PlayerData.h"
-#include "tools/sim/LevelRing.h"
+#include "ui/MessageBoxUI.h"
+#include "ui/UIManager.h"
+#include "ui/main/BMMainPanel.h"
+#include "ui/main/BMRedPointCtrl.h"
+#include "ui/main/BMUIManager.h"
+#include "ui/panels/BMBotsPanel.h"
+#include "ui/panels/BMLevelPanel.h"
+#include "ui/panels/BMMissionPanel.h"
+#include "ui/panels/BMMissionPanelItem.h"
+#include "ui/panels/BMNextLevelTipPanel.h"
+#include "ui/panels/BMUpgradeItem.h"
+#include "ui/panels/BMUpgradePanel.h"
+#include "ui/panels/BotsPanelItem.h"
+#include "ui/panels/LevelPanelItem.h"
 
 namespace {
 
-constexpr float kTipSeconds = 2;
+// A tap on the button as a finger makes it; false when the button is missing, hidden or
+// disabled.
+bool Click(Button* button) {
+  if (!button || !button->IsInteractable()) return false;
+  return Engine::Get().Subsystem<EventSystem>().Click(button->gameObject());
+}
 
-void Play(SoundType sound) { SoundManager::Instance().PlayAudio(ToName(sound), false, 1); }
+bool Shown(const GameObject* object) { return object && object->activeSelf(); }
 
 }  // namespace
 
 PlayerData& GameOperations::Player() const { return *data.playerData; }
 
-void GameOperations::Refuse(std::string_view tip) {
-  Play(SoundType::Error);
-  data.View().ShowFlyTip(std::string(tip), kTipSeconds);
+bool GameOperations::MissionDotOn() const { return panels.redPointCtrl && Shown(panels.redPointCtrl->missionPoint); }
+
+bool GameOperations::BotsDotOn() const { return panels.redPointCtrl && Shown(panels.redPointCtrl->botsPoint); }
+
+bool GameOperations::Open(BasePanelV2* panel, Button* BMMainPanel::*opener) {
+  if (!panel || !panels.bmMainPanel) return false;
+  if (openPanel == panel) return true;
+  ClosePanel();
+  if (!Click(panels.bmMainPanel->*opener)) return false;
+  openPanel = panel;
+  return true;
+}
+
+void GameOperations::ClosePanel() {
+  BasePanelV2* panel = std::exchange(openPanel, nullptr);
+  if (!panel) return;
+  Click(panel->btnClose);
+  // The next-level tip's close button goes back to the level panel.
+  if (panel == panels.nextLevelPanel && panels.levelPanel) Click(panels.levelPanel->btnClose);
 }
 
 bool GameOperations::BuyNewProp() {
-  if (!gamePlay.CanAddNewBaseProp()) {
-    Refuse("道具已经满了");
-    return false;
-  }
-  PlayerData& player = Player();
-  if (!player.UseGold(player.newPropCost)) {
-    Refuse("金币数量不足");
-    return false;
-  }
-  gamePlay.AddNewBaseProp();
-  player.UpgradeNewProp();
-  data.View().UpdateGoldCount();
-  Play(SoundType::NewProp);
-  return true;
+  ClosePanel();
+  if (!panels.bmMainPanel) return false;
+  const int purchases = Player().level_newProp;
+  Click(panels.bmMainPanel->newPropBtn);
+  return Player().level_newProp != purchases;
 }
 
-bool GameOperations::IsMaxLevel(UpgradeType row) const {
-  const PlayerData& player = Player();
-  const LevelDBData* level = player.curLevelDBData;
-  if (!level) return true;
+BMUpgradeItem* GameOperations::UpgradeRow(UpgradeType row) {
+  BMUpgradePanel* panel = panels.upgradePanel;
+  if (!Open(panel, &BMMainPanel::upgradeBtn)) return nullptr;
   switch (row) {
-    case UpgradeType::MoveSpeed: return player.level_moveSpeed >= level->movespeedmaxlevel;
-    case UpgradeType::CreateSpeed: return player.level_createSpeed >= level->createspeedmaxlevel;
-    case UpgradeType::NewLight: return player.level_lightCount >= level->newlightsourcemaxlevel;
-    case UpgradeType::BaseIncome:
-    case UpgradeType::NewProp: return false;
+    case UpgradeType::BaseIncome: return panel->item_baseIncome;
+    case UpgradeType::MoveSpeed: return panel->item_moveSpeed;
+    case UpgradeType::CreateSpeed: return panel->item_createSpeed;
+    case UpgradeType::NewLight: return panel->item_newLight;
+    case UpgradeType::NewProp: return nullptr;
   }
-  return false;
+  return nullptr;
 }
 
-BigNumber GameOperations::UpgradeCost(UpgradeType row) const {
-  const PlayerData& player = Player();
-  switch (row) {
-    case UpgradeType::BaseIncome: return player.incomeUpCost;
-    case UpgradeType::MoveSpeed: return player.moveSpeedUpCost;
-    case UpgradeType::CreateSpeed: return player.createSpeedUpCost;
-    case UpgradeType::NewLight: return player.newLightCost;
-    case UpgradeType::NewProp: return player.newPropCost;
-  }
-  return BigNumber::Zero;
+GameOperations::UpgradeOffer GameOperations::LookAtUpgrade(UpgradeType row) {
+  const BMUpgradeItem* item = UpgradeRow(row);
+  return item ? UpgradeOffer{item->cost, item->isMaxLevel} : UpgradeOffer{};
 }
 
 bool GameOperations::BuyUpgrade(UpgradeType row) {
-  if (IsMaxLevel(row)) {
-    Refuse("满级");
-    return false;
+  BMUpgradeItem* item = UpgradeRow(row);
+  if (!item) return false;
+  const BigNumber gold = Player().goldCount;
+  Click(item->upgradeBtn);
+  return Player().goldCount < gold;
+}
+
+GameOperations::LevelMap GameOperations::LookAtLevels() {
+  LevelMap map;
+  BMLevelPanel* panel = panels.levelPanel;
+  if (!Open(panel, &BMMainPanel::levelBtn)) return map;
+  for (const LevelPanelItem* item : panel->itemList) {
+    if (Shown(item->lockObj)) map.unlockable.push_back(item->curIndex);
   }
-  PlayerData& player = Player();
-  if (!player.UseGold(UpgradeCost(row))) {
-    Refuse("金币数量不足");
-    return false;
-  }
-  switch (row) {
-    case UpgradeType::BaseIncome: player.UpgradeBaseIncome(); break;
-    case UpgradeType::MoveSpeed: player.UpgradeMoveSpeed(); break;
-    case UpgradeType::CreateSpeed: player.UpgradeCreateSpeed(); break;
-    case UpgradeType::NewLight: player.UpgradeLightCount(); break;
-    case UpgradeType::NewProp: player.UpgradeNewProp(); break;
-  }
-  Play(SoundType::Upgrade);
-  return true;
+  map.unlockCost = Player().nextLevelUnLockCost;
+  map.finalOffered = Shown(panel->finalRoot) && Shown(panel->finalLock);
+  map.finalCost = panel->finalCost;
+  return map;
 }
 
 bool GameOperations::HasNextLevel() const { return data.GetLevelDBData(Player().curLevelId + 1) != nullptr; }
 
-std::vector<int> GameOperations::UnlockablePositions() const {
-  return LevelRing::UnlockablePositions(Engine::Get().Prefs());
-}
-
 bool GameOperations::UnlockNextLevel(int position) {
-  PlayerData& player = Player();
-  // A ring position past the last level row would start a level the game has no data for.
-  if (!HasNextLevel()) {
-    Log::Warning("level " + std::to_string(player.curLevelId) + " is the last one; nothing to unlock");
-    return false;
-  }
-  const BigNumber cost = player.nextLevelUnLockCost;
-  if (!(player.goldCount >= cost)) {
-    Refuse("金币数量不足");
-    return false;
-  }
-  Play(SoundType::BtnClick);
-  // The next-level tip's confirm button.
-  Play(SoundType::BtnClick);
-  if (!player.UseGold(cost)) {
-    Log::Error("金币不足");
-    return false;
-  }
-  Log::Info("下一关-----------");
-  data.AddMissionValue(MissionType::Level, player.curLevelId);
-  gamePlay.NextLevelResetGamePlay();
-  player.NextLevelResetPlayerData();
-  LevelRing::MarkOpen(Engine::Get().Prefs(), position, player.curLevelId);
+  BMLevelPanel* panel = panels.levelPanel;
+  BMNextLevelTipPanel* tip = panels.nextLevelPanel;
+  if (!tip || !Open(panel, &BMMainPanel::levelBtn)) return false;
+  if (position < 0 || static_cast<size_t>(position) >= panel->itemList.size()) return false;
+  const int level = Player().curLevelId;
+  Click(panel->itemList[static_cast<size_t>(position)]->levelBtn);
+  // The position's button opens the tip for itself and closes the level panel, or refuses.
+  if (!tip->IsShow() || tip->curIndex != position) return false;
+  openPanel = tip;
+  Click(tip->nextBtn);
+  if (Player().curLevelId == level) return false;
+  openPanel = nullptr;  // a confirmed tip closes itself
   return true;
-}
-
-bool GameOperations::FinalPurchaseOffered() const {
-  const PlayerData& player = Player();
-  return player.curLevelId >= kFinalLevel && !player.isFinal;
-}
-
-BigNumber GameOperations::FinalCost() {
-  BigNumber cost;
-  BigNumber::TryParse("800M", cost);
-  return cost;
 }
 
 bool GameOperations::FinalPurchase() {
-  PlayerData& player = Player();
-  if (player.curLevelId < kFinalLevel) {
-    Log::Warning("the final purchase is offered from level " + std::to_string(kFinalLevel) + " on");
-    return false;
-  }
-  if (player.isFinal) {
-    Refuse("已经通关");
-    return false;
-  }
-  if (!player.UseGold(FinalCost())) {
-    Refuse("金币数量不足");
-    return false;
-  }
-  Play(SoundType::BtnClick);
-  player.Final();
+  BMLevelPanel* panel = panels.levelPanel;
+  if (!Open(panel, &BMMainPanel::levelBtn)) return false;
+  const bool wasFinal = Player().isFinal;
+  Click(panel->finalBtn);
+  if (wasFinal || !Player().isFinal) return false;
+  if (MessageBoxUI* box = UIManager::Instance().messageBoxUI) Click(box->okButton);
   return true;
 }
 
-bool GameOperations::ClaimMission(MissionData& mission) {
-  switch (mission.missionState) {
-    case MissionState::Normal:
-      Refuse("任务暂未达成");
-      return false;
-    case MissionState::Reward:
-      Play(SoundType::GetGold);
-      return mission.GetReward();
-    case MissionState::Clear: return false;
+bool GameOperations::ClaimMission(const MissionData& mission) {
+  BMMissionPanel* panel = panels.missionPanel;
+  if (!Open(panel, &BMMainPanel::missionBtn)) return false;
+  for (BMMissionPanelItem* item : panel->itemList) {
+    if (item->missionData != &mission) continue;
+    const MissionState state = mission.missionState;
+    const int stage = mission.curLevel;
+    Click(item->getRewardBtn);
+    return mission.missionState != state || mission.curLevel != stage;
   }
   return false;
 }
 
-bool GameOperations::StartBot(BotsData& bot) {
-  switch (bot.botsState) {
-    case BotsState::Empty:
-      Play(SoundType::Upgrade);
-      return bot.UseBots();
-    case BotsState::InUse:
-      Refuse("使用中");
-      return false;
-    case BotsState::CD:
-      Refuse("冷却中");
-      return false;
+bool GameOperations::StartBot(const BotsData& bot) {
+  BMBotsPanel* panel = panels.botsPanel;
+  if (!Open(panel, &BMMainPanel::botsBtn)) return false;
+  for (BotsPanelItem* item : panel->itemList) {
+    if (item->botsData != &bot) continue;
+    const bool ready = bot.botsState == BotsState::Empty;
+    Click(item->useBtn);
+    return ready && bot.botsState == BotsState::InUse;
   }
   return false;
 }

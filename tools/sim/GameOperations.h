@@ -1,12 +1,16 @@
 #pragma once
 #include <array>
-#include <string_view>
 #include <vector>
 
 #include "game/core/BigNumber.h"
 #include "game/core/GameEnums.h"
 
+class BasePanelV2;
+class BMMainPanel;
+class BMUIManager;
+class BMUpgradeItem;
 class BotsData;
+class Button;
 class DataManagerBeamora;
 class GamePlay;
 class MissionData;
@@ -14,63 +18,86 @@ class PlayerData;
 class Prop;
 class PropSlot;
 
-/// The player's actions, each performed the way the game's own button or gesture performs it:
-/// the same checks in the same order, payment through PlayerData::UseGold, the same effects,
-/// mission counts, sounds and fly tips. Each returns whether it took effect; a refused action
-/// changes nothing but the sound and the tip the player would get. The simulator plays through
-/// these, and the panels can call the same steps.
+/// The simulated player's hands on the game scene's interface. Each action opens the pop-up a
+/// player would open, with its button on the main screen (closing the one open before, since a
+/// pop-up covers the screen), reads what the pop-up shows and clicks its button through the
+/// EventSystem: the panels' own handlers do the checks, the payment, the effects, the mission
+/// counts, the sounds and the tips. Each action returns whether it took effect; a refused one
+/// leaves only the sound and the tip the player would get. Dragging a prop goes through the
+/// prop's own drag handlers.
 class GameOperations {
  public:
   /// The upgrade panel's rows, in its order.
   static constexpr std::array<UpgradeType, 4> kUpgradeRows{UpgradeType::BaseIncome, UpgradeType::MoveSpeed,
                                                            UpgradeType::CreateSpeed, UpgradeType::NewLight};
-  /// The level from which the level panel offers the final purchase.
-  static constexpr int kFinalLevel = 10;
 
-  /// Links to the scene's data manager and play field; both must outlive the operations.
-  GameOperations(DataManagerBeamora& data, GamePlay& gamePlay) : data(data), gamePlay(gamePlay) {}
+  /// What an upgrade row shows.
+  struct UpgradeOffer {
+    BigNumber cost;
+    bool isMaxLevel = true;  ///< "满级", or the row is not built
+  };
+
+  /// What the level panel shows.
+  struct LevelMap {
+    std::vector<int> unlockable;  ///< ring positions showing a lock, in index order
+    BigNumber unlockCost;         ///< the price on those locks
+    bool finalOffered = false;    ///< the final purchase is shown and not made yet
+    BigNumber finalCost;
+  };
+
+  /// Links to the scene's data manager, play field and panel directory; all must outlive the
+  /// operations.
+  GameOperations(DataManagerBeamora& data, GamePlay& gamePlay, BMUIManager& panels)
+      : data(data), gamePlay(gamePlay), panels(panels) {}
 
   PlayerData& Player() const;
   DataManagerBeamora& Data() const { return data; }
   GamePlay& Field() const { return gamePlay; }
 
-  /// Main screen, buy button: a random prop of the level in the first free tray slot.
+  /// Main screen: the mission and bots alert dots.
+  bool MissionDotOn() const;
+  bool BotsDotOn() const;
+
+  /// Main screen, the buy button: true when a prop was bought.
   bool BuyNewProp();
 
-  /// Upgrade panel: whether the row's upgrade is at its highest level on this level.
-  bool IsMaxLevel(UpgradeType row) const;
-  /// Upgrade panel: the row's price.
-  BigNumber UpgradeCost(UpgradeType row) const;
-  /// Upgrade panel, a row's buy button.
+  /// Upgrade panel: what the row shows.
+  UpgradeOffer LookAtUpgrade(UpgradeType row);
+  /// Upgrade panel, the row's buy button: true when the gold paid for a step.
   bool BuyUpgrade(UpgradeType row);
 
-  /// Level panel: whether the level table has a level after the current one.
+  /// Level panel: the ring and the final area as shown.
+  LevelMap LookAtLevels();
+  /// Whether the level table has a level after the current one (the ring alone does not say).
   bool HasNextLevel() const;
-  /// Level panel: ring positions that can be unlocked now, in index order.
-  std::vector<int> UnlockablePositions() const;
-  /// Level panel, a ring position's button, then the next-level tip's confirm button: pays
-  /// the unlock price, counts the level mission, clears the board and starts the next level.
+  /// Level panel, a ring position's button, then the next-level tip's confirm button: true
+  /// when the next level started.
   bool UnlockNextLevel(int position);
-
-  /// Level panel: the final button is shown and the game is not completed yet.
-  bool FinalPurchaseOffered() const;
-  /// The price of the final purchase.
-  static BigNumber FinalCost();
-  /// Level panel, the final button: pays and marks the game completed.
+  /// Level panel, the final button, then the congratulation's button: true when the game got
+  /// completed.
   bool FinalPurchase();
 
-  /// Mission panel, a row's claim button.
-  bool ClaimMission(MissionData& mission);
-  /// Bots panel, a row's use button.
-  bool StartBot(BotsData& bot);
+  /// Mission panel, the mission's claim button: true when a stage was claimed.
+  bool ClaimMission(const MissionData& mission);
+  /// Bots panel, the bot's use button: true when the bot started.
+  bool StartBot(const BotsData& bot);
+
+  /// Closes the pop-up left open with its close button, as a player does before touching the
+  /// board.
+  void ClosePanel();
 
   /// The board's drag gesture: picks `prop` up, carries it over `target` and lets go there;
   /// the drop moves, merges or swaps exactly as a finger's drop does.
   bool DragProp(Prop& prop, PropSlot& target);
 
  private:
-  void Refuse(std::string_view tip);
+  /// Opens `panel` with the main screen's button `opener`, closing the pop-up open before;
+  /// false when the panel or the main screen is not built.
+  bool Open(BasePanelV2* panel, Button* BMMainPanel::*opener);
+  BMUpgradeItem* UpgradeRow(UpgradeType row);
 
   DataManagerBeamora& data;
   GamePlay& gamePlay;
+  BMUIManager& panels;
+  BasePanelV2* openPanel = nullptr;  ///< the pop-up this player opened and has not closed
 };

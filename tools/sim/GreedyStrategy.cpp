@@ -5,7 +5,6 @@
 #include "game/board/GamePlay.h"
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
-#include "tools/sim/GameOperations.h"
 
 namespace {
 
@@ -19,16 +18,30 @@ constexpr double kShareOfGap = 0.2;
 }  // namespace
 
 void GreedyStrategy::Act() {
+  LookAtPrices();
   ClaimMissions();
   StartBots();
-  Progress();
-  Spend();
+  Spend(Progress());
+  operations.ClosePanel();
   planner.Arrange();
+}
+
+void GreedyStrategy::LookAtPrices() {
+  const int level = operations.Player().curLevelId;
+  if (level == pricesLevel) return;
+  levels = operations.LookAtLevels();
+  ReadUpgrades();
+  pricesLevel = level;
+}
+
+void GreedyStrategy::ReadUpgrades() {
+  for (size_t i = 0; i < upgrades.size(); ++i) upgrades[i] = operations.LookAtUpgrade(GameOperations::kUpgradeRows[i]);
 }
 
 // A claim can leave the mission claimable again (the level mission counts the levels already
 // passed), so each mission is claimed until it is not.
 void GreedyStrategy::ClaimMissions() {
+  if (!operations.MissionDotOn()) return;
   for (MissionData& mission : operations.Data().missionDataList) {
     bool claimed = true;
     while (claimed && mission.missionState == MissionState::Reward) claimed = operations.ClaimMission(mission);
@@ -36,27 +49,26 @@ void GreedyStrategy::ClaimMissions() {
 }
 
 void GreedyStrategy::StartBots() {
+  if (!operations.BotsDotOn()) return;
   for (BotsData& bot : operations.Data().botsDataList) {
     if (bot.botsState == BotsState::Empty) operations.StartBot(bot);
   }
 }
 
-void GreedyStrategy::Progress() {
-  PlayerData& player = operations.Player();
-  if (operations.FinalPurchaseOffered() && player.goldCount >= GameOperations::FinalCost()) {
-    operations.FinalPurchase();
-    return;
-  }
-  if (!operations.HasNextLevel() || !(player.goldCount >= player.nextLevelUnLockCost)) return;
-  const std::vector<int> positions = operations.UnlockablePositions();
-  if (!positions.empty()) operations.UnlockNextLevel(positions.front());
+std::optional<BigNumber> GreedyStrategy::Progress() {
+  const std::optional<BigNumber> goal = Goal();
+  if (!goal || !(operations.Player().goldCount >= *goal)) return goal;
+  const bool done = levels.finalOffered ? operations.FinalPurchase() : operations.UnlockNextLevel(levels.unlockable.front());
+  if (!done) return goal;
+  pricesLevel = 0;
+  LookAtPrices();
+  return Goal();
 }
 
 std::optional<BigNumber> GreedyStrategy::Goal() const {
-  const PlayerData& player = operations.Player();
-  if (operations.FinalPurchaseOffered()) return GameOperations::FinalCost();
-  if (operations.HasNextLevel() && !operations.UnlockablePositions().empty()) return player.nextLevelUnLockCost;
-  return std::nullopt;
+  if (levels.finalOffered) return levels.finalCost;
+  if (levels.unlockable.empty() || !operations.HasNextLevel()) return std::nullopt;
+  return levels.unlockCost;
 }
 
 // The main screen's buy button counts as the prop-purchase row.
@@ -66,20 +78,25 @@ std::optional<GreedyStrategy::Purchase> GreedyStrategy::CheapestAffordable() con
   if (operations.Field().CanAddNewBaseProp() && player.goldCount >= player.newPropCost) {
     cheapest = Purchase{UpgradeType::NewProp, player.newPropCost};
   }
-  for (UpgradeType row : GameOperations::kUpgradeRows) {
-    const BigNumber cost = operations.UpgradeCost(row);
-    if (operations.IsMaxLevel(row) || !(player.goldCount >= cost) || (cheapest && !(cost < cheapest->price))) continue;
-    cheapest = Purchase{row, cost};
+  for (size_t i = 0; i < upgrades.size(); ++i) {
+    const GameOperations::UpgradeOffer& offer = upgrades[i];
+    if (offer.isMaxLevel || !(player.goldCount >= offer.cost) || (cheapest && !(offer.cost < cheapest->price))) continue;
+    cheapest = Purchase{GameOperations::kUpgradeRows[i], offer.cost};
   }
   return cheapest;
 }
 
-void GreedyStrategy::Spend() {
+// After an upgrade the panel shows every row's new price, which the player reads while it is open.
+void GreedyStrategy::Spend(const std::optional<BigNumber>& goal) {
   for (int i = 0; i < kMaxPurchases; ++i) {
     const std::optional<Purchase> purchase = CheapestAffordable();
-    const std::optional<BigNumber> goal = Goal();
     if (!purchase || (goal && purchase->price > (*goal - operations.Player().goldCount) * kShareOfGap)) return;
-    const bool bought = purchase->row == UpgradeType::NewProp ? operations.BuyNewProp() : operations.BuyUpgrade(purchase->row);
+    if (purchase->row == UpgradeType::NewProp) {
+      if (!operations.BuyNewProp()) return;
+      continue;
+    }
+    const bool bought = operations.BuyUpgrade(purchase->row);
+    ReadUpgrades();
     if (!bought) return;
   }
 }

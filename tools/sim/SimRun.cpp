@@ -18,7 +18,9 @@
 #include "scenes/GameScene.h"
 #include "tools/sim/GameOperations.h"
 #include "tools/sim/GreedyStrategy.h"
-#include "tools/sim/SimViewHooks.h"
+#include "ui/UIManager.h"
+#include "ui/UIViewHooks.h"
+#include "ui/main/BMUIManager.h"
 
 namespace {
 
@@ -91,7 +93,6 @@ double WallSecondsSince(std::chrono::steady_clock::time_point start) {
 
 double Rate(double amount, double seconds) { return seconds > 0 ? amount / seconds : 0; }
 
-
 // One run: the game with its hooks and engine, the player and the record being written.
 class SimSession {
  public:
@@ -133,7 +134,7 @@ class SimSession {
   }
 
   void PlayAs(PlayerData& player, DataManagerBeamora& data) {
-    GameOperations operations(data, GamePlay::Instance());
+    GameOperations operations(data, GamePlay::Instance(), BMUIManager::Instance());
     GreedyStrategy strategy(operations);
     IncomeMeter income(player);
     result.levels.push_back({player.curLevelId, 0, 0});
@@ -160,7 +161,7 @@ class SimSession {
     income.AfterTurn();
     // Nobody listens to the sounds and tips of a run; taking them keeps their lists short.
     SoundManager::Instance().TakeRecentSounds();
-    viewHooks.TakeFlyTips();
+    UIManager::Instance().TakeShownTips();
     if (player.curLevelId != levelBefore) {
       SimLevel& left = result.levels.back();
       left.goldPerSecond = Rate(income.TakeLevel(), now - left.reachedAt);
@@ -177,7 +178,7 @@ class SimSession {
   LogTally tally;
   // The hooks outlive the engine: the scene's objects may still call them while it shuts down.
   BoardHooks boardHooks;
-  SimViewHooks viewHooks;
+  UIViewHooks viewHooks;
   Engine engine;
   const int64_t lastFrame;
   int64_t frame = 0;

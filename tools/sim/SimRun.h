@@ -22,8 +22,8 @@ struct SimSettings {
 using SimLogLines = std::vector<std::pair<std::string, int>>;
 
 /// Plays the game from an empty in-memory store with the greedy player: the real game scene
-/// with board, beams and physics, frames of 1/30 s as fast as the CPU allows, the device
-/// clock moved with game time so the bots run out as they would, and the player acting every
-/// half second of game time. The same tables and seed give the same run. The game's log is
-/// kept out of the output and summed up in `log`.
+/// with board, beams, physics and panels, frames of 1/30 s as fast as the CPU allows, the
+/// device clock moved with game time so the bots run out as they would, and the player acting
+/// every half second of game time through the panels' buttons. The same tables and seed give
+/// the same run. The game's log is kept out of the output and summed up in `log`.
 SimResult RunSimulation(const GameTables& tables, const SimSettings& settings, SimLogLines* log = nullptr);

@@ -17,7 +17,8 @@ constexpr Vector2 kTop{0.5f, 1};
 constexpr Vector2 kBottom{0.5f, 0};
 
 // Top bar: the gold plate in the middle with the level plate under it, a round button each
-// side, then the bots' strip down to the board's top edge (about 380 units down).
+// side, then the bots' strip in the gap between the level plate (about 210 units down) and the
+// board's top edge (about 320 units down).
 constexpr float kPillScale = 2;  // pill art is laid out near its native 56-pixel height, then scaled
 constexpr Vector2 kGoldPlate{270, 56};
 constexpr float kCoinSize = 108;  // sits on the gold plate's left end
@@ -25,8 +26,8 @@ constexpr float kGoldY = -84;
 constexpr Vector2 kLevelPlate{140, 34};
 constexpr float kLevelY = -180;
 constexpr float kSideButtonX = 410;
-constexpr Vector2 kBotsStrip{1000, 150};
-constexpr float kBotsStripY = -300;
+constexpr Vector2 kBotsStrip{1000, 110};
+constexpr float kBotsStripY = -264;
 constexpr float kGoldTextSize = 60;
 constexpr float kLevelTextSize = 42;
 

@@ -21,11 +21,13 @@ constexpr float kTextX = -34;
 constexpr float kTextWidth = 500;
 constexpr float kUseX = 330;
 constexpr float kNameSize = 46;
-constexpr float kDurSize = 34;
+constexpr float kDurSize = 36;
 constexpr float kTimeSize = 40;
 
-constexpr Vector2 kIndicator{120, 140};
-constexpr float kIndicatorTimeSize = 34;
+// Small enough for the strip above the board: the icon over its time.
+constexpr Vector2 kIndicator{120, 110};
+constexpr float kIndicatorIconSize = 64;
+constexpr float kIndicatorTimeSize = 36;
 constexpr Color kTimeColor{1.0f, 0.86f, 0.45f, 1};
 
 Image& AddIconOnBack(GameObject& parent, Vector2 size, Vector2 position) {
@@ -66,11 +68,11 @@ void BuildIndicator(GameObject& object) {
   rect.SetSizeDelta(kIndicator);
   BotsMainPanelItem& item = object.AddComponent<BotsMainPanelItem>();
   // The time hangs below the icon as its child, so hiding the icon hides both.
-  GameObject& icon = UISkin::Child(object, "icon", {90, 90}, {0, 24});
+  GameObject& icon = UISkin::Child(object, "icon", {kIndicatorIconSize, kIndicatorIconSize}, {0, 23});
   item.icon = &UISkin::AddImage(icon, Sprite{});
   item.icon->preserveAspect = true;
   item.icon->raycastTarget = false;
-  GameObject& back = UISkin::Child(icon, "cdText", {kIndicator.x, 42}, {0, -68});
+  GameObject& back = UISkin::Child(icon, "cdText", {kIndicator.x, 46}, {0, -55});
   UISkin::AddSliced(back, UISkin::TipBackSprite()).raycastTarget = false;
   item.cdText = &UISkin::AddText(UISkin::Stretched(back, "Text"), "", kIndicatorTimeSize, kTimeColor);
 }

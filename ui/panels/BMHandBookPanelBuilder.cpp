@@ -13,12 +13,12 @@ namespace {
 
 constexpr Vector2 kWindow{1000, 1670};
 constexpr float kEntryHeight = 286;
-constexpr float kIconSize = 200;
-constexpr float kIconX = -336;  // from the entry's middle
-constexpr float kTextLeft = 252;  // from the entry's left edge
+constexpr float kIconSize = 170;
+constexpr float kIconX = -350;   // from the entry's middle
+constexpr float kTextLeft = 214;  // from the entry's left edge; the longest entry just fits the height
 constexpr float kTextInset = 22;
 // The description's own style; the name is set larger and lighter by the text's tags.
-constexpr float kDescSize = 34;
+constexpr float kDescSize = 36;
 
 void BuildEntry(GameObject& entry) {
   RectTransform& rect = RectTransform::Of(entry);

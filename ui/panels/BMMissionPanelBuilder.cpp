@@ -16,12 +16,13 @@ namespace {
 constexpr Vector2 kWindow{1000, 1670};
 constexpr float kRowHeight = 200;
 // The row's three columns, as centres from the row's middle: icon, texts, reward.
-constexpr float kIconX = -371;
-constexpr float kTextX = -34;
-constexpr float kTextWidth = 500;
+constexpr float kIconX = -381;
+// Wide enough for the longest progress of the last stages, such as "收获800M金币 (799.99M/800M)".
+constexpr float kTextX = -44;
+constexpr float kTextWidth = 530;
 constexpr float kRewardX = 330;
 constexpr float kNameSize = 46;
-constexpr float kDescSize = 32;
+constexpr float kDescSize = 36;
 constexpr float kRewardSize = 38;
 
 void BuildIcon(GameObject& row, BMMissionPanelItem& item) {

@@ -105,6 +105,21 @@ TEST_F(WorldRenderTest, SimpleSpritesUseNativeSizeAndSlicedOnesKeepTheirCorners)
   EXPECT_NEAR(list.commands[1].local.width, 5.8f, 1e-5);  // the stretched bottom edge
 }
 
+// Light drawn additively (beams, glows) keeps that on every piece of a sliced picture, and
+// the sprites drawn after it are painted normally again.
+TEST_F(WorldRenderTest, AdditiveSpritesMarkEveryPieceAndOnlyTheirOwn) {
+  Picture("glow", 30, 30, SpriteOptions{100, {0.5f, 0.5f}, SpriteBorder{10, 10, 10, 10}});
+  SpriteRenderer& light = MakeSprite("light", "glow", 0);
+  light.drawMode = SpriteDrawMode::Sliced;
+  light.size = {2, 2};
+  light.blend = BlendMode::Additive;
+  MakeSprite("plain", "glow", 1);
+  engine.Subsystem<RenderSystem>().AppendWorld(list);
+  ASSERT_EQ(list.commands.size(), 10u);
+  for (size_t i = 0; i < 9; ++i) EXPECT_EQ(list.commands[i].blend, BlendMode::Additive) << i;
+  EXPECT_EQ(list.commands[9].blend, BlendMode::Alpha);
+}
+
 TEST(TextureCacheTest, ReadsPngSizesAndLogsAMissingPictureOnce) {
   const auto dir = std::filesystem::temp_directory_path() / "beamora_texture_cache_test";
   std::filesystem::create_directories(dir / "Sprites");
@@ -151,6 +166,22 @@ TEST_F(WorldRenderTest, WorldTextPlacesGlyphsAroundItsAnchor) {
   const Vector2 last = list.commands[2].toScreen.Apply({list.commands[2].local.x, list.commands[2].local.y});
   EXPECT_LT(first.x, 640);  // the line is centred on x = 1 (640 pixels)
   EXPECT_GT(last.x, 640);
+
+  // A shadow goes under every glyph in one colour, fading with the text, down and right.
+  list.Clear();
+  text.shadowColor = Color{0, 0, 0, 0.8f};
+  engine.Subsystem<RenderSystem>().AppendWorld(list);
+  ASSERT_EQ(list.commands.size(), 6u);
+  for (size_t i = 0; i < 3; ++i) {
+    const DrawCommand& shadow = list.commands[i];
+    const DrawCommand& glyph = list.commands[i + 3];
+    EXPECT_EQ(shadow.codepoint, glyph.codepoint);
+    EXPECT_EQ(shadow.color, (Color{0, 0, 0, 0.4f}));
+    const Vector2 under = shadow.toScreen.Apply({shadow.local.x, shadow.local.y});
+    const Vector2 over = glyph.toScreen.Apply({glyph.local.x, glyph.local.y});
+    EXPECT_GT(under.x, over.x);
+    EXPECT_LT(under.y, over.y);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -70,6 +71,24 @@ TEST_F(DeviceIdTest, AStorageThatCannotBeWrittenLogsAndTheGameGoesOn) {
   shell_test::LogLines log;
   EXPECT_EQ(manager.GetDeveiceId(true), "");
   EXPECT_TRUE(log.AnyContains("cannot be created"));
+}
+
+// Without HOME and XDG_DATA_HOME no storage root is known; the default paths must not be used,
+// since they name the file system's root.
+TEST_F(DeviceIdTest, NoKnownStorageRootWritesNothing) {
+  const char* home = std::getenv("HOME");
+  const std::string savedHome = home ? home : "";
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  const std::string savedXdg = xdg ? xdg : "";
+  unsetenv("HOME");
+  unsetenv("XDG_DATA_HOME");
+  manager.storageRoot.clear();
+  shell_test::LogLines log;
+  EXPECT_EQ(manager.GetDeveiceId(true), "");
+  EXPECT_EQ(manager.txtDir, "/korvo.txt");
+  EXPECT_TRUE(log.AnyContains("no external storage root"));
+  if (home) setenv("HOME", savedHome.c_str(), 1);
+  if (xdg) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
 }
 
 }  // namespace

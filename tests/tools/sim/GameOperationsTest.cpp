@@ -1,13 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SimFixture.h"
-#include "engine/prefs/PrefsStore.h"
+#include "engine/ui/Text.h"
 #include "game/board/GamePlay.h"
 #include "game/board/Prop.h"
 #include "game/board/PropSlot.h"
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
-#include "tools/sim/LevelRing.h"
+#include "tools/sim/GreedyStrategy.h"
+#include "ui/MessageBoxUI.h"
+#include "ui/UIManager.h"
+#include "ui/main/BMMainPanel.h"
+#include "ui/main/BMUIManager.h"
+#include "ui/panels/BMBotsPanel.h"
+#include "ui/panels/BMLevelPanel.h"
+#include "ui/panels/BMMissionPanel.h"
+#include "ui/panels/BMMissionPanelItem.h"
+#include "ui/panels/BMNextLevelTipPanel.h"
+#include "ui/panels/BMUpgradeItem.h"
+#include "ui/panels/BMUpgradePanel.h"
 
 namespace sim_test {
 namespace {
@@ -22,6 +35,7 @@ class GameOperationsTest : public SimGameTest {
   double Gold() const { return player->goldCount.AsDouble(); }
   MissionData& Mission() { return data->missionDataList.at(0); }
   BotsData& Bot() { return data->botsDataList.at(0); }
+  BMUIManager& Panels() const { return BMUIManager::Instance(); }
   Prop& Restore(PropSlotType row, int index, int propId, int level) {
     auto& saved = row == PropSlotType::Top ? player->topSlotInfoDic : player->bottomSlotInfoDic;
     saved[index] = SlotInfo(propId, level);
@@ -29,15 +43,27 @@ class GameOperationsTest : public SimGameTest {
     saved.erase(index);
     return *Slot(row, index).curProp;
   }
+  /// The pop-ups still shown once their closing animations had time to end.
+  Strings ShownPopups() {
+    Play(0.5);
+    Strings shown;
+    if (Panels().upgradePanel->IsShow()) shown.push_back("upgrade");
+    if (Panels().levelPanel->IsShow()) shown.push_back("level");
+    if (Panels().nextLevelPanel->IsShow()) shown.push_back("next level");
+    if (Panels().missionPanel->IsShow()) shown.push_back("mission");
+    if (Panels().botsPanel->IsShow()) shown.push_back("bots");
+    return shown;
+  }
 };
 
-TEST_F(GameOperationsTest, BuyingAPropPaysPlacesItRaisesThePriceAndCountsTheMission) {
+// The main screen's handler also shows the raised price on the button.
+TEST_F(GameOperationsTest, BuyingAPropGoesThroughTheMainScreensBuyButton) {
   SetGold(12);
   ASSERT_TRUE(operations->BuyNewProp());
   EXPECT_DOUBLE_EQ(Gold(), 7);
   ASSERT_NE(Slot(PropSlotType::Bottom, 0).curProp, nullptr);
   EXPECT_EQ(field->bottomPropList.size(), 1u);
-  EXPECT_NEAR(player->newPropCost.AsDouble(), 6, 1e-5);
+  EXPECT_EQ(Panels().bmMainPanel->newPropCostText->text, "6.00");
   EXPECT_EQ(player->level_newProp, 2);
   EXPECT_EQ(Mission().curValue.AsDouble(), 1);
   EXPECT_EQ(TakeSounds(), Strings{"NewProp"});
@@ -47,29 +73,37 @@ TEST_F(GameOperationsTest, BuyingAPropPaysPlacesItRaisesThePriceAndCountsTheMiss
 TEST_F(GameOperationsTest, RefusedPurchasesChangeNothingButSoundAndTip) {
   SetGold(4);
   EXPECT_FALSE(operations->BuyNewProp());
-  EXPECT_EQ(viewHooks.TakeFlyTips(), Strings{"金币数量不足"});
+  EXPECT_EQ(TakeTips(), Strings{"金币数量不足"});
   for (int i = 0; i < 18; ++i) Restore(PropSlotType::Bottom, i, kAdd, 20 + i);
   SetGold(1000);
   EXPECT_FALSE(operations->BuyNewProp());
-  EXPECT_EQ(viewHooks.TakeFlyTips(), Strings{"道具已经满了"});
+  EXPECT_EQ(TakeTips(), Strings{"道具已经满了"});
   EXPECT_EQ(TakeSounds(), (Strings{"Error", "Error"}));
   EXPECT_DOUBLE_EQ(Gold(), 1000);
   EXPECT_EQ(player->level_newProp, 1);
   EXPECT_EQ(Mission().curValue.AsDouble(), 0);
 }
 
-TEST_F(GameOperationsTest, UpgradesStopAtTheirHighestLevel) {
+TEST_F(GameOperationsTest, UpgradeRowsShowTheirPricesAndStopAtTheirHighestLevel) {
   SetGold(1000);
+  EXPECT_FALSE(operations->LookAtUpgrade(UpgradeType::MoveSpeed).isMaxLevel);
+  EXPECT_DOUBLE_EQ(operations->LookAtUpgrade(UpgradeType::MoveSpeed).cost.AsDouble(), 10);
   EXPECT_TRUE(operations->BuyUpgrade(UpgradeType::MoveSpeed));
+  EXPECT_DOUBLE_EQ(operations->LookAtUpgrade(UpgradeType::MoveSpeed).cost.AsDouble(), 15);
   EXPECT_TRUE(operations->BuyUpgrade(UpgradeType::MoveSpeed));
-  EXPECT_TRUE(operations->IsMaxLevel(UpgradeType::MoveSpeed));
+  EXPECT_TRUE(operations->LookAtUpgrade(UpgradeType::MoveSpeed).isMaxLevel);
+  EXPECT_EQ(Panels().upgradePanel->item_moveSpeed->costCountText->text, "满级");
   const double gold = Gold();
   EXPECT_FALSE(operations->BuyUpgrade(UpgradeType::MoveSpeed));
-  EXPECT_EQ(viewHooks.TakeFlyTips(), Strings{"满级"});
+  EXPECT_EQ(TakeTips(), Strings{"满级"});
   EXPECT_DOUBLE_EQ(Gold(), gold);
   EXPECT_EQ(player->level_moveSpeed, 3);
   EXPECT_FLOAT_EQ(player->finalMoveSpeed, 11);
-  EXPECT_FALSE(operations->IsMaxLevel(UpgradeType::BaseIncome));
+  EXPECT_FALSE(operations->LookAtUpgrade(UpgradeType::BaseIncome).isMaxLevel);
+  // One click on the main screen opened the panel; the rows' buttons did the rest.
+  EXPECT_EQ(TakeSounds(), (Strings{"BtnClick", "Upgrade", "Upgrade", "Error"}));
+  operations->ClosePanel();
+  EXPECT_EQ(ShownPopups(), Strings{});
 }
 
 TEST_F(GameOperationsTest, BuyingALightSourcePlacesIt) {
@@ -77,16 +111,30 @@ TEST_F(GameOperationsTest, BuyingALightSourcePlacesIt) {
   ASSERT_TRUE(operations->BuyUpgrade(UpgradeType::NewLight));
   EXPECT_DOUBLE_EQ(Gold(), 0);
   EXPECT_EQ(field->sourceList.size(), 2u);
-  EXPECT_TRUE(operations->IsMaxLevel(UpgradeType::NewLight));
-  EXPECT_EQ(TakeSounds(), Strings{"Upgrade"});
+  EXPECT_TRUE(operations->LookAtUpgrade(UpgradeType::NewLight).isMaxLevel);
+  EXPECT_EQ(TakeSounds(), (Strings{"BtnClick", "Upgrade"}));
 }
 
-TEST_F(GameOperationsTest, UnlockingTheNextLevelResetsTheFieldAndOpensTheRingPosition) {
+// Closing one pop-up before opening the next, as the covered main screen demands.
+TEST_F(GameOperationsTest, OnePopupIsOpenAtATime) {
+  SetGold(1000);
+  operations->LookAtUpgrade(UpgradeType::BaseIncome);
+  operations->LookAtLevels();
+  EXPECT_EQ(ShownPopups(), Strings{"level"});
+  EXPECT_TRUE(operations->BuyNewProp());
+  EXPECT_EQ(ShownPopups(), Strings{});
+  EXPECT_EQ(TakeSounds(), (Strings{"BtnClick", "BtnClick", "BtnClick", "BtnClick", "NewProp"}));
+}
+
+TEST_F(GameOperationsTest, UnlockingTheNextLevelGoesThroughTheRingAndTheTip) {
   Restore(PropSlotType::Top, 12, kMulti, 2);
-  EXPECT_EQ(operations->UnlockablePositions(), (std::vector<int>{1, 2}));
+  GameOperations::LevelMap map = operations->LookAtLevels();
+  EXPECT_EQ(map.unlockable, (std::vector<int>{1, 2}));
+  EXPECT_DOUBLE_EQ(map.unlockCost.AsDouble(), 200);
+  EXPECT_FALSE(map.finalOffered);
   SetGold(199);
   EXPECT_FALSE(operations->UnlockNextLevel(2));
-  EXPECT_EQ(viewHooks.TakeFlyTips(), Strings{"金币数量不足"});
+  EXPECT_EQ(TakeTips(), Strings{"金币数量不足"});
   SetGold(200);
   ASSERT_TRUE(operations->UnlockNextLevel(2));
   EXPECT_EQ(player->curLevelId, 2);
@@ -94,31 +142,73 @@ TEST_F(GameOperationsTest, UnlockingTheNextLevelResetsTheFieldAndOpensTheRingPos
   EXPECT_TRUE(field->topPropList.empty());
   EXPECT_EQ(field->sourceList.size(), 1u);
   EXPECT_EQ(engine.Prefs().GetInt("levelPanelId2", -1), 2);
-  EXPECT_EQ(operations->UnlockablePositions(), (std::vector<int>{1, 4}));
+  EXPECT_EQ(ShownPopups(), Strings{});
+  EXPECT_EQ(operations->LookAtLevels().unlockable, (std::vector<int>{1, 4}));
   // The last level of the table has nothing after it, whatever the ring shows.
   SetGold(1e6);
   EXPECT_FALSE(operations->HasNextLevel());
   EXPECT_FALSE(operations->UnlockNextLevel(1));
   EXPECT_EQ(player->curLevelId, 2);
+  EXPECT_EQ(ShownPopups(), Strings{"level"});
 }
 
-TEST_F(GameOperationsTest, ClaimsAndBotsFollowTheirStates) {
+class FinalPurchaseTest : public GameOperationsTest {
+ protected:
+  void SetUp() override {
+    tables = SmallTables(10);
+    Start();
+  }
+};
+
+TEST_F(FinalPurchaseTest, TheLevelPanelOffersItOnTheLastLevelAndCompletesTheGameOnce) {
+  for (int level = 2; level <= 10; ++level) {
+    SetGold(200);
+    const GameOperations::LevelMap map = operations->LookAtLevels();
+    ASSERT_FALSE(map.unlockable.empty()) << level;
+    EXPECT_FALSE(map.finalOffered) << level;
+    ASSERT_TRUE(operations->UnlockNextLevel(map.unlockable.front())) << level;
+  }
+  const GameOperations::LevelMap map = operations->LookAtLevels();
+  EXPECT_TRUE(map.unlockable.empty());
+  ASSERT_TRUE(map.finalOffered);
+  EXPECT_DOUBLE_EQ(map.finalCost.AsDouble(), 8e8);
+  SetGold(7e8);
+  EXPECT_FALSE(operations->FinalPurchase());
+  EXPECT_EQ(TakeTips(), Strings{"金币数量不足"});
+  SetGold(1e9);
+  ASSERT_TRUE(operations->FinalPurchase());
+  EXPECT_TRUE(player->isFinal);
+  EXPECT_DOUBLE_EQ(Gold(), 2e8);
+  EXPECT_FALSE(UIManager::Instance().messageBoxUI->IsShow());
+  EXPECT_FALSE(operations->LookAtLevels().finalOffered);
+  EXPECT_FALSE(operations->FinalPurchase());
+  EXPECT_EQ(TakeTips(), Strings{"已经通关"});
+  EXPECT_DOUBLE_EQ(Gold(), 2e8);
+}
+
+// Rows made or first shown by an opening wire their buttons when they start, on the next frame.
+TEST_F(GameOperationsTest, ClaimsAndBotsFollowTheirStatesThroughTheirRows) {
   EXPECT_FALSE(operations->ClaimMission(Mission()));
-  EXPECT_EQ(viewHooks.TakeFlyTips(), Strings{"任务暂未达成"});
+  Play(1.0 / 30);
+  EXPECT_FALSE(operations->ClaimMission(Mission()));
+  EXPECT_EQ(TakeTips(), Strings{"任务暂未达成"});
   Mission().AddMissionValue(3);
   SetGold(0);
   ASSERT_TRUE(operations->ClaimMission(Mission()));
   EXPECT_DOUBLE_EQ(Gold(), 50);
   EXPECT_EQ(Mission().missionState, MissionState::Clear);
+  EXPECT_TRUE(Panels().missionPanel->itemList.at(0)->clearRoot->activeSelf());
   EXPECT_FALSE(operations->ClaimMission(Mission()));
 
+  EXPECT_FALSE(operations->StartBot(Bot()));
+  Play(1.0 / 30);
   ASSERT_TRUE(operations->StartBot(Bot()));
   EXPECT_FLOAT_EQ(data->botsEffectValue.finalInCome, 2);
   EXPECT_FALSE(operations->StartBot(Bot()));
   Play(32);
   EXPECT_EQ(Bot().botsState, BotsState::CD);
   EXPECT_FALSE(operations->StartBot(Bot()));
-  EXPECT_EQ(viewHooks.TakeFlyTips(), (Strings{"金币+50.00", "使用中", "冷却中"}));
+  EXPECT_EQ(TakeTips(), (Strings{"金币+50.00", "使用中", "冷却中"}));
   Play(62);
   EXPECT_EQ(Bot().botsState, BotsState::Empty);
 }
@@ -138,16 +228,26 @@ TEST_F(GameOperationsTest, DraggingMergesMovesAndSwapsAsAFingerDoes) {
   EXPECT_EQ(other.propState, PropState::Normal);
 }
 
-TEST(LevelRingTest, PositionsNextToOpenOnesCanBeUnlocked) {
-  std::unique_ptr<PrefsStore> prefs = PrefsStore::OpenInMemory();
-  EXPECT_EQ(LevelRing::UnlockablePositions(*prefs), (std::vector<int>{1, 2}));
-  LevelRing::MarkOpen(*prefs, 2, 2);
-  LevelRing::MarkOpen(*prefs, 4, 3);
-  EXPECT_EQ(LevelRing::UnlockablePositions(*prefs), (std::vector<int>{1, 6}));
-  for (int position : {1, 3, 5, 7, 6, 8}) LevelRing::MarkOpen(*prefs, position, 9);
-  EXPECT_EQ(LevelRing::UnlockablePositions(*prefs), (std::vector<int>{9}));
-  LevelRing::MarkOpen(*prefs, 9, 10);
-  EXPECT_TRUE(LevelRing::UnlockablePositions(*prefs).empty());
+// A greedy turn buys through the panels' handlers (their sounds, the mission count and the
+// claim's tip show up) and leaves no pop-up open for the board.
+TEST_F(GameOperationsTest, AGreedyTurnPlaysThroughThePanelsAndClosesThem) {
+  SetGold(150);
+  GreedyStrategy strategy(*operations);
+  strategy.Act();
+  const Strings sounds = TakeSounds();
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "NewProp"), sounds.end());
+  EXPECT_GE(Mission().curValue.AsDouble(), 3);
+  EXPECT_EQ(ShownPopups(), Strings{});
+  // The next tick lights the mission's alert dot; the panel's first opening makes the rows,
+  // whose buttons work from the next frame on, so the claim comes one turn later.
+  for (int turn = 0; turn < 3; ++turn) {
+    Play(0.5);
+    strategy.Act();
+  }
+  EXPECT_EQ(Mission().missionState, MissionState::Clear);
+  const Strings tips = TakeTips();
+  EXPECT_NE(std::find(tips.begin(), tips.end(), "金币+50.00"), tips.end());
+  EXPECT_EQ(ShownPopups(), Strings{});
 }
 
 }  // namespace

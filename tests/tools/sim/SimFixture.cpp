@@ -5,6 +5,8 @@
 #include "game/board/GamePlay.h"
 #include "game/core/DataManagerBeamora.h"
 #include "scenes/GameScene.h"
+#include "ui/UIManager.h"
+#include "ui/main/BMUIManager.h"
 
 namespace sim_test {
 
@@ -70,9 +72,9 @@ void SimGameTest::Start() {
   player = data->playerData.get();
   ASSERT_NE(player, nullptr);
   field = &GamePlay::Instance();
-  operations = std::make_unique<GameOperations>(*data, *field);
+  operations = std::make_unique<GameOperations>(*data, *field, BMUIManager::Instance());
   TakeSounds();
-  viewHooks.TakeFlyTips();
+  TakeTips();
 }
 
 void SimGameTest::Play(double seconds) {
@@ -89,5 +91,11 @@ PropSlot& SimGameTest::Slot(PropSlotType row, int index) const {
 }
 
 std::vector<std::string> SimGameTest::TakeSounds() { return SoundManager::Instance().TakeRecentSounds(); }
+
+std::vector<std::string> SimGameTest::TakeTips() {
+  UIManager& ui = UIManager::Instance();
+  for (int i = 0; i < 100 && !ui.tipDataQueue.empty(); ++i) Play(0.1);
+  return ui.TakeShownTips();
+}
 
 }  // namespace sim_test

@@ -10,7 +10,7 @@
 #include "game/board/BoardHooks.h"
 #include "game/core/tables/TableLoader.h"
 #include "tools/sim/GameOperations.h"
-#include "tools/sim/SimViewHooks.h"
+#include "ui/UIViewHooks.h"
 
 class DataManagerBeamora;
 class GamePlay;
@@ -40,10 +40,12 @@ class SimGameTest : public ::testing::Test {
   void Play(double seconds);
   PropSlot& Slot(PropSlotType row, int index) const;
   std::vector<std::string> TakeSounds();
+  /// The fly tips shown since the last call, after playing until the queued ones are shown.
+  std::vector<std::string> TakeTips();
 
   GameTables tables = SmallTables();
   BoardHooks boardHooks;
-  SimViewHooks viewHooks;
+  UIViewHooks viewHooks;
   Engine engine;
   DataManagerBeamora* data = nullptr;
   PlayerData* player = nullptr;

@@ -1,0 +1,221 @@
+// The game in the real SDL window (run it under Xvfb, or on a desktop): the game scene as the
+// app builds it, on the shipped tables, from a saved game whose split props fan the first
+// level's beams out to about 2,000 in flight, with floating numbers on.
+// StartToFirstFrame: from the process's start (as the kernel records it) to the first frame
+// of the game scene on the screen: tables, engine, window, font, scene, one frame. It runs
+// first, so nothing is warm yet. Frame: CPU time of the game's thread for one window frame
+// (events, game frame, world and interface turned into draw calls, presented), as median and
+// 99th percentile over all measured frames; the benchmark's time is that CPU time. Under Xvfb
+// there is no graphics card, and Mesa's software renderer does the card's work on the CPU:
+// on the game's thread while presenting, and on threads of its own. So gameAndDraw counts
+// only the game's frame and the building of the draw calls (what a phone's CPU does), and
+// withRasterizer the whole process. Also the beams in flight and the peak resident memory.
+// Without a display both skip with a message.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/resources/Resources.h"
+#include "engine/sdl/Window.h"
+#include "engine/time/DeviceClock.h"
+#include "game/board/BoardHooks.h"
+#include "game/board/GamePlay.h"
+#include "game/core/UConst.h"
+#include "game/core/tables/TableLoader.h"
+#include "scenes/GameScene.h"
+#include "ui/UIViewHooks.h"
+
+namespace {
+
+constexpr int kFramesPerSecond = 30;
+constexpr double kFrame = 1.0 / kFramesPerSecond;
+constexpr int kWarmUpSeconds = 20;
+constexpr int64_t kDeviceStartMs = 1'767'225'600'000;
+constexpr float kLaunchInterval = 0.6f;
+constexpr int kMeasuredFrames = 450;
+
+// Five light sources launching every 0.6 s into a board with two rows of split props between
+// rows of turning props, which fan every beam out into dozens.
+constexpr const char* kBoard =
+    "0,102,1|1,102,1|2,102,1|3,102,1|4,102,1|5,102,1|6,102,1|7,102,1|8,102,1|9,102,1|"
+    "10,105,1|11,105,1|12,105,1|13,105,1|14,105,1|15,102,1|16,102,1|17,102,1|18,102,1|19,102,1|"
+    "20,105,1|21,105,1|22,105,1|23,105,1|24,105,1|";
+
+double CpuSeconds(clockid_t clock) {
+  timespec now{};
+  clock_gettime(clock, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double PeakRssMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// Seconds since this process started: field 22 of /proc/self/stat is the start in clock ticks
+// after boot, which CLOCK_BOOTTIME measures too. Negative when it cannot be read.
+double SecondsSinceProcessStart() {
+  std::ifstream file("/proc/self/stat");
+  std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const size_t afterName = stat.rfind(')');
+  if (afterName == std::string::npos) return -1;
+  std::istringstream fields(stat.substr(afterName + 2));
+  std::string field;
+  for (int i = 3; i <= 22 && fields >> field; ++i) {
+  }
+  if (!fields) return -1;
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  const double started = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - started;
+}
+
+int CreateSpeedLevelFor(const LevelDBData& level, float seconds) {
+  if (level.createspeedaddrate <= 0) return level.createspeedmaxlevel;
+  const float steps = (UConst::Value_BaseCreateSpeed - seconds - level.createspeed) / level.createspeedaddrate;
+  return std::max(1, static_cast<int>(std::lround(steps)) + 1);
+}
+
+EngineConfig Config() {
+  EngineConfig config;
+  config.seed = 11;
+  config.deviceClock = std::make_unique<ManualDeviceClock>(kDeviceStartMs);
+  return config;
+}
+
+void WriteSavedGame(PrefsStore& prefs, const GameTables& tables) {
+  const LevelDBData& level = tables.levelDB.dataList.front();
+  prefs.SetInt("levelId", level.id);
+  prefs.SetInt("newLight", 5);
+  prefs.SetInt("moveSpeed", 1);
+  prefs.SetInt("createSpeed", CreateSpeedLevelFor(level, kLaunchInterval));
+  prefs.SetString("topSlotInfo", kBoard);
+  prefs.SetInt(std::string(UConst::Key_FlyText), 1);
+}
+
+/// The game scene in a window on the screen.
+class WindowGame {
+ public:
+  explicit WindowGame(const GameTables& tables) : engine(Config()) {
+    WriteSavedGame(engine.Prefs(), tables);
+    WindowOptions options;
+    options.audio = false;
+    options.fixedTimeStep = true;
+    window = Window::Open(engine, options);
+    if (window) BuildGameScene(engine, GameSceneSetup{tables, &boardHooks, &viewHooks});
+  }
+  ~WindowGame() { window.reset(); }
+
+  bool IsOpen() const { return window != nullptr; }
+  bool Frame() { return window->RunFrame(); }
+  const WindowFrameTimes& Times() const { return window->LastFrameTimes(); }
+  // Game time without drawing, to fill the board with beams quickly.
+  void Advance(int seconds) {
+    for (int i = 0; i < seconds * kFramesPerSecond; ++i) {
+      engine.Device().Advance(1000 / kFramesPerSecond);
+      engine.Frame(kFrame);
+    }
+  }
+  size_t Beams() const { return GamePlay::HasInstance() ? GamePlay::Instance().lightList.size() : 0; }
+
+ private:
+  // The hooks outlive the engine, whose objects call them while shutting down.
+  BoardHooks boardHooks;
+  UIViewHooks viewHooks;
+  Engine engine;
+  std::unique_ptr<Window> window;
+};
+
+const GameTables* ShippedTables() {
+  static const std::unique_ptr<GameTables> tables = [] {
+    auto loaded = std::make_unique<GameTables>();
+    std::string error;
+    return LoadGameTables(Resources(Resources::DefaultRoot()), *loaded, error) ? std::move(loaded) : nullptr;
+  }();
+  return tables.get();
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const size_t at = std::min(values.size() - 1, static_cast<size_t>(fraction * static_cast<double>(values.size())));
+  return values[at];
+}
+
+void BM_WindowStartToFirstFrame(benchmark::State& state) {
+  Log::Sink previous = Log::SetSink([](Log::Level, std::string_view) {});
+  for (auto _ : state) {
+    const GameTables* tables = ShippedTables();
+    if (!tables || tables->levelDB.dataList.empty()) {
+      state.SkipWithError("the shipped tables cannot be loaded");
+      break;
+    }
+    WindowGame game(*tables);
+    if (!game.IsOpen()) {
+      state.SkipWithError("no display to open a window on (run under xvfb-run)");
+      break;
+    }
+    game.Frame();
+    const double seconds = SecondsSinceProcessStart();
+    state.SetIterationTime(seconds);
+    state.counters["startToFirstFrameMs"] = seconds * 1000;
+  }
+  Log::SetSink(previous);
+}
+BENCHMARK(BM_WindowStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+void BM_WindowFrame(benchmark::State& state) {
+  const GameTables* tables = ShippedTables();
+  if (!tables || tables->levelDB.dataList.empty()) {
+    state.SkipWithError("the shipped tables cannot be loaded");
+    return;
+  }
+  Log::Sink previous = Log::SetSink([](Log::Level, std::string_view) {});
+  {
+    WindowGame game(*tables);
+    if (!game.IsOpen()) {
+      Log::SetSink(previous);
+      state.SkipWithError("no display to open a window on (run under xvfb-run)");
+      return;
+    }
+    game.Advance(kWarmUpSeconds);
+    std::vector<double> frames, ours, processFrames;
+    size_t beams = 0;
+    for (auto _ : state) {
+      const double start = CpuSeconds(CLOCK_THREAD_CPUTIME_ID), processStart = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+      game.Frame();
+      const double spent = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - start;
+      state.SetIterationTime(spent);
+      frames.push_back(spent);
+      ours.push_back(game.Times().game + game.Times().draw);
+      processFrames.push_back(CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processStart);
+      beams += game.Beams();
+    }
+    const auto ms = [](const std::vector<double>& values, double fraction) { return Percentile(values, fraction) * 1000; };
+    state.counters["medianCpuMs"] = ms(frames, 0.5);
+    state.counters["p99CpuMs"] = ms(frames, 0.99);
+    state.counters["gameAndDrawMedianMs"] = ms(ours, 0.5);
+    state.counters["gameAndDrawP99Ms"] = ms(ours, 0.99);
+    state.counters["withRasterizerMedianMs"] = ms(processFrames, 0.5);
+    state.counters["withRasterizerP99Ms"] = ms(processFrames, 0.99);
+    state.counters["beamsInFlight"] = frames.empty() ? 0 : static_cast<double>(beams) / static_cast<double>(frames.size());
+  }
+  state.counters["peakRssMB"] = PeakRssMegabytes();
+  Log::SetSink(previous);
+}
+BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kMeasuredFrames);
+
+}  // namespace
