@@ -1,34 +1,67 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <optional>
+#include <string>
 
 #include "AppRunner.h"
+#include "PlayState.h"
+#include "WindowShots.h"
 
-namespace fs = std::filesystem;
-
+namespace app_test {
 namespace {
 
-using app_test::AppRunner;
+std::optional<RgbaImage> Shot(const fs::path& folder, const std::string& name) {
+  return LoadPng((folder / (name + ".png")).string());
+}
 
-bool HasXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+std::string TakeShot(const fs::path& folder, const std::string& name) {
+  return "screenshot " + (folder / (name + ".png")).string() + "\n";
+}
 
-// A scenario in the real window (under a virtual display): the game draws and the driver's
-// screenshot writes what the player sees.
-TEST(WindowRunTest, ScenarioInTheWindowSavesAScreenshot) {
+// The game in the real window (under a virtual display) after a few seconds: board, beams and
+// main screen are drawn, and the dump agrees that beams are flying.
+TEST(WindowRunTest, TheGameIsDrawnWithBoardBeamsAndMainScreen) {
   if (!HasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   AppRunner runner;
-  const fs::path shot = runner.folder() / "board.png";
-  const fs::path script = runner.WriteScript("shot.txt", "wait 2\nscreenshot " + shot.string() + "\ndump\n");
-  // SDL's display libraries keep a little memory to the end, which the leak check would count.
-  const std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1024x24' " + std::string(BEAMORA_EXE) +
-                              " --data-dir " + (runner.folder() / "data").string() + " --script " +
-                              script.string() + " > " + (runner.folder() / "out.txt").string() + " 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0) << std::ifstream(runner.folder() / "out.txt").rdbuf();
-  ASSERT_TRUE(fs::exists(shot));
-  // A drawn board compresses far less than an empty frame.
-  EXPECT_GT(fs::file_size(shot), 20'000u);
+  const fs::path data = runner.folder() / "data";
+  SeedStore(data, {{"topSlotInfo", "7,101,2|13,102,2|"}});
+  const fs::path shots = ShotFolder("window");
+  std::string output;
+  ASSERT_EQ(RunInWindow(runner, data, "wait 3\n" + TakeShot(shots, "board") + "dump\n", "", output), 0) << output;
+  const std::optional<RgbaImage> board = Shot(shots, "board");
+  ASSERT_TRUE(board);
+  EXPECT_GT(ColourCount(*board), 200u) << "a blank or one-colour frame";
+  const size_t start = output.rfind("{\"gold\"");
+  ASSERT_NE(start, std::string::npos) << output;
+  const nlohmann::json dump = nlohmann::json::parse(output.substr(start, output.find('\n', start) - start), nullptr, false);
+  ASSERT_FALSE(dump.is_discarded()) << output;
+  EXPECT_GT(dump.at("beams").get<int>(), 0);
+}
+
+// A fly tip and a message box each change what the player sees over the main screen.
+TEST(WindowRunTest, AFlyTipAndAMessageBoxAreDrawn) {
+  if (!HasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  AppRunner runner;
+  const fs::path shots = ShotFolder("window-dialogs");
+  const fs::path data = runner.folder() / "data";
+  SeedStore(data, {{"goldCount", "0"}});
+  std::string output;
+  const std::string tipScript = "wait 1\n" + TakeShot(shots, "before") + "click newPropBtn\nwait 0.4\n" +
+                                TakeShot(shots, "flyTip") + "dump\n";
+  ASSERT_EQ(RunInWindow(runner, data, tipScript, "", output), 0) << output;
+  EXPECT_NE(output.find("金币数量不足"), std::string::npos) << output;
+
+  // Offline, the start-up box stays over the game until its button is pressed.
+  ASSERT_EQ(RunInWindow(runner, data, "wait 1\n" + TakeShot(shots, "messageBox") + "dump\n", "--offline", output), 0)
+      << output;
+  EXPECT_NE(output.find("\"messageBox\":{\"text\""), std::string::npos) << output;
+
+  const std::optional<RgbaImage> before = Shot(shots, "before"), tip = Shot(shots, "flyTip"),
+                                 box = Shot(shots, "messageBox");
+  ASSERT_TRUE(before && tip && box);
+  EXPECT_GT(DifferentShare(*tip, *before), 0.005) << "the fly tip is not drawn";
+  EXPECT_GT(DifferentShare(*box, *before), 0.05) << "the message box is not drawn";
 }
 
 }  // namespace
+}  // namespace app_test

@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "AppRunner.h"
+#include "engine/sdl/PngFile.h"
+
+namespace app_test {
+
+inline bool HasXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+
+/// A folder for the pictures of one test that stays after the run, beside the test binary, for a
+/// person (and CI) to look at; the pictures of an earlier run go first.
+inline fs::path ShotFolder(const std::string& name) {
+  const fs::path folder = fs::current_path() / "screenshots" / name;
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  return folder;
+}
+
+/// Runs a scenario in the real window under a virtual display; the exit status, with what the
+/// game printed in `output`.
+inline int RunInWindow(const AppRunner& runner, const fs::path& data, const std::string& script,
+                       const std::string& extra, std::string& output) {
+  const fs::path scenario = runner.WriteScript("window.txt", script);
+  const fs::path log = runner.folder() / "window-out.txt";
+  // SDL's display libraries keep a little memory to the end, which the leak check would count.
+  const std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1024x24' " +
+                              std::string(BEAMORA_EXE) + " --data-dir " + data.string() + " --script " +
+                              scenario.string() + " " + extra + " > " + log.string() + " 2>&1";
+  const int status = std::system(command.c_str());
+  std::stringstream text;
+  text << std::ifstream(log).rdbuf();
+  output = text.str();
+  return status;
+}
+
+/// Share of pixels that differ clearly between two pictures of the same size.
+inline double DifferentShare(const RgbaImage& a, const RgbaImage& b) {
+  int different = 0;
+  for (int y = 0; y < a.height; ++y) {
+    for (int x = 0; x < a.width; ++x) {
+      const uint32_t p = a.At(x, y), q = b.At(x, y);
+      int distance = 0;
+      for (int shift = 8; shift < 32; shift += 8) distance += std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF));
+      if (distance > 24) ++different;
+    }
+  }
+  return double(different) / (double(a.width) * a.height);
+}
+
+/// Distinct colours on every other pixel of every other row: a blank or flat frame has a few.
+inline size_t ColourCount(const RgbaImage& image) {
+  std::set<uint32_t> colours;
+  for (int y = 0; y < image.height; y += 2) {
+    for (int x = 0; x < image.width; x += 2) colours.insert(image.At(x, y));
+  }
+  return colours.size();
+}
+
+}  // namespace app_test
