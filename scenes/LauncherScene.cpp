@@ -72,6 +72,7 @@ HYKBManager& BuildManager(Scene& scene, const BuildSettings& settings) {
   manager.gameType = settings.gameType;
   manager.mainScene = settings.mainScene;
   manager.videoUrl = settings.splashVideoUrl;
+  manager.storageRoot = settings.externalStorageRoot;
   manager.sceneLoader = SceneDirectory::Get().HeldLoader();
   return manager;
 }

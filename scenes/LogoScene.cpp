@@ -34,7 +34,8 @@ void BuildScreenShot(Scene& scene, const BuildSettings& settings, const Main& ma
 
 void BuildShellParts(Scene& scene, const BuildSettings& settings) {
   const ShellObjects shell = BuildShellObjects(scene, settings);
-  if (settings.isDebug) BuildScreenShot(scene, settings, shell.main);
+  // Key S saves a screenshot in the window; without a window no key ever goes down.
+  BuildScreenShot(scene, settings, shell.main);
 }
 
 }  // namespace

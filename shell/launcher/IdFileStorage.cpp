@@ -20,7 +20,6 @@ std::string AbsoluteFromEnv(const char* name) {
 }  // namespace
 
 std::string ExternalStorageRoot() {
-  if (std::string root = AbsoluteFromEnv("BEAMORA_EXTERNAL_STORAGE_ROOT"); !root.empty()) return root;
   if (std::string root = AbsoluteFromEnv("XDG_DATA_HOME"); !root.empty()) return root;
   if (std::string home = AbsoluteFromEnv("HOME"); !home.empty()) return (fs::path(home) / ".local" / "share").string();
   return {};

@@ -7,9 +7,9 @@
 /// back as false or none, with the reason in `error`.
 namespace IdFileStorage {
 
-/// The folder the id file lives under: $BEAMORA_EXTERNAL_STORAGE_ROOT when it is an absolute
-/// path, else the user's data home ($XDG_DATA_HOME when absolute, else $HOME/.local/share), so
-/// the id outlives a reinstall of the game. Empty when none of them is known.
+/// The folder the id file lives under when the build settings name none: the user's data home
+/// ($XDG_DATA_HOME when absolute, else $HOME/.local/share), so the id outlives a reinstall of
+/// the game. Empty when neither is known.
 std::string ExternalStorageRoot();
 
 /// Creates `folder` with its parents when missing; `created` tells whether it was missing.

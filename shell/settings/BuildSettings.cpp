@@ -53,6 +53,7 @@ const std::vector<Field>& Fields() {
       {"splashVideoUrl", &S::splashVideoUrl},
       {"splashNextScene", &S::splashNextScene},
       {"screenshotPrefix", &S::screenshotPrefix},
+      {"externalStorageRoot", &S::externalStorageRoot},
       {"giftUrl", &S::giftUrl},
       {"activityKeyUrl", &S::activityKeyUrl},
       {"checkUpdateUrl", &S::checkUpdateUrl},

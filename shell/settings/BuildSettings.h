@@ -45,6 +45,7 @@ struct BuildSettings {
   std::string splashVideoUrl;  // film of the splash scene, when the build has one
   std::string splashNextScene = "Launcher";
   std::string screenshotPrefix = "shot";
+  std::string externalStorageRoot;  // folder that holds the shared id file; empty: the user's data home
 
   // Web services (base addresses; the callers add the fixed paths).
   std::string giftUrl;         // gift-code service

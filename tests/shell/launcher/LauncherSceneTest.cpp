@@ -26,12 +26,14 @@ class LauncherSceneTest : public ::testing::Test {
   void Run(double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 20); ++i) engine.Frame(0.05);
   }
-  static BuildSettings Settings() {
+  BuildSettings Settings() const {
     BuildSettings s;
     s.mainScene = "Game";
+    s.externalStorageRoot = storageRoot.path.string();
     return s;
   }
 
+  launcher_test::TempFolder storageRoot;
   BuildSettings settings = Settings();
   shell_test::SettingsScope scope{settings};
   Engine engine{shell_test::FixedClockConfig()};
@@ -75,13 +77,10 @@ TEST_F(LauncherSceneTest, OfflineTheInterfaceIsPutAwayAndTheGameStillComes) {
   EXPECT_FALSE(manager->uiRoot->activeSelf());
 }
 
-TEST_F(LauncherSceneTest, TheIdFileLocationIsWorkedOutAtStart) {
-  launcher_test::TempFolder root;
-  setenv("BEAMORA_EXTERNAL_STORAGE_ROOT", root.path.c_str(), 1);
+TEST_F(LauncherSceneTest, TheIdFileLocationIsWorkedOutAtStartFromTheSetting) {
   engine.Frame(0.05);
-  unsetenv("BEAMORA_EXTERNAL_STORAGE_ROOT");
-  EXPECT_EQ(manager->fileDir, root.path.string() + "/zozaverid");
-  EXPECT_EQ(manager->txtDir, root.path.string() + "/zozaverid/korvo.txt");
+  EXPECT_EQ(manager->fileDir, storageRoot.path.string() + "/zozaverid");
+  EXPECT_EQ(manager->txtDir, storageRoot.path.string() + "/zozaverid/korvo.txt");
 }
 
 }  // namespace
