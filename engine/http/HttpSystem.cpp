@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -74,6 +75,26 @@ HttpResponse Failure(HttpError error, std::string text) {
   return response;
 }
 
+// Forms carry codes, signatures and tokens: plain http is refused except to this machine, where
+// the tests' fake services listen.
+bool SecureOrLocal(const std::string& url) {
+  CURLU* parsed = curl_url();
+  if (!parsed) return false;
+  char* scheme = nullptr;
+  char* host = nullptr;
+  bool ok = false;
+  if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+      curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+      curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+    const std::string_view s(scheme), h(host);
+    ok = s == "https" || (s == "http" && (h == "127.0.0.1" || h == "localhost" || h == "[::1]"));
+  }
+  curl_free(scheme);
+  curl_free(host);
+  curl_url_cleanup(parsed);
+  return ok;
+}
+
 /// Sets every option of a form post; false when libcurl refuses one.
 bool Configure(Transfer& transfer, const std::string& url, const std::string& form, const HttpRequestOptions& options) {
   CURL* easy = transfer.easy;
@@ -124,6 +145,7 @@ struct HttpSystem::Impl {
   void Start(uint64_t id, const std::string& url, const FormFields& fields, HttpCallback done,
              const HttpRequestOptions& options) {
     if (!multi) return Fail(id, std::move(done), "libcurl unavailable");
+    if (!SecureOrLocal(url)) return Fail(id, std::move(done), "only https addresses (or http on this machine) are used");
     auto transfer = std::make_unique<Transfer>();
     transfer->id = id;
     transfer->easy = curl_easy_init();

@@ -129,7 +129,8 @@ TEST_F(HttpSystemTest, ClosedPortIsANetworkError) {
 }
 
 TEST_F(HttpSystemTest, OnlyWebAddressesAreUsed) {
-  for (const char* url : {"file:///etc/hostname", "ftp://127.0.0.1/x", "not an address"}) {
+  // Plain http leaves the machine in the clear, so only the loopback address may use it.
+  for (const char* url : {"file:///etc/hostname", "ftp://127.0.0.1/x", "not an address", "http://example.invalid/x"}) {
     const auto answer = PostAndWait(url, {});
     ASSERT_TRUE(answer) << url;
     EXPECT_EQ(answer->error, HttpError::Network) << url;
