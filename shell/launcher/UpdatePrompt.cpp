@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -11,11 +12,18 @@ namespace {
 
 constexpr const char* defaultTip = "发现新版本，请更新后继续游戏";
 
+// The address comes from the version service: only a web page is opened, never a file or
+// another app's scheme.
+bool IsWebPage(const std::string& url) { return url.starts_with("https://") || url.starts_with("http://"); }
+
 }  // namespace
 
 void UpdatePrompt::Start() {
   if (updateBtn) {
-    updateBtn->onClick.AddListener([this] { Engine::Get().Subsystem<Platform>().OpenURL(downloadUrl); });
+    updateBtn->onClick.AddListener([this] {
+      if (IsWebPage(downloadUrl)) Engine::Get().Subsystem<Platform>().OpenURL(downloadUrl);
+      else Log::Warning("the update's download address is not a web page; nothing opened");
+    });
   }
 }
 
