@@ -5,12 +5,14 @@
 // of the game scene on the screen: tables, engine, window, font, scene, one frame. It runs
 // first, so nothing is warm yet. Frame: CPU time of the game's thread for one window frame
 // (events, game frame, world and interface turned into draw calls, presented), as median and
-// 99th percentile over all measured frames; the benchmark's time is that CPU time. Under Xvfb
+// 99th percentile over all measured frames (cpu); the benchmark's time is that CPU time. Under Xvfb
 // there is no graphics card, and Mesa's software renderer does the card's work on the CPU:
 // on the game's thread while presenting, and on threads of its own. So gameAndDraw counts
-// only the game's frame and the building of the draw calls (what a phone's CPU does), and
-// withRasterizer the whole process. Also the beams in flight and the peak resident memory.
-// Without a display both skip with a message.
+// only the game's frame (game) and the building of the draw calls (draw), what a phone's CPU
+// does, and withRasterizer the whole process. Also the beams in flight, the resident memory once the
+// window shows the game scene before any beam flies, and the peak resident memory.
+// Where no window can open at all, both skip with a message (without a display SDL may still
+// open its offscreen window, which renders the same way).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -65,6 +67,14 @@ double PeakRssMegabytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+// What the process holds now, from /proc/self/statm (resident pages).
+double RssMegabytes() {
+  std::ifstream file("/proc/self/statm");
+  long size = 0, resident = 0;
+  if (!(file >> size >> resident)) return -1;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
 // Seconds since this process started: field 22 of /proc/self/stat is the start in clock ticks
 // after boot, which CLOCK_BOOTTIME measures too. Negative when it cannot be read.
 double SecondsSinceProcessStart() {
@@ -72,10 +82,9 @@ double SecondsSinceProcessStart() {
   std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   const size_t afterName = stat.rfind(')');
   if (afterName == std::string::npos) return -1;
-  std::istringstream fields(stat.substr(afterName + 2));
+  std::istringstream fields(stat.substr(afterName + 2));  // from field 3 on
   std::string field;
-  for (int i = 3; i <= 22 && fields >> field; ++i) {
-  }
+  for (int i = 3; i <= 22; ++i) fields >> field;
   if (!fields) return -1;
   timespec now{};
   clock_gettime(CLOCK_BOOTTIME, &now);
@@ -191,8 +200,10 @@ void BM_WindowFrame(benchmark::State& state) {
       state.SkipWithError("no display to open a window on (run under xvfb-run)");
       return;
     }
+    game.Frame();
+    state.counters["rssBeforeBeamsMB"] = RssMegabytes();
     game.Advance(kWarmUpSeconds);
-    std::vector<double> frames, ours, processFrames;
+    std::vector<double> frames, gameFrames, drawFrames, ours, processFrames;
     size_t beams = 0;
     for (auto _ : state) {
       const double start = CpuSeconds(CLOCK_THREAD_CPUTIME_ID), processStart = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
@@ -200,17 +211,22 @@ void BM_WindowFrame(benchmark::State& state) {
       const double spent = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - start;
       state.SetIterationTime(spent);
       frames.push_back(spent);
-      ours.push_back(game.Times().game + game.Times().draw);
+      const WindowFrameTimes& times = game.Times();
+      gameFrames.push_back(times.game);
+      drawFrames.push_back(times.draw);
+      ours.push_back(times.game + times.draw);
       processFrames.push_back(CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processStart);
       beams += game.Beams();
     }
-    const auto ms = [](const std::vector<double>& values, double fraction) { return Percentile(values, fraction) * 1000; };
-    state.counters["medianCpuMs"] = ms(frames, 0.5);
-    state.counters["p99CpuMs"] = ms(frames, 0.99);
-    state.counters["gameAndDrawMedianMs"] = ms(ours, 0.5);
-    state.counters["gameAndDrawP99Ms"] = ms(ours, 0.99);
-    state.counters["withRasterizerMedianMs"] = ms(processFrames, 0.5);
-    state.counters["withRasterizerP99Ms"] = ms(processFrames, 0.99);
+    const auto report = [&state](const std::string& name, const std::vector<double>& values) {
+      state.counters[name + "MedianMs"] = Percentile(values, 0.5) * 1000;
+      state.counters[name + "P99Ms"] = Percentile(values, 0.99) * 1000;
+    };
+    report("cpu", frames);
+    report("game", gameFrames);
+    report("draw", drawFrames);
+    report("gameAndDraw", ours);
+    report("withRasterizer", processFrames);
     state.counters["beamsInFlight"] = frames.empty() ? 0 : static_cast<double>(beams) / static_cast<double>(frames.size());
   }
   state.counters["peakRssMB"] = PeakRssMegabytes();

@@ -19,8 +19,17 @@ Affine2D LocalToParent(const Transform& transform) {
   const Vector3 p = transform.localPosition;
   const float degrees = transform.localEulerAngles.z;
   if (degrees == 0) return {s.x, 0, 0, s.y, p.x, p.y};
-  const double r = degrees * std::numbers::pi / 180.0;
-  const auto cs = static_cast<float>(std::cos(r)), sn = static_cast<float>(std::sin(r));
+  float cs = 0, sn = 0;
+  // Turned beams stand at quarter turns: those are exact and need no trigonometry.
+  const float quarters = degrees / 90.0f;
+  if (quarters == std::floor(quarters) && std::fabs(quarters) < 1e6f) {
+    constexpr float kCos[] = {1, 0, -1, 0}, kSin[] = {0, 1, 0, -1};
+    const int quarter = ((static_cast<int>(quarters) % 4) + 4) % 4;
+    cs = kCos[quarter], sn = kSin[quarter];
+  } else {
+    const double r = degrees * std::numbers::pi / 180.0;
+    cs = static_cast<float>(std::cos(r)), sn = static_cast<float>(std::sin(r));
+  }
   return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, p.x, p.y};
 }
 

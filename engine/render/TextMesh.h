@@ -19,9 +19,8 @@ class TextMesh : public Renderer {
   Color color;
   bool richText = true;
   float lineSpacing = 1;
-  Color shadowColor{0, 0, 0, 0};       ///< a copy drawn under the text; none while transparent
+  Color shadowColor{0, 0, 0, 0};        ///< a copy drawn under the text; none while transparent
   Vector2 shadowOffset{0.06f, -0.09f};  ///< of the font size, x right and y up
-
 
   void Draw(const Affine2D& worldToScreen, DrawContext& context) override;
 

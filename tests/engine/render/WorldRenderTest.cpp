@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/Affine2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
@@ -118,6 +120,21 @@ TEST_F(WorldRenderTest, AdditiveSpritesMarkEveryPieceAndOnlyTheirOwn) {
   ASSERT_EQ(list.commands.size(), 10u);
   for (size_t i = 0; i < 9; ++i) EXPECT_EQ(list.commands[i].blend, BlendMode::Additive) << i;
   EXPECT_EQ(list.commands[9].blend, BlendMode::Alpha);
+}
+
+// Quarter turns take a shortcut past the trigonometry; it must agree with it both ways round.
+TEST_F(WorldRenderTest, QuarterTurnsMapLikeAnyOtherAngle) {
+  Transform& t = scene.CreateObject("turned").transform();
+  t.localScale = {2, 3, 1};
+  for (const float degrees : {90.0f, 180.0f, 270.0f, -90.0f, -180.0f, 450.0f, 89.5f}) {
+    t.localEulerAngles = {0, 0, degrees};
+    const Affine2D map = LocalToParent(t);
+    const double r = degrees * 3.14159265358979323846 / 180.0;
+    EXPECT_NEAR(map.a, 2 * std::cos(r), 1e-5) << degrees;
+    EXPECT_NEAR(map.b, 2 * std::sin(r), 1e-5) << degrees;
+    EXPECT_NEAR(map.c, -3 * std::sin(r), 1e-5) << degrees;
+    EXPECT_NEAR(map.d, 3 * std::cos(r), 1e-5) << degrees;
+  }
 }
 
 TEST(TextureCacheTest, ReadsPngSizesAndLogsAMissingPictureOnce) {
