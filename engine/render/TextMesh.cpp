@@ -11,7 +11,9 @@ void TextMesh::Draw(const Affine2D& worldToScreen, DrawContext& context) {
   settings.alignment = anchor;
   settings.wrap = false;
   const TextLayoutResult& layout = cache.Get(text, richText, settings, Rect{}, context.metrics, context.metricsRevision);
-  const float unitsPerFontPixel = characterSize / 10;
+  float unitsPerFontPixel = characterSize / 10;
+  // Short labels stay large while long ones shrink into the same space.
+  if (maxWidth > 0 && layout.width * unitsPerFontPixel > maxWidth) unitsPerFontPixel = maxWidth / layout.width;
   const Affine2D toScreen =
       Affine2D::Scale(unitsPerFontPixel, unitsPerFontPixel).Then(LocalToWorld(transform())).Then(worldToScreen);
   if (shadowColor.a > 0) {

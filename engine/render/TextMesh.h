@@ -21,6 +21,7 @@ class TextMesh : public Renderer {
   float lineSpacing = 1;
   Color shadowColor{0, 0, 0, 0};        ///< a copy drawn under the text; none while transparent
   Vector2 shadowOffset{0.06f, -0.09f};  ///< of the font size, x right and y up
+  float maxWidth = 0;  ///< world units; a wider text is drawn smaller until it fits (0: no limit)
 
   void Draw(const Affine2D& worldToScreen, DrawContext& context) override;
 

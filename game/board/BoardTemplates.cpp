@@ -115,9 +115,10 @@ Template Prop() {
             prop.propSprite = &AddSprite(icon, "", kPropIcon, Square(side));
             prop.iconAni = &icon.AddComponent<PropIconAnimator>();
             GameObject& label = Child(object, "Text");
-            label.transform().localPosition = {0, -0.26f * side, 0};  // on the tile's value band
+            label.transform().localPosition = {0, -0.27f * side, 0};  // on the tile's value band
             auto& text = label.AddComponent<TextMesh>();
-            text.fontSize = 22 * side;
+            text.fontSize = 36 * side;
+            text.maxWidth = 0.96f * side;
             text.color = kTextColor;
             text.sortingOrder = kPropText;
             prop.text = &text;

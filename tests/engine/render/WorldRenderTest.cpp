@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -199,6 +200,33 @@ TEST_F(WorldRenderTest, WorldTextPlacesGlyphsAroundItsAnchor) {
     EXPECT_GT(under.x, over.x);
     EXPECT_LT(under.y, over.y);
   }
+}
+
+// A label with a width limit keeps its size while it fits and shrinks, centred, when it does not.
+TEST_F(WorldRenderTest, WorldTextShrinksToItsWidthLimit) {
+  auto& text = scene.CreateObject("label").AddComponent<TextMesh>();
+  text.fontSize = 40;
+  text.maxWidth = 1;  // 100 pixels
+  auto extent = [&](const std::string& label, float& height) {
+    text.text = label;
+    list.Clear();
+    engine.Subsystem<RenderSystem>().AppendWorld(list);
+    float left = 1e9f, right = -1e9f;
+    for (const DrawCommand& c : list.commands) {
+      for (const Vector2 corner : ScreenCorners(c)) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+      }
+      height = c.fontSize * c.toScreen.ScaleY();
+    }
+    EXPECT_NEAR((left + right) / 2, 540, 15) << label;  // glyph boxes, not advances
+    return right - left;
+  };
+  float shortHeight = 0, longHeight = 0;
+  EXPECT_LE(extent("+6", shortHeight), 100);
+  EXPECT_FLOAT_EQ(shortHeight, 40);
+  EXPECT_LE(extent("+1 x1.15 +1 x1.15", longHeight), 101);
+  EXPECT_LT(longHeight, 40);
 }
 
 }  // namespace
