@@ -3,7 +3,17 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
-Component::~Component() = default;
+// Leaves the frame list before the frame can meet a freed component.
+Component::~Component() {
+  if (frameListSlot >= 0 && Engine::Exists()) Engine::Get().LeaveFrameList(*this);
+}
+
+void Component::Attach(GameObject& object, uint32_t attachOrder, bool hasUpdate, bool hasLateUpdate) {
+  owner = &object;
+  attachRank = attachOrder;
+  updateHook = hasUpdate;
+  lateUpdateHook = hasLateUpdate;
+}
 
 Transform& Component::transform() const { return owner->transform(); }
 

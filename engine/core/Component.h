@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -47,7 +48,14 @@ class Component {
   bool IsInvoking(const std::string& name) const;
 
   // Lifecycle bookkeeping driven by GameObject and the engine's frame.
-  void Attach(GameObject& object) { owner = &object; }
+  /// `attachOrder` ranks it among its object's components; the flags tell whether its class
+  /// overrides Update and LateUpdate, so that the frame visits only those that do.
+  void Attach(GameObject& object, uint32_t attachOrder, bool hasUpdate, bool hasLateUpdate);
+  uint32_t attachOrder() const { return attachRank; }
+  bool hasUpdate() const { return updateHook; }
+  bool hasLateUpdate() const { return lateUpdateHook; }
+  int frameSlot() const { return frameListSlot; }
+  void SetFrameSlot(int slot) { frameListSlot = slot; }
   bool awoken() const { return awakeDone; }
   bool started() const { return startDone; }
   void RunAwake();
@@ -59,6 +67,10 @@ class Component {
 
  private:
   GameObject* owner = nullptr;
+  uint32_t attachRank = 0;
+  int frameListSlot = -1;  // place in the engine's frame list; -1: not in it
+  bool updateHook = false;
+  bool lateUpdateHook = false;
   bool enabledFlag = true;
   bool awakeDone = false;
   bool startDone = false;

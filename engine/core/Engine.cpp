@@ -49,6 +49,7 @@ void Engine::UnloadScene(Scene& scene) {
   scene.DestroyAllObjects();
   std::erase_if(startQueue, [](Component* c) { return c->gameObject().destroyRequested(); });
   std::erase_if(componentSweeps, [](GameObject* obj) { return obj->destroyRequested(); });
+  std::erase_if(destroyQueue, [&](GameObject* obj) { return &obj->scene() == &scene; });
   scene.SweepDestroyed();
   if (activeScene == &scene) activeScene = nullptr;
   std::erase_if(loaded, [&](auto& s) { return s.get() == &scene; });
@@ -76,6 +77,7 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
     for (Transform* child : tree[i]->transform().children()) tree.push_back(&child->gameObject());
   }
   for (GameObject* obj : tree) persistent->Adopt(obj->scene().Release(*obj));
+  frameList.MarkUnordered();
 }
 
 GameObject* Engine::FindByPathSuffix(const std::string& suffix) const {
@@ -89,6 +91,7 @@ GameObject* Engine::FindByPathSuffix(const std::string& suffix) const {
 void Engine::Destroy(GameObject& object) {
   if (object.destroyRequested()) return;
   object.MarkDestroyed();
+  destroyQueue.push_back(&object);
   for (Transform* child : object.transform().children()) Destroy(child->gameObject());
 }
 
@@ -125,6 +128,32 @@ void Engine::ForEachActiveComponent(Fn&& fn) {
   }
 }
 
+template <class Fn>
+void Engine::ForEachFrameComponent(bool (Component::*hook)() const, Fn&& fn) {
+  const auto order = [this](const Component& c) { return FrameOrderOf(c); };
+  frameList.Collect(order, frameTargets, [hook](const Component& c) {
+    const GameObject& obj = c.gameObject();
+    return (c.*hook)() && !obj.destroyRequested() && obj.activeInHierarchy() && !c.destroyRequested();
+  });
+  for (Component* c : frameTargets) {
+    if (!c->gameObject().destroyRequested()) fn(*c);
+  }
+}
+
+FrameOrder Engine::FrameOrderOf(const Component& component) const {
+  const GameObject& obj = component.gameObject();
+  return {SceneRank(obj.scene()), obj.sceneOrder(), component.attachOrder()};
+}
+
+// The persistent scene comes first, then the loaded ones in load order.
+uint32_t Engine::SceneRank(const Scene& scene) const {
+  if (&scene == persistent.get()) return 0;
+  for (size_t i = 0; i < loaded.size(); ++i) {
+    if (loaded[i].get() == &scene) return static_cast<uint32_t>(i + 1);
+  }
+  return static_cast<uint32_t>(loaded.size() + 1);
+}
+
 // By index: a system used for the first time inside another's hook joins the list mid-loop.
 template <class Fn>
 void Engine::ForEachSystem(Fn&& fn) {
@@ -158,12 +187,12 @@ void Engine::Frame(double dt) {
     fixedAccumulator -= GameClock::fixedDeltaTime;
     ForEachSystem([](EngineSystem& s) { s.FixedStep(GameClock::fixedDeltaTime); });
   }
-  ForEachActiveComponent([](Component& c) {
+  ForEachFrameComponent(&Component::hasUpdate, [](Component& c) {
     if (c.enabled() && c.started()) c.Update();
   });
   scheduler.RunDue(clock.time);
   tweens.Advance(clock.deltaTime);
-  ForEachActiveComponent([](Component& c) {
+  ForEachFrameComponent(&Component::hasLateUpdate, [](Component& c) {
     if (c.enabled() && c.started()) c.LateUpdate();
   });
   ForEachSystem([](EngineSystem& s) { s.EndFrame(); });
@@ -173,22 +202,7 @@ void Engine::Frame(double dt) {
 }
 
 void Engine::EndOfFrame() {
-  // OnDestroy may destroy more objects; deliver until nothing new is marked.
-  auto deliver = [](Scene& scene) {
-    bool any = false;
-    for (size_t i = 0; i < scene.allObjects().size(); ++i) {
-      GameObject& obj = *scene.allObjects()[i];
-      if (obj.destroyRequested() && !obj.destroyDelivered()) {
-        obj.DeliverDestroy();
-        any = true;
-      }
-    }
-    return any;
-  };
-  for (bool more = true; more;) {
-    more = deliver(*persistent);
-    for (auto& scene : loaded) more = deliver(*scene) || more;
-  }
+  DeliverDestroys();
   std::erase_if(startQueue, [](Component* c) {
     return c->destroyRequested() || c->gameObject().destroyRequested();
   });
@@ -208,6 +222,42 @@ void Engine::EndOfFrame() {
   inFrame = false;
   for (Scene* scene : unloading) UnloadScene(*scene);
   prefs->Commit();
+}
+
+std::pair<uint32_t, uint64_t> Engine::WalkOrderOf(const GameObject& object) const {
+  return {SceneRank(object.scene()), object.sceneOrder()};
+}
+
+// OnDestroy runs in passes over the scenes' objects in walk order. An object destroyed during
+// a pass joins that pass when it comes later in the walk, else the next pass.
+void Engine::DeliverDestroys() {
+  using Entry = std::pair<std::pair<uint32_t, uint64_t>, GameObject*>;
+  const auto later = [](const Entry& a, const Entry& b) { return a.first > b.first; };
+  while (!destroyQueue.empty()) {
+    std::vector<Entry> pass;  // a heap, soonest first
+    std::vector<GameObject*> nextPass;
+    const auto take = [&](std::pair<uint32_t, uint64_t> after, bool first) {
+      for (GameObject* obj : destroyQueue) {
+        const auto order = WalkOrderOf(*obj);
+        if (first || order > after) {
+          pass.emplace_back(order, obj);
+          std::push_heap(pass.begin(), pass.end(), later);
+        } else {
+          nextPass.push_back(obj);
+        }
+      }
+      destroyQueue.clear();
+    };
+    take({}, true);
+    while (!pass.empty()) {
+      std::pop_heap(pass.begin(), pass.end(), later);
+      const auto [order, obj] = pass.back();
+      pass.pop_back();
+      obj->DeliverDestroy();
+      take(order, false);
+    }
+    destroyQueue.swap(nextPass);
+  }
 }
 
 void Engine::Pause(bool pause) {

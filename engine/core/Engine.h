@@ -7,9 +7,11 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/FrameList.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/PrefsStore.h"
@@ -108,14 +110,26 @@ class Engine {
   bool hasQuit() const { return quitDone; }
 
   void QueueStart(Component& component) { startQueue.push_back(&component); }
+  /// Components whose class overrides Update or LateUpdate join when attached and leave when
+  /// freed.
+  void JoinFrameList(Component& component) { frameList.Add(component); }
+  void LeaveFrameList(Component& component) { frameList.Remove(component); }
 
  private:
   template <class Fn>
   void ForEachActiveComponent(Fn&& fn);
+  /// Like ForEachActiveComponent, over the frame list's components that have `hook`.
+  template <class Fn>
+  void ForEachFrameComponent(bool (Component::*hook)() const, Fn&& fn);
+  FrameOrder FrameOrderOf(const Component& component) const;
+  uint32_t SceneRank(const Scene& scene) const;
   template <class Fn>
   void ForEachSystem(Fn&& fn);
   void RunStarts();
   void EndOfFrame();
+  void DeliverDestroys();
+  /// Place of an object in a walk over the scenes' objects, for ordering OnDestroy.
+  std::pair<uint32_t, uint64_t> WalkOrderOf(const GameObject& object) const;
 
   GameClock clock;
   Scheduler scheduler;
@@ -131,7 +145,10 @@ class Engine {
   std::vector<EngineSystem*> systems;
   std::unordered_map<std::type_index, std::unique_ptr<EngineSubsystem>> subsystems;
   std::vector<Component*> startQueue;
+  FrameList frameList;
+  std::vector<Component*> frameTargets;  // the current Update or LateUpdate pass
   std::vector<GameObject*> componentSweeps;  // objects with components to remove
+  std::vector<GameObject*> destroyQueue;     // objects destroyed since OnDestroy last ran
   double fixedAccumulator = 0;
   bool inFrame = false;
   bool quitRequested = false;

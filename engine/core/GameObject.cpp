@@ -15,18 +15,21 @@ std::string GameObject::Path() const {
   return objectName;
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &objectTransform; t; t = t->parent()) {
-    if (!t->gameObject().activeFlag) return false;
-  }
-  return true;
-}
-
 void GameObject::SetActive(bool active) {
   if (active == activeFlag) return;
   const bool wasActive = activeInHierarchy();
   activeFlag = active;
+  RefreshHierarchyActive();
   OnHierarchyActiveMaybeChanged(wasActive);
+}
+
+// A subtree whose root keeps its state was consistent before and stays so.
+void GameObject::RefreshHierarchyActive() {
+  const Transform* parent = objectTransform.parent();
+  const bool now = activeFlag && (!parent || parent->gameObject().hierarchyActive);
+  if (now == hierarchyActive) return;
+  hierarchyActive = now;
+  for (Transform* child : objectTransform.children()) child->gameObject().RefreshHierarchyActive();
 }
 
 void GameObject::OnHierarchyActiveMaybeChanged(bool wasActive) {
@@ -60,10 +63,11 @@ void GameObject::PropagateActive(bool nowActive) {
   }
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+void GameObject::AttachComponent(std::unique_ptr<Component> component, bool hasUpdate, bool hasLateUpdate) {
   Component& c = *component;
-  c.Attach(*this);
+  c.Attach(*this, attachCounter++, hasUpdate, hasLateUpdate);
   componentList.push_back(std::move(component));
+  if ((hasUpdate || hasLateUpdate) && Engine::Exists()) Engine::Get().JoinFrameList(c);
   if (!activeInHierarchy()) return;
   c.RunAwake();
   if (c.enabled() && activeInHierarchy()) c.RunEnableChange(true);

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,12 +28,18 @@ class GameObject {
   Transform& transform() { return objectTransform; }
   const Transform& transform() const { return objectTransform; }
   Scene& scene() const { return *ownerScene; }
-  void MoveToScene(Scene& scene) { ownerScene = &scene; }
+  /// `order` ranks the object among its new scene's objects.
+  void MoveToScene(Scene& scene, uint64_t order) {
+    ownerScene = &scene;
+    orderInScene = order;
+  }
+  uint64_t sceneOrder() const { return orderInScene; }
 
   int layer = 0;
 
   bool activeSelf() const { return activeFlag; }
-  bool activeInHierarchy() const;
+  /// Its own flag and every ancestor's, kept up to date by SetActive and re-parenting.
+  bool activeInHierarchy() const { return hierarchyActive; }
   void SetActive(bool active);
 
   bool destroyRequested() const { return destroyFlag; }
@@ -43,7 +51,8 @@ class GameObject {
   T& AddComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& component = *owned;
-    AttachComponent(std::move(owned));
+    AttachComponent(std::move(owned), Overrides<&T::Update, &Component::Update>(),
+                    Overrides<&T::LateUpdate, &Component::LateUpdate>());
     return component;
   }
 
@@ -70,6 +79,8 @@ class GameObject {
 
   // Engine bookkeeping: lifecycle calls when the object's place in an active tree changes.
   void OnHierarchyActiveMaybeChanged(bool wasActive);
+  /// Works out activeInHierarchy again for this object and, where it changed, its descendants.
+  void RefreshHierarchyActive();
   /// Removes the components whose destruction was requested, after their OnDisable and
   /// OnDestroy.
   void SweepDestroyedComponents();
@@ -77,13 +88,22 @@ class GameObject {
   void DeliverDestroy();
 
  private:
-  void AttachComponent(std::unique_ptr<Component> component);
+  // Whether a class's hook differs from the base one: name lookup finds the hook in the most
+  // derived class that declares it.
+  template <auto Hook, auto BaseHook>
+  static constexpr bool Overrides() {
+    return !std::is_same_v<decltype(Hook), decltype(BaseHook)>;
+  }
+  void AttachComponent(std::unique_ptr<Component> component, bool hasUpdate, bool hasLateUpdate);
   void PropagateActive(bool nowActive);
 
   Scene* ownerScene;
+  uint64_t orderInScene = 0;
+  uint32_t attachCounter = 0;
   std::string objectName;
   Transform objectTransform;
   bool activeFlag = true;
+  bool hierarchyActive = true;
   bool destroyFlag = false;
   bool deliveredFlag = false;
   std::vector<std::unique_ptr<Component>> componentList;

@@ -9,6 +9,7 @@ Scene::~Scene() { DestroyAllNow(); }
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
   objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject& obj = *objects.back();
+  obj.MoveToScene(*this, nextOrder++);
   if (parent) obj.transform().SetParent(parent, false);
   return obj;
 }
@@ -43,7 +44,7 @@ std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
 }
 
 void Scene::Adopt(std::unique_ptr<GameObject> object) {
-  object->MoveToScene(*this);
+  object->MoveToScene(*this, nextOrder++);
   objects.push_back(std::move(object));
 }
 

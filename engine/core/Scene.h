@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,4 +51,5 @@ class Scene {
  private:
   std::string sceneName;
   std::vector<std::unique_ptr<GameObject>> objects;
+  uint64_t nextOrder = 0;  // rank of the next object to join, in creation order
 };

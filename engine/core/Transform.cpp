@@ -78,8 +78,12 @@ void Transform::SetAsLastSibling() {
 
 void Transform::Unlink() {
   DetachFromParent();
-  for (Transform* child : childLinks) child->parentLink = nullptr;
+  for (Transform* child : childLinks) {
+    child->parentLink = nullptr;
+    child->owner->RefreshHierarchyActive();
+  }
   childLinks.clear();
+  owner->RefreshHierarchyActive();
 }
 
 void Transform::SetParent(Transform* newParent, bool keepWorld) {
@@ -99,6 +103,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     localEulerAngles.z = worldRot - (newParent ? newParent->rotationZ() : 0.0f);
     localScale = newParent ? Div(worldScale, newParent->lossyScale()) : worldScale;
   }
+  owner->RefreshHierarchyActive();
   owner->OnHierarchyActiveMaybeChanged(wasActive);
 }
 
