@@ -11,6 +11,9 @@
 // only the game's frame (game) and the building of the draw calls (draw), what a phone's CPU
 // does, and withRasterizer the whole process. Also the beams in flight, the resident memory once the
 // window shows the game scene before any beam flies, and the peak resident memory.
+// What makes slow frames slow: at 30 frames a second with a 0.02 s physics step a frame runs
+// one or two steps, so the game's time is also reported for each count (game1Step, game2Steps),
+// and the slowest frames are listed on stderr with their parts.
 // Where no window can open at all, both skip with a message (without a display SDL may still
 // open its offscreen window, which renders the same way).
 #include <benchmark/benchmark.h>
@@ -19,14 +22,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <memory>
+#include <numeric>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/resources/Resources.h"
@@ -115,6 +121,13 @@ void WriteSavedGame(PrefsStore& prefs, const GameTables& tables) {
   prefs.SetInt(std::string(UConst::Key_FlyText), 1);
 }
 
+// Counts the fixed steps the engine runs, to tell frames of one step from those of two.
+class StepCounter : public EngineSystem {
+ public:
+  void FixedStep(double) override { ++steps; }
+  int steps = 0;
+};
+
 /// The game scene in a window on the screen.
 class WindowGame {
  public:
@@ -138,6 +151,7 @@ class WindowGame {
       engine.Frame(kFrame);
     }
   }
+  int Steps() { return engine.Subsystem<StepCounter>().steps; }
   size_t Beams() const { return GamePlay::HasInstance() ? GamePlay::Instance().lightList.size() : 0; }
 
  private:
@@ -162,6 +176,33 @@ double Percentile(std::vector<double> values, double fraction) {
   std::sort(values.begin(), values.end());
   const size_t at = std::min(values.size() - 1, static_cast<size_t>(fraction * static_cast<double>(values.size())));
   return values[at];
+}
+
+// One measured frame's parts.
+struct FrameParts {
+  int steps = 0;
+  WindowFrameTimes times;
+};
+
+std::vector<double> GameTimesWithSteps(const std::vector<FrameParts>& frames, int steps) {
+  std::vector<double> values;
+  for (const FrameParts& f : frames) {
+    if (f.steps == steps) values.push_back(f.times.game);
+  }
+  return values;
+}
+
+void PrintSlowestFrames(const std::vector<FrameParts>& frames, size_t count) {
+  std::vector<size_t> order(frames.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  const auto ours = [&frames](size_t i) { return frames[i].times.game + frames[i].times.draw; };
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return ours(a) > ours(b); });
+  std::fprintf(stderr, "slowest frames (ms): frame steps game draw present\n");
+  for (size_t i = 0; i < std::min(count, order.size()); ++i) {
+    const FrameParts& f = frames[order[i]];
+    std::fprintf(stderr, "  %4zu %d %6.2f %6.2f %6.2f\n", order[i], f.steps, f.times.game * 1000, f.times.draw * 1000,
+                 f.times.present * 1000);
+  }
 }
 
 void BM_WindowStartToFirstFrame(benchmark::State& state) {
@@ -204,8 +245,10 @@ void BM_WindowFrame(benchmark::State& state) {
     state.counters["rssBeforeBeamsMB"] = RssMegabytes();
     game.Advance(kWarmUpSeconds);
     std::vector<double> frames, gameFrames, drawFrames, ours, processFrames;
+    std::vector<FrameParts> parts;
     size_t beams = 0;
     for (auto _ : state) {
+      const int stepsBefore = game.Steps();
       const double start = CpuSeconds(CLOCK_THREAD_CPUTIME_ID), processStart = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
       game.Frame();
       const double spent = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - start;
@@ -215,6 +258,7 @@ void BM_WindowFrame(benchmark::State& state) {
       gameFrames.push_back(times.game);
       drawFrames.push_back(times.draw);
       ours.push_back(times.game + times.draw);
+      parts.push_back({game.Steps() - stepsBefore, times});
       processFrames.push_back(CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processStart);
       beams += game.Beams();
     }
@@ -227,6 +271,9 @@ void BM_WindowFrame(benchmark::State& state) {
     report("draw", drawFrames);
     report("gameAndDraw", ours);
     report("withRasterizer", processFrames);
+    report("game1Step", GameTimesWithSteps(parts, 1));
+    report("game2Steps", GameTimesWithSteps(parts, 2));
+    PrintSlowestFrames(parts, 8);
     state.counters["beamsInFlight"] = frames.empty() ? 0 : static_cast<double>(beams) / static_cast<double>(frames.size());
   }
   state.counters["peakRssMB"] = PeakRssMegabytes();

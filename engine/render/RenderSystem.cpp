@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -9,18 +10,22 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 
+namespace {
+constexpr size_t kHolesKept = 256;
+}
+
 void RenderSystem::Add(Renderer& renderer) {
-  renderer.registrySlot = renderers.size();
+  renderer.registrySlot = drawOrder.size();
   renderer.SetCreationIndex(nextCreation++);
-  renderers.push_back(&renderer);
+  drawOrder.push_back({renderer.sortingOrder, renderer.creationIndex(), &renderer});
 }
 
 void RenderSystem::Remove(Renderer& renderer) {
   const size_t slot = renderer.registrySlot;
-  if (slot >= renderers.size() || renderers[slot] != &renderer) return;
-  renderers[slot] = renderers.back();
-  renderers[slot]->registrySlot = slot;
-  renderers.pop_back();
+  if (slot >= drawOrder.size() || drawOrder[slot].renderer != &renderer) return;
+  drawOrder[slot].renderer = nullptr;
+  ++holes;
+  if (holes > kHolesKept && holes * 2 > drawOrder.size()) Compact();
 }
 
 void RenderSystem::AddCamera(Camera& camera) { cameras.push_back(&camera); }
@@ -34,22 +39,68 @@ Camera* RenderSystem::MainCamera() const {
   return nullptr;
 }
 
+bool RenderSystem::DrawsBefore(const SortEntry& a, const SortEntry& b) {
+  if (a.order != b.order) return a.order < b.order;
+  return a.creation < b.creation;
+}
+
+// Copies each renderer's sortingOrder into its entry; true when one of the sorted entries
+// changed, which takes a full sort.
+bool RenderSystem::RefreshOrders() {
+  bool changed = false;
+  for (size_t i = 0; i < drawOrder.size(); ++i) {
+    SortEntry& entry = drawOrder[i];
+    if (!entry.renderer || entry.order == entry.renderer->sortingOrder) continue;
+    entry.order = entry.renderer->sortingOrder;
+    changed = changed || i < sortedCount;
+  }
+  return changed;
+}
+
+// Brings the list into drawing order: a full sort after an order changed, otherwise a merge
+// of the renderers added since the last frame into the sorted ones.
+void RenderSystem::Reorder(bool ordersChanged) {
+  if (holes > 0) Compact();
+  if (ordersChanged) {
+    std::sort(drawOrder.begin(), drawOrder.end(), DrawsBefore);
+  } else {
+    const auto tail = drawOrder.begin() + static_cast<std::ptrdiff_t>(sortedCount);
+    std::sort(tail, drawOrder.end(), DrawsBefore);
+    merged.clear();
+    std::merge(drawOrder.begin(), tail, tail, drawOrder.end(), std::back_inserter(merged), DrawsBefore);
+    drawOrder.swap(merged);
+  }
+  sortedCount = drawOrder.size();
+  Renumber();
+}
+
+// Drops the holes, keeping the sorted part and the renderers added since apart.
+void RenderSystem::Compact() {
+  const auto isHole = [](const SortEntry& e) { return e.renderer == nullptr; };
+  const auto tail = drawOrder.begin() + static_cast<std::ptrdiff_t>(sortedCount);
+  const auto sortedEnd = std::remove_if(drawOrder.begin(), tail, isHole);
+  const auto addedEnd = std::remove_if(tail, drawOrder.end(), isHole);
+  sortedCount = static_cast<size_t>(sortedEnd - drawOrder.begin());
+  drawOrder.erase(std::move(tail, addedEnd, sortedEnd), drawOrder.end());
+  holes = 0;
+  Renumber();
+}
+
+void RenderSystem::Renumber() {
+  for (size_t i = 0; i < drawOrder.size(); ++i) drawOrder[i].renderer->registrySlot = i;
+}
+
 void RenderSystem::AppendWorld(DrawList& list) {
   Camera* camera = MainCamera();
   if (!camera) return;
-  visible.clear();
-  for (Renderer* r : renderers) {
-    if (r->isActiveAndEnabled() && !r->gameObject().destroyRequested()) {
-      visible.push_back({r->sortingOrder, r->creationIndex(), r});
-    }
-  }
-  std::sort(visible.begin(), visible.end(), [](const SortEntry& a, const SortEntry& b) {
-    if (a.order != b.order) return a.order < b.order;
-    return a.creation < b.creation;
-  });
+  const bool ordersChanged = RefreshOrders();
+  if (ordersChanged || holes > 0 || sortedCount != drawOrder.size()) Reorder(ordersChanged);
   Engine& engine = Engine::Get();
   FontSystem& fonts = engine.Subsystem<FontSystem>();
   DrawContext context{list, engine.Subsystem<TextureCache>(), fonts.Metrics(), fonts.revision()};
   const Affine2D worldToScreen = camera->WorldToScreen();
-  for (const SortEntry& entry : visible) entry.renderer->Draw(worldToScreen, context);
+  for (const SortEntry& entry : drawOrder) {
+    Renderer* r = entry.renderer;
+    if (r->isActiveAndEnabled() && !r->gameObject().destroyRequested()) r->Draw(worldToScreen, context);
+  }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -23,15 +24,27 @@ class RenderSystem : public EngineSubsystem {
   void AppendWorld(DrawList& list);
 
  private:
-  std::vector<Renderer*> renderers;
-  std::vector<Camera*> cameras;
-  // What sorting needs of a renderer, copied out so that sorting thousands of beams does not
-  // chase a pointer per comparison.
+  // What ordering needs of a renderer, copied out so that ordering thousands of beams does not
+  // chase a pointer per comparison. A removed renderer leaves a hole (no renderer).
   struct SortEntry {
     int order;
     uint64_t creation;
     Renderer* renderer;
   };
-  std::vector<SortEntry> visible;  // reused each frame
+  static bool DrawsBefore(const SortEntry& a, const SortEntry& b);
+  bool RefreshOrders();
+  void Reorder(bool ordersChanged);
+  void Compact();
+  void Renumber();
+
+  // The renderers in drawing order up to `sortedCount`; those added since follow in creation
+  // order. Kept between frames, so a frame in which nothing changed order sorts nothing and
+  // one that added a few beams merges them in. Holes are dropped when drawing, and while
+  // nothing draws once they make up half of the list.
+  std::vector<SortEntry> drawOrder;
+  std::vector<SortEntry> merged;  // reused by each merge
+  size_t sortedCount = 0;
+  size_t holes = 0;
+  std::vector<Camera*> cameras;
   uint64_t nextCreation = 0;
 };

@@ -20,8 +20,8 @@ Vector2 NativeSize(const SpriteInfo& info) {
 }  // namespace
 
 TextureId SpriteRenderer::Texture(DrawContext& context) {
-  if (cachedId == 0 || cachedPath != sprite.path) {
-    cachedPath = sprite.path;
+  if (cachedId == 0 || cachedRevision != sprite.revision.value()) {
+    cachedRevision = sprite.revision.value();
     cachedId = context.textures.Id(sprite.path);
   }
   return cachedId;

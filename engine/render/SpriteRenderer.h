@@ -1,5 +1,5 @@
 #pragma once
-#include <string>
+#include <cstdint>
 
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
@@ -26,6 +26,8 @@ class SpriteRenderer : public Renderer {
  private:
   TextureId Texture(DrawContext& context);
 
-  std::string cachedPath;
+  // The texture of `sprite` as of its revision cachedRevision; resolved again once the sprite
+  // is replaced, so drawing looks up no path while the picture stays the same.
+  uint64_t cachedRevision = 0;
   TextureId cachedId = 0;
 };

@@ -32,11 +32,13 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, TextureStore& texture
 void DrawListRenderer::Draw(const DrawList& list, int screenHeight) {
   flipHeight = static_cast<float>(screenHeight);
   current = nullptr;
+  FindGlyphs(list);
+  size_t glyphAt = 0;
   for (const DrawCommand& command : list.commands) {
     const Vertex color = ColorVertex(command.color);
     if (color.a == 0) continue;
     if (command.kind == DrawKind::Glyph) {
-      AddGlyph(command, color);
+      if (const FontAtlas::Glyph* glyph = frameGlyphs[glyphAt++]) AddGlyph(command, *glyph, color);
       continue;
     }
     const Rect& r = command.local;
@@ -47,12 +49,24 @@ void DrawListRenderer::Draw(const DrawList& list, int screenHeight) {
   Flush();
 }
 
-void DrawListRenderer::AddGlyph(const DrawCommand& command, const Vertex& color) {
-  if (!font || !font->IsOpen() || command.fontSize <= 0) return;
+void DrawListRenderer::FindGlyphs(const DrawList& list) {
+  frameGlyphs.clear();
+  for (const DrawCommand& command : list.commands) {
+    if (command.kind == DrawKind::Glyph && Channel(command.color.a) != 0) frameGlyphs.push_back(GlyphOf(command));
+  }
+}
+
+// The atlas glyph a glyph command shows, rasterised on first use; none when nothing is drawn.
+const FontAtlas::Glyph* DrawListRenderer::GlyphOf(const DrawCommand& command) const {
+  if (!font || !font->IsOpen() || command.fontSize <= 0) return nullptr;
+  const float screenSize = command.fontSize * command.toScreen.ScaleY();
+  const FontAtlas::Glyph& glyph = font->Find(command.codepoint, FontAtlas::RasterSize(screenSize));
+  return glyph.texture ? &glyph : nullptr;
+}
+
+void DrawListRenderer::AddGlyph(const DrawCommand& command, const FontAtlas::Glyph& glyph, const Vertex& color) {
   const float screenSize = command.fontSize * command.toScreen.ScaleY();
   const int raster = FontAtlas::RasterSize(screenSize);
-  const FontAtlas::Glyph& glyph = font->Find(command.codepoint, raster);
-  if (!glyph.texture) return;
   const float k = command.fontSize / static_cast<float>(raster);  // local units per raster pixel
   const float penX = command.local.x, penY = command.local.y;
   const float x0 = penX + glyph.left * k, x1 = penX + glyph.right * k;

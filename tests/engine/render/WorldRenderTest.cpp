@@ -84,6 +84,75 @@ TEST_F(WorldRenderTest, SortingOrderThenCreationOrder) {
   EXPECT_EQ(order, (std::vector<float>{4, 1, 3, 2}));
 }
 
+// The draw order is kept between frames and only brought up to date: sprites made, destroyed
+// and re-ordered between frames must come out exactly as a fresh sort would put them, also
+// after so many were destroyed without drawing that the kept list dropped its holes.
+TEST_F(WorldRenderTest, DrawOrderFollowsChangesBetweenFrames) {
+  Picture("a", 10, 10);
+  std::vector<SpriteRenderer*> made;
+  auto make = [&](int order) {
+    made.push_back(&MakeSprite("s", "a", order, {static_cast<float>(made.size()), 0, 0}));
+  };
+  auto drawn = [&] {
+    list.Clear();
+    engine.Subsystem<RenderSystem>().AppendWorld(list);
+    std::vector<int> at;
+    for (const DrawCommand& c : list.commands) at.push_back(static_cast<int>(std::lround((c.toScreen.tx - 540) / 100)));
+    return at;
+  };
+  auto destroy = [&](size_t i) {
+    engine.Destroy(made[i]->gameObject());
+    made[i] = nullptr;
+  };
+  make(1), make(0), make(1), make(0);
+  EXPECT_EQ(drawn(), (std::vector<int>{1, 3, 0, 2}));
+  EXPECT_EQ(drawn(), (std::vector<int>{1, 3, 0, 2})) << "a frame without changes";
+
+  make(0), make(-1);  // 4, 5
+  destroy(1);
+  engine.Frame(0.02);
+  EXPECT_EQ(drawn(), (std::vector<int>{5, 3, 4, 0, 2}));
+
+  made[0]->sortingOrder = -2;
+  make(2);  // 6
+  EXPECT_EQ(drawn(), (std::vector<int>{0, 5, 3, 4, 2, 6}));
+
+  // Hundreds made and destroyed while nothing draws.
+  for (int i = 0; i < 600; ++i) make(i % 3);
+  for (size_t i = 7; i < made.size(); ++i) {
+    if (i != 100) destroy(i);
+  }
+  engine.Frame(0.02);
+  EXPECT_EQ(drawn(), (std::vector<int>{0, 5, 3, 4, 100, 2, 6}));  // the survivor was made with order 0
+}
+
+// A sprite replaced on its renderer shows the new picture from the next frame on, however it
+// is assigned.
+TEST_F(WorldRenderTest, ReplacedSpriteDrawsItsOwnPicture) {
+  Picture("a", 10, 10);
+  Picture("b", 20, 20);
+  SpriteRenderer& renderer = MakeSprite("s", "a", 0);
+  auto drawnTexture = [&] {
+    list.Clear();
+    engine.Subsystem<RenderSystem>().AppendWorld(list);
+    return list.commands.empty() ? std::string("nothing") : textures.PathOf(list.commands[0].texture);
+  };
+  EXPECT_EQ(drawnTexture(), "a");
+  renderer.sprite = Sprite{"b"};
+  EXPECT_EQ(drawnTexture(), "b");
+  const Sprite shown{"a"};
+  renderer.sprite = shown;
+  EXPECT_EQ(drawnTexture(), "a");
+  const std::string path = "b";
+  renderer.sprite = {path};
+  EXPECT_EQ(drawnTexture(), "b");
+  renderer.sprite = Sprite{};
+  EXPECT_EQ(drawnTexture(), "nothing");
+  renderer.sprite = shown;
+  EXPECT_EQ(drawnTexture(), "a");
+  EXPECT_EQ(renderer.sprite, shown) << "the assignment count is no part of the sprite's value";
+}
+
 TEST_F(WorldRenderTest, SimpleSpritesUseNativeSizeAndSlicedOnesKeepTheirCorners) {
   Picture("tray", 100, 50, SpriteOptions{100, {0.5f, 0.5f}, SpriteBorder{10, 10, 10, 10}});
   SpriteRenderer& simple = MakeSprite("simple", "tray", 0);
