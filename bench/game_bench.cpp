@@ -12,7 +12,6 @@
 // meant to play (sources, props, split props, launch interval, beam speed, beams in flight)
 // and fails with a message otherwise, so a retuned table cannot quietly shrink the load.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +20,7 @@
 #include <string>
 #include <string_view>
 
+#include "bench/GameBenchSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsStore.h"
@@ -38,10 +38,8 @@
 
 namespace {
 
-constexpr int kFramesPerSecond = 30;
-constexpr double kFrame = 1.0 / kFramesPerSecond;
-constexpr int kWarmUpSeconds = 20;
-constexpr int64_t kDeviceStartMs = 1'767'225'600'000;
+using namespace bench;
+
 constexpr size_t kStressBeams = 3000;
 
 /// A saved game: the level, upgrade levels and the props. The board is drawn as five rows of
@@ -57,12 +55,6 @@ struct SavedGame {
   const char* board = "";
   const char* tray = "";
 };
-
-double PeakRssMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
 
 std::map<char, int> PropIdsByLetter(const GameTables& tables, const LevelDBData& level) {
   const std::map<PropType, char> letters{{PropType::Add, 'A'},      {PropType::Multi, 'M'}, {PropType::AddMulti, 'X'},
@@ -91,13 +83,6 @@ size_t CountOf(std::string_view letters, char letter) {
 }
 
 size_t PropCount(std::string_view letters) { return letters.size() - CountOf(letters, '.'); }
-
-// The launch-interval upgrade level that brings the interval closest to `seconds`.
-int CreateSpeedLevelFor(const LevelDBData& level, float seconds) {
-  if (seconds <= 0 || level.createspeedaddrate <= 0) return level.createspeedmaxlevel;
-  const float steps = (UConst::Value_BaseCreateSpeed - seconds - level.createspeed) / level.createspeedaddrate;
-  return std::max(1, static_cast<int>(std::lround(steps)) + 1);
-}
 
 const LevelDBData& LevelOf(const GameTables& tables, const SavedGame& saved) {
   return saved.lastLevel ? tables.levelDB.dataList.back() : tables.levelDB.dataList.front();

@@ -17,7 +17,6 @@
 // Where no window can open at all, both skip with a message (without a display SDL may still
 // open its offscreen window, which renders the same way).
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/GameBenchSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Log.h"
@@ -47,10 +47,8 @@
 
 namespace {
 
-constexpr int kFramesPerSecond = 30;
-constexpr double kFrame = 1.0 / kFramesPerSecond;
-constexpr int kWarmUpSeconds = 20;
-constexpr int64_t kDeviceStartMs = 1'767'225'600'000;
+using namespace bench;
+
 constexpr float kLaunchInterval = 0.6f;
 constexpr int kMeasuredFrames = 450;
 
@@ -65,12 +63,6 @@ double CpuSeconds(clockid_t clock) {
   timespec now{};
   clock_gettime(clock, &now);
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-double PeakRssMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 // What the process holds now, from /proc/self/statm (resident pages).
@@ -96,12 +88,6 @@ double SecondsSinceProcessStart() {
   clock_gettime(CLOCK_BOOTTIME, &now);
   const double started = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - started;
-}
-
-int CreateSpeedLevelFor(const LevelDBData& level, float seconds) {
-  if (level.createspeedaddrate <= 0) return level.createspeedmaxlevel;
-  const float steps = (UConst::Value_BaseCreateSpeed - seconds - level.createspeed) / level.createspeedaddrate;
-  return std::max(1, static_cast<int>(std::lround(steps)) + 1);
 }
 
 EngineConfig Config() {

@@ -1,10 +1,12 @@
 #include "ui/main/BMPanelCommon.h"
 
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
 #include "framework/sound/SoundManager.h"
 #include "game/core/BigNumber.h"
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
+#include "ui/BasePanelV2.h"
 #include "ui/UIManager.h"
 
 namespace BMPanel {
@@ -12,6 +14,15 @@ namespace BMPanel {
 void PlaySound(SoundType type) { SoundManager::Instance().PlayAudio(ToName(type), false, 1); }
 
 Color PriceColor(const BigNumber& price, const BigNumber& gold) { return price <= gold ? kAffordable : kTooDear; }
+
+void WireCloseButtons(BasePanelV2& panel) {
+  const auto close = [&panel] {
+    PlaySound(SoundType::BtnClick);
+    panel.Hide();
+  };
+  if (panel.btnClose) panel.btnClose->onClick.AddListener(close);
+  if (panel.bgClose) panel.bgClose->onClick.AddListener(close);
+}
 
 void Refuse(const char* tip) {
   PlaySound(SoundType::Error);

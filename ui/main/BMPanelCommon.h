@@ -2,6 +2,7 @@
 #include "engine/core/Math.h"
 #include "game/core/GameEnums.h"
 
+class BasePanelV2;
 struct BigNumber;
 class PlayerData;
 
@@ -24,5 +25,7 @@ Color PriceColor(const BigNumber& price, const BigNumber& gold);
 void Refuse(const char* tip);
 /// The player's progress, or none (with an error line) before the game data is built.
 PlayerData* Player();
+/// The panel's close button and background each play the click sound and hide the panel.
+void WireCloseButtons(BasePanelV2& panel);
 
 }  // namespace BMPanel

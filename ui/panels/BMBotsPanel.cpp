@@ -8,6 +8,7 @@
 #include "framework/Util.h"
 #include "game/core/DataManagerBeamora.h"
 #include "ui/main/BMPanelCommon.h"
+#include "ui/main/BMPanelRows.h"
 #include "ui/panels/BotsMainPanelItem.h"
 #include "ui/panels/BotsPanelItem.h"
 
@@ -19,12 +20,7 @@ void BMBotsPanel::Init() {
 
 void BMBotsPanel::BtnEvent() {
   BasePanelV2::BtnEvent();
-  const auto close = [this] {
-    BMPanel::PlaySound(SoundType::BtnClick);
-    Hide();
-  };
-  if (btnClose) btnClose->onClick.AddListener(close);
-  if (bgClose) bgClose->onClick.AddListener(close);
+  BMPanel::WireCloseButtons(*this);
 }
 
 void BMBotsPanel::Show() {
@@ -33,36 +29,13 @@ void BMBotsPanel::Show() {
 }
 
 void BMBotsPanel::UpdateBotsItemList() {
-  std::vector<BotsData>& bots = DataManagerBeamora::Instance().botsDataList;
-  for (size_t i = 0; i < bots.size(); ++i) {
-    if (i == itemList.size()) {
-      BotsPanelItem* item = CreateItem();
-      if (!item) return;
-      itemList.push_back(item);
-    }
-    itemList[i]->Init(bots[i]);
-  }
+  const BMPanel::RowList rows{itemPrefab, gridTsf, kItemSpacing, "BMBotsPanel"};
+  BMPanel::BindRows(rows, itemList, DataManagerBeamora::Instance().botsDataList);
 }
 
 void BMBotsPanel::UpdateBotsState() {
   if (itemList.size() < DataManagerBeamora::Instance().botsDataList.size()) UpdateBotsItemList();
   for (BotsPanelItem* item : itemList) item->ItemTick();
-}
-
-BotsPanelItem* BMBotsPanel::CreateItem() {
-  if (!itemPrefab || !gridTsf) {
-    Log::Error("BMBotsPanel: no row template or list; the bots are not shown");
-    return nullptr;
-  }
-  BotsPanelItem* item = Util::CreateItem<BotsPanelItem>(itemPrefab, &gridTsf->transform());
-  if (!item) {
-    Log::Error("BMBotsPanel: the row template has no BotsPanelItem");
-    return nullptr;
-  }
-  RectTransform& rect = RectTransform::Of(item->gameObject());
-  const float pitch = rect.Size().y + kItemSpacing;
-  rect.SetAnchoredPosition({0, -pitch * static_cast<float>(itemList.size())});
-  return item;
 }
 
 BotsMainPanelItem* BMBotsPanel::CreateMainItem() {

@@ -40,7 +40,4 @@ class BMBotsPanel : public BasePanelV2 {
   BotsMainPanelItem* CreateMainItem();
   /// Keeps the indicators of the running bots side by side from the strip's left edge.
   void LateUpdate() override;
-
- private:
-  BotsPanelItem* CreateItem();
 };

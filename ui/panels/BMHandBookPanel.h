@@ -26,7 +26,4 @@ class BMHandBookPanel : public BasePanelV2 {
   /// Opens the panel and makes the entries still missing.
   void Show() override;
   void UpdateHandBookList();
-
- private:
-  BMHandBookItem* CreateItem();
 };

@@ -50,12 +50,7 @@ void BMLevelPanel::Init() {
 void BMLevelPanel::BtnEvent() {
   BasePanelV2::BtnEvent();
   if (finalBtn) finalBtn->onClick.AddListener([this] { OnFinalBtn(); });
-  const auto close = [this] {
-    BMPanel::PlaySound(SoundType::BtnClick);
-    Hide();
-  };
-  if (btnClose) btnClose->onClick.AddListener(close);
-  if (bgClose) bgClose->onClick.AddListener(close);
+  BMPanel::WireCloseButtons(*this);
 }
 
 void BMLevelPanel::Show() {

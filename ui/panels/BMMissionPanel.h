@@ -29,7 +29,4 @@ class BMMissionPanel : public BasePanelV2 {
   /// Makes the rows still missing and binds row i to mission i, in list order. Rows beyond the
   /// number of missions are left as they are.
   void UpdateMissionList();
-
- private:
-  BMMissionPanelItem* CreateItem();
 };

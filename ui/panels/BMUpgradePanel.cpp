@@ -12,12 +12,7 @@ constexpr float kAnimationSeconds = 0.3f;
 
 void BMUpgradePanel::BtnEvent() {
   BasePanelV2::BtnEvent();
-  const auto close = [this] {
-    BMPanel::PlaySound(SoundType::BtnClick);
-    Hide();
-  };
-  if (bgClose) bgClose->onClick.AddListener(close);
-  if (btnClose) btnClose->onClick.AddListener(close);
+  BMPanel::WireCloseButtons(*this);
   SetAniDurTime(kAnimationSeconds);
 }
 

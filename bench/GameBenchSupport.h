@@ -1,0 +1,34 @@
+#pragma once
+// What the benchmarks that play the whole game share: the frame rate, the device clock's start,
+// peak memory and the launch-interval level a saved game needs.
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "game/core/UConst.h"
+#include "game/core/tables/TableRows.h"
+
+namespace bench {
+
+constexpr int kFramesPerSecond = 30;
+constexpr double kFrame = 1.0 / kFramesPerSecond;
+constexpr int kWarmUpSeconds = 20;
+constexpr int64_t kDeviceStartMs = 1'767'225'600'000;
+
+inline double PeakRssMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+/// The launch-interval upgrade level that brings the interval closest to `seconds`; the level's
+/// highest for 0.
+inline int CreateSpeedLevelFor(const LevelDBData& level, float seconds) {
+  if (seconds <= 0 || level.createspeedaddrate <= 0) return level.createspeedmaxlevel;
+  const float steps = (UConst::Value_BaseCreateSpeed - seconds - level.createspeed) / level.createspeedaddrate;
+  return std::max(1, static_cast<int>(std::lround(steps)) + 1);
+}
+
+}  // namespace bench
