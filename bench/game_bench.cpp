@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -156,12 +157,14 @@ class HeadlessGame {
     engine.Frame(kFrame);
     const size_t beams = GamePlay::Instance().lightList.size();
     peakBeams = std::max(peakBeams, beams);
+    leastBeams = std::min(leastBeams, beams);
     beamFrames += beams;
     ++frames;
   }
 
   BoardCensus census;
   size_t peakBeams = 0;
+  size_t leastBeams = SIZE_MAX;
   size_t beamFrames = 0;
   size_t frames = 0;
 
@@ -214,6 +217,7 @@ void ReportCounters(benchmark::State& state, const HeadlessGame& game) {
   state.counters["gameSecondsPerWallSecond"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["peakBeams"] = static_cast<double>(game.peakBeams);
+  state.counters["leastBeams"] = game.frames ? static_cast<double>(game.leastBeams) : 0;
   state.counters["beamsInFlight"] =
       game.frames ? static_cast<double>(game.beamFrames) / static_cast<double>(game.frames) : 0;
   state.counters["sources"] = static_cast<double>(game.census.sources);
@@ -223,7 +227,7 @@ void ReportCounters(benchmark::State& state, const HeadlessGame& game) {
   state.counters["launchInterval"] = game.census.launchInterval;
 }
 
-void PlayGame(benchmark::State& state, const SavedGame& saved, size_t minMeanBeams) {
+void PlayGame(benchmark::State& state, const SavedGame& saved, size_t minBeams) {
   const GameTables* tables = ShippedTables();
   if (!tables || tables->levelDB.dataList.empty()) {
     state.SkipWithError("the shipped tables cannot be loaded");
@@ -236,14 +240,15 @@ void PlayGame(benchmark::State& state, const SavedGame& saved, size_t minMeanBea
     error = CensusError(game.census, saved, *tables);
     if (error.empty()) {
       game.frames = game.beamFrames = 0;
+      game.leastBeams = SIZE_MAX;
       for (auto _ : state) {
         for (int i = 0; i < kFramesPerSecond; ++i) game.Frame();
       }
       ReportCounters(state, game);
-      const size_t meanBeams = game.frames ? game.beamFrames / game.frames : 0;
-      if (meanBeams < minMeanBeams) {
-        error = "beams in flight " + std::to_string(meanBeams) + " on average, wanted at least " +
-                std::to_string(minMeanBeams);
+      const size_t leastBeams = game.frames ? game.leastBeams : 0;
+      if (leastBeams < minBeams) {
+        error = "beams in flight fell to " + std::to_string(leastBeams) + ", wanted at least " +
+                std::to_string(minBeams) + " in every frame";
       }
     }
   }

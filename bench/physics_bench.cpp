@@ -145,7 +145,7 @@ class GridBoard {
       GameObject& obj = scene.CreateObject(pieces[i].layer);
       obj.layer = PhysicsLayers::LayerFromName(pieces[i].layer);
       obj.transform().localPosition = {pieces[i].at.x, pieces[i].at.y, 0};
-      obj.AddComponent<BoxCollider2D>().size = pieces[i].size;
+      obj.AddComponent<BoxCollider2D>().SetSize(pieces[i].size);
       if (i >= kEdges && i < kEdges + kProps) props.emplace(&obj, static_cast<int>(i) - kEdges);
     }
     std::vector<Transform*> sources;
@@ -159,9 +159,9 @@ class GridBoard {
       GameObject& beam = scene.CreateObject("Light", sources[static_cast<size_t>(start.column)]);
       beam.layer = launched;
       beam.transform().localPosition = {0, start.y - kBoardBottom, 0};
-      beam.AddComponent<BoxCollider2D>().size = {0.1f, 0.1f};
+      beam.AddComponent<BoxCollider2D>().SetSize({0.1f, 0.1f});
       auto& body = beam.AddComponent<Rigidbody2D>();
-      body.velocity = {0, start.speed};
+      body.SetVelocity({0, start.speed});
       auto& probe = beam.AddComponent<BeamProbe>();
       probe.beam = static_cast<int>(beams.size());
       probe.enters = &enters;

@@ -1,7 +1,10 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
+
+#include "engine/core/BlockPool.h"
 
 class GameObject;
 class Transform;
@@ -19,6 +22,8 @@ class Component {
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
   virtual ~Component();
+  static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+  static void operator delete(void* block, std::size_t size) noexcept { BlockPool::Release(block, size); }
 
   GameObject& gameObject() const { return *owner; }
   Transform& transform() const;

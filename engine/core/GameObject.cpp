@@ -1,9 +1,10 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 
 GameObject::GameObject(Scene& scene, std::string name)
-    : ownerScene(&scene), objectName(std::move(name)), objectTransform(*this) {}
+    : objectTransform(*this), ownerScene(&scene), objectName(std::move(name)) {}
 
 GameObject::~GameObject() {
   // Components go first, while the object they refer to still exists.
@@ -13,6 +14,12 @@ GameObject::~GameObject() {
 std::string GameObject::Path() const {
   if (const Transform* p = objectTransform.parent()) return p->gameObject().Path() + "/" + objectName;
   return objectName;
+}
+
+void GameObject::MarkDestroyed() {
+  if (destroyFlag) return;
+  destroyFlag = true;
+  ownerScene->NoteDestroyed(*this);
 }
 
 void GameObject::SetActive(bool active) {
@@ -66,6 +73,7 @@ void GameObject::PropagateActive(bool nowActive) {
 void GameObject::AttachComponent(std::unique_ptr<Component> component, bool hasUpdate, bool hasLateUpdate) {
   Component& c = *component;
   c.Attach(*this, attachCounter++, hasUpdate, hasLateUpdate);
+  if (componentList.empty()) componentList.reserve(kUsualComponents);
   componentList.push_back(std::move(component));
   if ((hasUpdate || hasLateUpdate) && Engine::Exists()) Engine::Get().JoinFrameList(c);
   if (!activeInHierarchy()) return;

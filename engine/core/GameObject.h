@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
@@ -6,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 
@@ -13,12 +15,27 @@ class Scene;
 
 /// A node of a scene: a name, a transform, an active flag, a layer and components.
 /// Objects are owned by their scene; everything else holds plain links.
-class GameObject {
+/// The flags, the layer and the transform's placement and parent link come first and share
+/// the object's first cache line: the physics step reads exactly these for every body.
+class alignas(64) GameObject {
+  bool activeFlag = true;
+  bool hierarchyActive = true;
+  bool destroyFlag = false;
+  bool deliveredFlag = false;
+
+ public:
+  int layer = 0;
+
+ private:
+  Transform objectTransform;
+
  public:
   GameObject(Scene& scene, std::string name);
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
   ~GameObject();
+  static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+  static void operator delete(void* block, std::size_t size) noexcept { BlockPool::Release(block, size); }
 
   const std::string& name() const { return objectName; }
   void SetName(std::string name) { objectName = std::move(name); }
@@ -34,8 +51,9 @@ class GameObject {
     orderInScene = order;
   }
   uint64_t sceneOrder() const { return orderInScene; }
-
-  int layer = 0;
+  /// Place in its scene's object list, kept by that list.
+  size_t sceneSlot() const { return slotInScene; }
+  void SetSceneSlot(size_t slot) { slotInScene = slot; }
 
   bool activeSelf() const { return activeFlag; }
   /// Its own flag and every ancestor's, kept up to date by SetActive and re-parenting.
@@ -44,7 +62,8 @@ class GameObject {
 
   bool destroyRequested() const { return destroyFlag; }
   bool destroyDelivered() const { return deliveredFlag; }
-  void MarkDestroyed() { destroyFlag = true; }
+  /// Flags the object and notes it with its scene for the end-of-frame sweep.
+  void MarkDestroyed();
 
   /// Adds a component; Awake and OnEnable run at once when the object is active.
   template <class T, class... Args>
@@ -94,17 +113,15 @@ class GameObject {
   static constexpr bool Overrides() {
     return !std::is_same_v<decltype(Hook), decltype(BaseHook)>;
   }
+  // Room reserved with the first component, so that a typical object grows its list once.
+  static constexpr size_t kUsualComponents = 4;
   void AttachComponent(std::unique_ptr<Component> component, bool hasUpdate, bool hasLateUpdate);
   void PropagateActive(bool nowActive);
 
   Scene* ownerScene;
   uint64_t orderInScene = 0;
+  size_t slotInScene = 0;
   uint32_t attachCounter = 0;
   std::string objectName;
-  Transform objectTransform;
-  bool activeFlag = true;
-  bool hierarchyActive = true;
-  bool destroyFlag = false;
-  bool deliveredFlag = false;
   std::vector<std::unique_ptr<Component>> componentList;
 };

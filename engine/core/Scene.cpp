@@ -7,9 +7,10 @@
 Scene::~Scene() { DestroyAllNow(); }
 
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
-  objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
-  GameObject& obj = *objects.back();
+  auto owned = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject& obj = *owned;
   obj.MoveToScene(*this, nextOrder++);
+  objects.Add(std::move(owned));
   if (parent) obj.transform().SetParent(parent, false);
   return obj;
 }
@@ -36,33 +37,50 @@ GameObject* Scene::FindByPathSuffix(const std::string& suffix, bool activeOnly) 
 }
 
 std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
-  auto it = std::find_if(objects.begin(), objects.end(), [&](auto& o) { return o.get() == &object; });
-  if (it == objects.end()) return nullptr;
-  std::unique_ptr<GameObject> owned = std::move(*it);
-  objects.erase(it);
-  return owned;
+  if (objects.At(object.sceneSlot()) != &object) return nullptr;
+  return objects.Take(object.sceneSlot());
 }
 
 void Scene::Adopt(std::unique_ptr<GameObject> object) {
-  object->MoveToScene(*this, nextOrder++);
-  objects.push_back(std::move(object));
+  GameObject& obj = *object;
+  obj.MoveToScene(*this, nextOrder++);
+  objects.Add(std::move(object));
+  if (obj.destroyRequested()) NoteDestroyed(obj);
 }
 
+// Only the noted objects are visited, in scene order. One whose OnDestroy has not run yet
+// (destroyed after this frame's OnDestroy pass) stays until the next sweep, so that it gets
+// its OnDestroy and the engine's destroy queue never holds a freed object.
 void Scene::SweepDestroyed() {
+  std::vector<size_t> slots;
+  slots.swap(doomedSlots);
+  std::sort(slots.begin(), slots.end());
   std::vector<std::unique_ptr<GameObject>> doomed;
-  auto keep = std::stable_partition(objects.begin(), objects.end(),
-                                    [](auto& o) { return !o->destroyRequested(); });
-  std::move(keep, objects.end(), std::back_inserter(doomed));
-  objects.erase(keep, objects.end());
+  for (size_t slot : slots) {
+    GameObject* obj = objects.At(slot);
+    if (!obj || !obj->destroyRequested()) continue;
+    if (!obj->destroyDelivered()) {
+      doomedSlots.push_back(slot);
+      continue;
+    }
+    doomed.push_back(objects.Take(slot));
+  }
   // Every link is cut before anything is freed, so no link outlives its target.
-  for (auto& obj : doomed) obj->transform().Unlink();
+  std::vector<Transform*> links;
+  links.reserve(doomed.size());
+  for (auto& obj : doomed) links.push_back(&obj->transform());
+  Transform::UnlinkAll(links);
   doomed.clear();
+  // Slots noted while freeing must stay valid until the next sweep.
+  if (doomedSlots.empty()) objects.CompactIfSparse();
 }
 
 void Scene::DestroyAllObjects() {
-  for (size_t i = 0; i < objects.size(); ++i) {
-    objects[i]->MarkDestroyed();
-    objects[i]->DeliverDestroy();
+  for (size_t slot = 0; slot < objects.slotCount(); ++slot) {
+    GameObject* obj = objects.At(slot);
+    if (!obj) continue;
+    obj->MarkDestroyed();
+    obj->DeliverDestroy();
   }
 }
 

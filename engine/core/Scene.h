@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneObjects.h"
 
 struct Template;
 
@@ -37,11 +38,13 @@ class Scene {
   /// First object whose path ends with `suffix` at a name boundary ("a/b" matches "root/a/b").
   GameObject* FindByPathSuffix(const std::string& suffix, bool activeOnly = true) const;
 
-  const std::vector<std::unique_ptr<GameObject>>& allObjects() const { return objects; }
+  const SceneObjects& allObjects() const { return objects; }
 
   // Engine bookkeeping.
   std::unique_ptr<GameObject> Release(GameObject& object);
   void Adopt(std::unique_ptr<GameObject> object);
+  /// Notes an object of this scene whose destruction was requested, for the next sweep.
+  void NoteDestroyed(const GameObject& object) { doomedSlots.push_back(object.sceneSlot()); }
   /// Removes the objects whose destruction was requested (their hooks have already run).
   void SweepDestroyed();
   /// Requests destruction of every object and runs their OnDestroy, without freeing them yet.
@@ -50,6 +53,7 @@ class Scene {
 
  private:
   std::string sceneName;
-  std::vector<std::unique_ptr<GameObject>> objects;
+  SceneObjects objects;
+  std::vector<size_t> doomedSlots;  // slots noted since the last sweep
   uint64_t nextOrder = 0;  // rank of the next object to join, in creation order
 };

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <numbers>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 
@@ -58,6 +60,25 @@ void Transform::DetachFromParent() {
   parentLink = nullptr;
 }
 
+// One pass that stops once every link is found, then the rest of the children shift down in
+// one move. Short lists are searched in full, long ones by halves.
+void Transform::RemoveChildren(const std::vector<Transform*>& sortedGone) {
+  constexpr size_t kShortList = 16;
+  const auto gone = [&](const Transform* child) {
+    if (sortedGone.size() <= kShortList) {
+      return std::find(sortedGone.begin(), sortedGone.end(), child) != sortedGone.end();
+    }
+    return std::binary_search(sortedGone.begin(), sortedGone.end(), child);
+  };
+  size_t kept = 0, found = 0, next = 0;
+  for (; next < childLinks.size() && found < sortedGone.size(); ++next) {
+    if (gone(childLinks[next])) ++found;
+    else childLinks[kept++] = childLinks[next];
+  }
+  const auto at = [&](size_t i) { return childLinks.begin() + static_cast<std::ptrdiff_t>(i); };
+  childLinks.erase(at(kept), at(next));
+}
+
 int Transform::GetSiblingIndex() const {
   if (!parentLink) return 0;
   const auto& siblings = parentLink->childLinks;
@@ -76,14 +97,36 @@ void Transform::SetAsLastSibling() {
   if (parentLink) SetSiblingIndex(static_cast<int>(parentLink->childLinks.size()));
 }
 
-void Transform::Unlink() {
-  DetachFromParent();
-  for (Transform* child : childLinks) {
-    child->parentLink = nullptr;
-    child->owner->RefreshHierarchyActive();
+void Transform::UnlinkAll(const std::vector<Transform*>& doomed) {
+  std::vector<Transform*> sorted = doomed;
+  std::sort(sorted.begin(), sorted.end());
+  const auto isDoomed = [&](const Transform* t) {
+    return std::binary_search(sorted.begin(), sorted.end(), t);
+  };
+  std::vector<std::pair<Transform*, Transform*>> leaving;  // (surviving parent, doomed child)
+  std::vector<Transform*> orphans;                         // surviving children of doomed ones
+  for (Transform* t : doomed) {
+    if (t->parentLink && !isDoomed(t->parentLink)) leaving.emplace_back(t->parentLink, t);
+    t->parentLink = nullptr;
+    for (Transform* child : t->childLinks) {
+      if (isDoomed(child)) continue;
+      child->parentLink = nullptr;
+      orphans.push_back(child);
+    }
+    t->childLinks.clear();
   }
-  childLinks.clear();
-  owner->RefreshHierarchyActive();
+  std::sort(leaving.begin(), leaving.end());
+  std::vector<Transform*> gone;
+  for (size_t first = 0; first < leaving.size();) {
+    Transform* parent = leaving[first].first;
+    gone.clear();
+    for (; first < leaving.size() && leaving[first].first == parent; ++first) {
+      gone.push_back(leaving[first].second);
+    }
+    parent->RemoveChildren(gone);
+  }
+  for (Transform* child : orphans) child->owner->RefreshHierarchyActive();
+  for (Transform* t : doomed) t->owner->RefreshHierarchyActive();
 }
 
 void Transform::SetParent(Transform* newParent, bool keepWorld) {

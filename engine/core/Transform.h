@@ -42,13 +42,17 @@ class Transform {
   Vector3 TransformPoint(Vector3 local) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
 
-  /// Cuts every parent and child link without lifecycle calls; used just before freeing.
-  void Unlink();
+  /// Cuts every parent and child link of `doomed` without lifecycle calls; used just before
+  /// they are freed together. Each parent that keeps children is filtered once.
+  static void UnlinkAll(const std::vector<Transform*>& doomed);
 
  private:
   void DetachFromParent();
+  /// Drops the links in `sortedGone` (sorted by address) from this transform's children.
+  void RemoveChildren(const std::vector<Transform*>& sortedGone);
 
-  GameObject* owner;
+  // The parent link follows the placement: together they fit in the owner's first cache line.
   Transform* parentLink = nullptr;
+  GameObject* owner;
   std::vector<Transform*> childLinks;
 };

@@ -2,7 +2,17 @@
 
 #include <cmath>
 
+void BoxCollider2D::SetSize(Vector2 value) {
+  boxSize = value;
+  ShapeChanged();
+}
+
+void BoxCollider2D::SetOffset(Vector2 value) {
+  boxOffset = value;
+  ShapeChanged();
+}
+
 Aabb BoxCollider2D::LocalBox() const {
-  const Vector2 half{std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f};
-  return {offset - half, offset + half};
+  const Vector2 half{std::fabs(boxSize.x) * 0.5f, std::fabs(boxSize.y) * 0.5f};
+  return {boxOffset - half, boxOffset + half};
 }

@@ -11,6 +11,10 @@ Collider2D::~Collider2D() {
 
 Aabb Collider2D::WorldBox() const { return WorldMatrix(transform()).Box(LocalBox()); }
 
+void Collider2D::ShapeChanged() {
+  if (world) world->RefreshShape(*this);
+}
+
 bool Collider2D::IsTouching(const Collider2D& other) const {
   return world && world->IsTouching(*this, other);
 }

@@ -14,7 +14,8 @@ class Collider2D : public Component {
  public:
   ~Collider2D() override;
 
-  /// The collider's box in its object's local space.
+  /// The collider's box in its object's local space. The world keeps a copy: a collider
+  /// whose box changes calls ShapeChanged.
   virtual Aabb LocalBox() const = 0;
   /// The box in world space where the object's transform puts it now.
   Aabb WorldBox() const;
@@ -36,6 +37,10 @@ class Collider2D : public Component {
     slot = -1;
   }
   void SetId(uint64_t value) { creationId = value; }
+
+ protected:
+  /// Tells the world that LocalBox gives another box from now on.
+  void ShapeChanged();
 
  private:
   PhysicsWorld* world = nullptr;  // set on first registration; the engine outlives colliders

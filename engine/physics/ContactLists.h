@@ -17,9 +17,17 @@ class ContactLists {
   void Resize(size_t records) { lists.resize(records); }
   const std::vector<Entry>& Of(uint32_t record) const { return lists[record]; }
 
-  /// Position of b in a's list, or -1.
+  /// Position of b in a's list, or -1. The shorter of the two lists is searched: a prop may
+  /// hold hundreds of beams, a beam only a few props.
   int Find(uint32_t a, uint32_t b) const {
     const auto& list = lists[a];
+    const auto& reverse = lists[b];
+    if (reverse.size() < list.size()) {
+      for (const Entry& e : reverse) {
+        if (e.other == a) return static_cast<int>(e.mirror);
+      }
+      return -1;
+    }
     for (size_t i = 0; i < list.size(); ++i) {
       if (list[i].other == b) return static_cast<int>(i);
     }

@@ -21,51 +21,69 @@ void PhysicsWorld::FixedStep(double dt) {
 void PhysicsWorld::Step(float dt) {
   ++stepCounter;
   RefreshGrid();
-  for (uint32_t i : gridMovers) FindContacts(i, true);
+  for (uint32_t i : gridMovers) FindContacts(i, boxes[i], true);
   SettleBodies(dt);
+  // Bodies that no collider's pass moved: those without colliders, or being destroyed.
   for (Body& body : bodies) {
-    if (body.rigidbody && body.movedStep != stepCounter) MoveBody(body, dt);
+    if (!body.object || body.movedStep == stepCounter) continue;
+    LocalLinear local;
+    MoveBody(body, body.rigidbody->velocity(), local, dt);
   }
   for (uint32_t i : gridMovers) boxes[i].start = boxes[i].now;
 }
 
-// Beams live all over the heap, so each one's object, collider, body and contact list are asked
-// for a few records ahead: settling then finds them in the cache instead of waiting on memory.
+// The lanes lie in the order they are walked; what they point to (the beam's object, its body
+// and contacts) lives all over the heap and is asked for a few lanes ahead, so settling finds
+// it in the cache instead of waiting on memory.
 void PhysicsWorld::SettleBodies(float dt) {
-  constexpr size_t kAhead = 8;
+  constexpr size_t kFarAhead = 32, kAhead = 12;
   bodyColliders.Tidy();
-  const std::vector<uint32_t>& list = bodyColliders.records();
-  for (size_t k = 0; k < list.size(); ++k) {
-    if (k + kAhead < list.size()) Prefetch(list[k + kAhead]);
-    SettleBodyCollider(list[k], dt);
+  std::vector<Lane>& lanes = bodyColliders.entries();
+  for (size_t k = 0; k < lanes.size(); ++k) {
+    if (k + kFarAhead < lanes.size()) PrefetchFar(lanes[k + kFarAhead]);
+    if (k + kAhead < lanes.size()) PrefetchNear(lanes[k + kAhead]);
+    SettleBodyCollider(lanes[k], dt);
   }
 }
 
-void PhysicsWorld::Prefetch(uint32_t index) const {
-  constexpr size_t kCacheLine = 64;
-  const Record& r = records[index];
-  const auto* object = reinterpret_cast<const char*>(r.object);
-  for (size_t offset = 0; offset < sizeof(GameObject); offset += kCacheLine) __builtin_prefetch(object + offset);
-  __builtin_prefetch(r.collider);
-  __builtin_prefetch(bodies[static_cast<size_t>(r.body)].rigidbody);
-  __builtin_prefetch(contacts.Of(index).data());
+// The object keeps its flags, layer and placement at its start.
+void PhysicsWorld::PrefetchFar(const Lane& lane) const {
+  __builtin_prefetch(lane.object);
+  __builtin_prefetch(&bodies[static_cast<size_t>(lane.body)]);
+  __builtin_prefetch(&contacts.Of(lane.record));
 }
 
-void PhysicsWorld::MoveBody(Body& body, float dt) {
+void PhysicsWorld::PrefetchNear(const Lane& lane) const { __builtin_prefetch(contacts.Of(lane.record).data()); }
+
+void PhysicsWorld::MoveBody(Body& body, Vector2 velocity, LocalLinear& local, float dt) {
   body.movedStep = stepCounter;
-  Rigidbody2D& rigidbody = *body.rigidbody;
-  if (rigidbody.gameObject().destroyRequested()) return;
-  Transform& t = rigidbody.gameObject().transform();
+  GameObject& object = *body.object;
+  if (object.destroyRequested()) return;
+  Transform& t = object.transform();
   static constexpr ParentFrame kRoot{};
   const ParentFrame& parent = t.parent() ? FrameOf(*t.parent()) : kRoot;
-  body.before = parent.world * LocalMatrix(t);
+  body.before = parent.world * LocalMatrixOf(local, t);
   body.after = body.before;
-  const Vector2 move = rigidbody.velocity * dt;
+  const Vector2 move = velocity * dt;
   if (move.x == 0 && move.y == 0) return;
-  const Vector2 local = parent.inverse.ApplyLinear(move);
-  t.localPosition.x += local.x;
-  t.localPosition.y += local.y;
+  const Vector2 step = parent.inverse.ApplyLinear(move);
+  t.localPosition.x += step.x;
+  t.localPosition.y += step.y;
   body.after.t = parent.world.Apply(t.localPosition.XY());
+}
+
+Affine2 PhysicsWorld::LocalMatrixOf(LocalLinear& cache, const Transform& t) {
+  const float angle = t.localEulerAngles.z;
+  const Vector3& s = t.localScale;
+  if (angle != cache.angle || s.x != cache.scaleX || s.y != cache.scaleY) [[unlikely]] {
+    cache.angle = angle;
+    cache.scaleX = s.x;
+    cache.scaleY = s.y;
+    cache.matrix = LocalMatrix(t);
+  }
+  Affine2 local = cache.matrix;
+  local.t = t.localPosition.XY();
+  return local;
 }
 
 // Many bodies share a parent (beams under their light source); its placement is worked out
@@ -92,18 +110,21 @@ void PhysicsWorld::RefreshGrid() {
   for (uint32_t i : gridList) {
     if (Destroyed(i)) continue;
     Record& r = records[i];
-    if (RefreshLayer(i) && r.inGrid) {
-      grid.Remove(i, r.cells);  // the cells hold its layer bit
-      grid.Insert(i, boxes[i].layerBit, r.cells);
-    }
-    const Aabb box = WorldMatrix(r.collider->transform()).Box(r.collider->LocalBox());
-    if (!UsableBox(i, box)) continue;
     Box& b = boxes[i];
-    const bool moved = r.fresh || box != b.now;
+    if (RefreshLayer(*r.object, r.shape, b)) {
+      r.dirty = true;
+      if (r.inGrid) {
+        grid.Remove(i, r.cells);  // the cells hold its layer bit
+        grid.Insert(i, b.layerBit, r.cells);
+      }
+    }
+    const Aabb box = WorldMatrix(r.object->transform()).Box(r.shape.localBox);
+    if (!UsableBox(i, box)) continue;
+    const bool moved = r.shape.fresh || box != b.now;
     if (moved) {
-      b.start = r.fresh ? box : b.now;
+      b.start = r.shape.fresh ? box : b.now;
       b.now = box;
-      r.fresh = false;
+      r.shape.fresh = false;
       r.dirty = true;
     }
     if (moved || !r.inGrid || r.sweptCells) {
@@ -116,29 +137,27 @@ void PhysicsWorld::RefreshGrid() {
   }
 }
 
-void PhysicsWorld::SettleBodyCollider(uint32_t index, float dt) {
-  if (Destroyed(index)) return;
-  Record& r = records[index];
-  Body& body = bodies[static_cast<size_t>(r.body)];
-  if (body.movedStep != stepCounter) MoveBody(body, dt);
-  RefreshLayer(index);
-  const Aabb local = r.collider->LocalBox();
-  const Aabb end = body.after.Box(local);
-  if (!UsableBox(index, end)) return;
-  Box& b = boxes[index];
-  b.start = r.fresh ? body.before.Box(local) : b.now;
+void PhysicsWorld::SettleBodyCollider(Lane& lane, float dt) {
+  if (lane.object->destroyRequested()) return;
+  Body& body = bodies[static_cast<size_t>(lane.body)];
+  if (body.movedStep != stepCounter) MoveBody(body, lane.velocity, lane.local, dt);
+  Box& b = lane.box;
+  Shape& shape = lane.shape;
+  RefreshLayer(*lane.object, shape, b);
+  const Aabb end = body.after.Box(shape.localBox);
+  if (!UsableBox(lane.record, end)) return;
+  b.start = shape.fresh ? body.before.Box(shape.localBox) : b.now;
   b.now = end;
-  r.fresh = false;
+  shape.fresh = false;
   const size_t firstEvent = events.stepEventCount();
-  FindContacts(index, false);
+  FindContacts(lane.record, b, false);
   events.SortStepEventsFrom(firstEvent);
   b.start = b.now;
 }
 
 // Tests the collider's move against the grid colliders in the cells it crossed. Both sides'
 // moves count: the test sweeps one box by the difference of the two moves.
-void PhysicsWorld::FindContacts(uint32_t index, bool gridMover) {
-  Box& m = boxes[index];
+void PhysicsWorld::FindContacts(uint32_t index, Box& m, bool gridMover) {
   const Vector2 move = m.now.Center() - m.start.Center();
   const uint64_t stamp = ++queryCounter;
   const CellRange range = grid.QueryRange(Union(m.start, m.now));
@@ -163,20 +182,24 @@ void PhysicsWorld::FindContacts(uint32_t index, bool gridMover) {
 }
 
 void PhysicsWorld::Touch(uint32_t index, uint32_t other, bool overlapsAtEnd, uint64_t stamp) {
-  Collider2D& self = *records[index].collider;
-  Collider2D& partner = *records[other].collider;
   if (const int at = contacts.Find(index, other); at >= 0) {
     if (overlapsAtEnd) {
       contacts.MarkSeen(index, at, stamp);
       return;
     }
     contacts.RemoveAt(index, at);
-    events.AddFromStep(self, partner, false);
+    AddEvent(index, other, false);
     return;
   }
-  events.AddFromStep(self, partner, true);
+  AddEvent(index, other, true);
   if (overlapsAtEnd) contacts.Add(index, other, stamp);
-  else events.AddFromStep(self, partner, false);
+  else AddEvent(index, other, false);
+}
+
+void PhysicsWorld::AddEvent(uint32_t self, uint32_t other, bool enter) {
+  const Record& s = records[self];
+  const Record& o = records[other];
+  events.AddFromStep({s.collider, o.collider, s.object, o.object, s.id, o.id, enter});
 }
 
 // Ends the contacts this pass did not confirm. A grid collider's pass leaves alone contacts
@@ -189,23 +212,17 @@ void PhysicsWorld::EndUntouched(uint32_t index, uint64_t stamp, bool gridMover) 
     if (gridMover && (records[other].body >= 0 || boxes[other].settledStep == stepCounter)) continue;
     // Removal moves the last entry here; it was visited already.
     contacts.RemoveAt(index, static_cast<int>(k));
-    if (!Destroyed(other)) events.AddFromStep(*records[index].collider, *records[other].collider, false);
+    if (!Destroyed(other)) AddEvent(index, other, false);
   }
 }
 
-bool PhysicsWorld::RefreshLayer(uint32_t index) {
-  const int layer = records[index].object->layer;
-  if (layer == records[index].layer) [[likely]] return false;
-  TakeLayer(index, layer);
+bool PhysicsWorld::RefreshLayer(const GameObject& object, Shape& shape, Box& box) {
+  const int layer = object.layer;
+  if (layer == shape.layer) [[likely]] return false;
+  shape.layer = layer;
+  box.layerBit = PhysicsLayers::Bit(layer);
+  box.meetMask = PhysicsLayers::MeetMask(layer);
   return true;
-}
-
-void PhysicsWorld::TakeLayer(uint32_t index, int layer) {
-  Record& r = records[index];
-  r.layer = layer;
-  boxes[index].layerBit = PhysicsLayers::Bit(layer);
-  boxes[index].meetMask = PhysicsLayers::MeetMask(layer);
-  r.dirty = true;
 }
 
 bool PhysicsWorld::Destroyed(uint32_t index) const { return records[index].object->destroyRequested(); }

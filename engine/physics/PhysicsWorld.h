@@ -28,7 +28,10 @@ class Rigidbody2D;
 /// other. Two colliders meet only when PhysicsLayers says their objects' layers do; a changed
 /// layer is read at the next step, and the contacts it no longer allows end with an exit.
 /// A body moves the object its colliders are on; a collider on a child of a body is a grid
-/// collider that follows the body one step late (swept all the same).
+/// collider that follows the body one step late (swept all the same). The world keeps its
+/// own copies of each collider's local box and each body's velocity, which the components'
+/// setters update: of a beam's object and components a step reads only the object's first
+/// cache line.
 ///
 /// Events: a pair that touched during the step gets an enter; a pair that no longer overlaps
 /// at its end gets an exit (a box that crossed a thin one within one step gets both, enter
@@ -70,6 +73,10 @@ class PhysicsWorld : public EngineSystem {
   void Register(Rigidbody2D& body);
   void Unregister(Rigidbody2D& body);
   void RestartSweep(Rigidbody2D& body);
+  /// Takes the body's new velocity into the world's copy.
+  void SetVelocity(const Rigidbody2D& body);
+  /// Takes the collider's new local box into the world's copy.
+  void RefreshShape(const Collider2D& collider);
 
  private:
   // Fields of a collider record read for every candidate of a query, kept apart for the cache.
@@ -81,46 +88,79 @@ class PhysicsWorld : public EngineSystem {
     uint64_t queryStamp = 0;   // last query that visited it, so a query visits it once
     uint64_t settledStep = 0;  // step in which its own pass settled its grid contacts
   };
+  // What a step reads of a collider. A step reads a beam's object (flags, layer, transform)
+  // and the world's own arrays; the collider and body components are touched only when an
+  // event names them.
+  struct Shape {
+    Aabb localBox;  // the collider's LocalBox, refreshed by RefreshShape
+    int layer = std::numeric_limits<int>::min();
+    bool fresh = true;  // no box from an earlier step yet: the first test is not swept
+  };
   struct Record {
     Collider2D* collider = nullptr;  // none: a free record
     GameObject* object = nullptr;    // the collider's object, read every step without a hop
+    uint64_t id = 0;                 // the collider's id, for the order of events
     int body = -1;                   // its body's record; -1: the collider sits in the grid
     int nextOnBody = -1;             // next collider record of the same body
-    int layer = std::numeric_limits<int>::min();
-    int listPos = -1;  // position in gridList
+    int listPos = -1;                // position in gridList
     CellRange cells;
+    Shape shape;  // while on a body, its Lane holds the current one
     bool inGrid = false;
     bool sweptCells = false;  // its cells cover the last step's whole move, not only its box
-    bool fresh = true;  // no box from an earlier step yet: the first test is not swept
     bool dirty = true;  // its contacts are settled at the next step even if it did not move
     bool warnedBadBox = false;
+  };
+  // The object's own matrix without its position, kept while its rotation and scale stay.
+  struct LocalLinear {
+    float angle = 0;
+    float scaleX = 1, scaleY = 1;
+    Affine2 matrix;
+  };
+  // A collider on a body: its box and shape live here while it is on the body, in the order
+  // the step walks them (record and box keep stale copies until it leaves the body). It also
+  // holds copies of its body's velocity and of its object's turn, so that a step reads of the
+  // body only the first cache line.
+  struct Lane {
+    Box box;
+    Shape shape;
+    GameObject* object = nullptr;
+    uint32_t record = 0;
+    int body = -1;
+    Vector2 velocity;
+    LocalLinear local;
   };
   struct ParentFrame {
     const Transform* parent = nullptr;
     uint64_t step = 0;  // the step it was worked out in
     Affine2 world, inverse;
   };
-  struct Body {
-    Rigidbody2D* rigidbody = nullptr;  // none: a free record
+  // What a step reads fills the first cache line; the links below are for registration.
+  struct alignas(64) Body {
+    GameObject* object = nullptr;  // none: a free record
+    uint64_t movedStep = 0;        // the last step that moved it
+    Affine2 before, after;         // its object's placement at the start and end of that move
+    Rigidbody2D* rigidbody = nullptr;
     int firstCollider = -1;
-    uint64_t movedStep = 0;  // the last step that moved it
-    Affine2 before, after;   // its object's placement at the start and end of that move
   };
 
   void Step(float dt);
   void SettleBodies(float dt);
-  /// Asks the cache for what settling this body collider will read.
-  void Prefetch(uint32_t index) const;
+  /// Ask the cache for what settling a body collider will read: first what its lane names,
+  /// then the contacts the list head names.
+  void PrefetchFar(const Lane& lane) const;
+  void PrefetchNear(const Lane& lane) const;
   void RefreshGrid();
-  void MoveBody(Body& body, float dt);
+  void MoveBody(Body& body, Vector2 velocity, LocalLinear& local, float dt);
+  /// The object's matrix relative to its parent; sine and cosine only when the turn changed.
+  static Affine2 LocalMatrixOf(LocalLinear& cache, const Transform& t);
   /// Moves the collider's body first unless one of its other colliders already did.
-  void SettleBodyCollider(uint32_t index, float dt);
-  void FindContacts(uint32_t index, bool gridMover);
+  void SettleBodyCollider(Lane& lane, float dt);
+  void FindContacts(uint32_t index, Box& m, bool gridMover);
   void Touch(uint32_t index, uint32_t other, bool overlapsAtEnd, uint64_t stamp);
+  void AddEvent(uint32_t self, uint32_t other, bool enter);
   void EndUntouched(uint32_t index, uint64_t stamp, bool gridMover);
-  /// Reads the object's layer; true when it changed.
-  bool RefreshLayer(uint32_t index);
-  void TakeLayer(uint32_t index, int layer);
+  /// Reads the object's layer into the shape and box; true when it changed.
+  static bool RefreshLayer(const GameObject& object, Shape& shape, Box& box);
   bool Destroyed(uint32_t index) const;
   bool UsableBox(uint32_t index, const Aabb& box);
   void WarnBadBox(uint32_t index);
@@ -135,15 +175,17 @@ class PhysicsWorld : public EngineSystem {
   uint32_t AllocRecord();
   void LinkToBody(uint32_t index, int body);
   void UnlinkFromBody(uint32_t index);
+  /// The collider leaves its body's lane list; its lane's state goes back to its record.
+  void LeaveLane(uint32_t index);
   void ListAdd(std::vector<uint32_t>& list, uint32_t index);
   void ListRemove(std::vector<uint32_t>& list, uint32_t index);
 
   std::vector<Record> records;
   std::vector<Box> boxes;  // parallel to records
   std::vector<uint32_t> freeRecords;
-  std::vector<uint32_t> gridList;    // records of colliders without a body
-  IdOrderedList bodyColliders;       // records of colliders on a body
-  std::vector<uint32_t> gridMovers;  // grid records to settle in the current step
+  std::vector<uint32_t> gridList;     // records of colliders without a body
+  IdOrderedList<Lane> bodyColliders;  // colliders on a body
+  std::vector<uint32_t> gridMovers;   // grid records to settle in the current step
   std::vector<Body> bodies;
   std::array<ParentFrame, 16> parentFrames;
   std::vector<int> freeBodies;

@@ -15,7 +15,7 @@ PhysicsWorld::~PhysicsWorld() {
     if (r.collider) r.collider->ForgetWorld();
   }
   for (Body& b : bodies) {
-    if (b.rigidbody) b.rigidbody->ForgetWorld();
+    if (b.object) b.rigidbody->ForgetWorld();
   }
 }
 
@@ -26,9 +26,11 @@ void PhysicsWorld::Register(Collider2D& collider) {
   records[index] = Record{};
   records[index].collider = &collider;
   records[index].object = &collider.gameObject();
+  records[index].shape.localBox = collider.LocalBox();
+  records[index].id = collider.id();
   boxes[index] = Box{};
   collider.SetWorldSlot(static_cast<int>(index));
-  RefreshLayer(index);
+  RefreshLayer(collider.gameObject(), records[index].shape, boxes[index]);
   const Rigidbody2D* body = collider.gameObject().GetComponent<Rigidbody2D>();
   if (body && body->worldSlot() >= 0) LinkToBody(index, body->worldSlot());
   else ListAdd(gridList, index);
@@ -74,6 +76,7 @@ void PhysicsWorld::Register(Rigidbody2D& body) {
   }
   bodies[static_cast<size_t>(slot)] = Body{};
   bodies[static_cast<size_t>(slot)].rigidbody = &body;
+  bodies[static_cast<size_t>(slot)].object = &body.gameObject();
   body.SetWorldSlot(slot);
   for (const auto& component : body.gameObject().components()) {
     const auto* collider = dynamic_cast<const Collider2D*>(component.get());
@@ -93,7 +96,7 @@ void PhysicsWorld::Unregister(Rigidbody2D& body) {
   for (int i = bodies[static_cast<size_t>(slot)].firstCollider; i >= 0;) {
     Record& r = records[static_cast<size_t>(i)];
     const int next = r.nextOnBody;
-    bodyColliders.Remove(static_cast<uint32_t>(i));
+    LeaveLane(static_cast<uint32_t>(i));
     r.body = -1;
     r.nextOnBody = -1;
     r.dirty = true;
@@ -109,8 +112,23 @@ void PhysicsWorld::RestartSweep(Rigidbody2D& body) {
   if (body.worldSlot() < 0) return;
   for (int i = bodies[static_cast<size_t>(body.worldSlot())].firstCollider; i >= 0;
        i = records[static_cast<size_t>(i)].nextOnBody) {
-    records[static_cast<size_t>(i)].fresh = true;
+    bodyColliders.Of(static_cast<uint32_t>(i)).shape.fresh = true;
   }
+}
+
+void PhysicsWorld::SetVelocity(const Rigidbody2D& body) {
+  if (body.worldSlot() < 0) return;
+  for (int i = bodies[static_cast<size_t>(body.worldSlot())].firstCollider; i >= 0;
+       i = records[static_cast<size_t>(i)].nextOnBody) {
+    bodyColliders.Of(static_cast<uint32_t>(i)).velocity = body.velocity();
+  }
+}
+
+void PhysicsWorld::RefreshShape(const Collider2D& collider) {
+  if (collider.worldSlot() < 0) return;
+  const auto index = static_cast<uint32_t>(collider.worldSlot());
+  Shape& shape = records[index].body >= 0 ? bodyColliders.Of(index).shape : records[index].shape;
+  shape.localBox = collider.LocalBox();
 }
 
 uint32_t PhysicsWorld::AllocRecord() {
@@ -130,7 +148,8 @@ void PhysicsWorld::LinkToBody(uint32_t index, int body) {
   r.body = body;
   r.nextOnBody = bodies[static_cast<size_t>(body)].firstCollider;
   bodies[static_cast<size_t>(body)].firstCollider = static_cast<int>(index);
-  bodyColliders.Add(index, r.collider->id());
+  const Vector2 velocity = bodies[static_cast<size_t>(body)].rigidbody->velocity();
+  bodyColliders.Add(index, r.id, {boxes[index], r.shape, r.object, index, body, velocity, {}});
 }
 
 void PhysicsWorld::UnlinkFromBody(uint32_t index) {
@@ -138,8 +157,15 @@ void PhysicsWorld::UnlinkFromBody(uint32_t index) {
   int* link = &bodies[static_cast<size_t>(r.body)].firstCollider;
   while (*link >= 0 && *link != static_cast<int>(index)) link = &records[static_cast<size_t>(*link)].nextOnBody;
   if (*link >= 0) *link = r.nextOnBody;
+  LeaveLane(index);
   r.body = -1;
   r.nextOnBody = -1;
+}
+
+void PhysicsWorld::LeaveLane(uint32_t index) {
+  const Lane& lane = bodyColliders.Of(index);
+  boxes[index] = lane.box;
+  records[index].shape = lane.shape;
   bodyColliders.Remove(index);
 }
 

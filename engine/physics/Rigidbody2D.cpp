@@ -8,6 +8,11 @@ Rigidbody2D::~Rigidbody2D() {
   if (world && slot >= 0) world->Unregister(*this);
 }
 
+void Rigidbody2D::SetVelocity(Vector2 value) {
+  bodyVelocity = value;
+  if (world && slot >= 0) world->SetVelocity(*this);
+}
+
 void Rigidbody2D::Teleport(Vector2 target) {
   const Vector3 now = transform().position();
   transform().SetPosition({target.x, target.y, now.z});

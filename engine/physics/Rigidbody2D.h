@@ -13,7 +13,9 @@ class Rigidbody2D final : public Component {
  public:
   ~Rigidbody2D() override;
 
-  Vector2 velocity;  ///< world units per second
+  /// World units per second. The world keeps its own copy, which the setter updates.
+  Vector2 velocity() const { return bodyVelocity; }
+  void SetVelocity(Vector2 value);
 
   /// Puts the object at `world` at once; the next step starts there, so the jump itself
   /// touches nothing (a plain transform move is swept instead).
@@ -34,4 +36,5 @@ class Rigidbody2D final : public Component {
  private:
   PhysicsWorld* world = nullptr;  // set on first registration; the engine outlives bodies
   int slot = -1;                  // index of the world's record while registered
+  Vector2 bodyVelocity;
 };

@@ -6,7 +6,7 @@
 #include "engine/physics/Collider2D.h"
 
 void TriggerEventQueue::AddDisableExit(Collider2D& staying, Collider2D& leaving) {
-  waiting.push_back({&staying, &leaving, staying.id(), leaving.id(), false});
+  waiting.push_back({&staying, &leaving, &staying.gameObject(), &leaving.gameObject(), staying.id(), leaving.id(), false});
 }
 
 // Insertion sort: one collider's pass yields a handful of events.
@@ -57,19 +57,17 @@ void TriggerEventQueue::Deliver() {
 void TriggerEventQueue::DeliverAll(const std::vector<Event>& events) {
   for (size_t i = 0; i < events.size(); ++i) {
     if (Gone(events[i])) continue;
-    DeliverSide(*events[i].self, *events[i].other, events[i].enter);
+    DeliverSide(*events[i].selfObject, *events[i].other, events[i].enter);
     if (Gone(events[i])) continue;
-    DeliverSide(*events[i].other, *events[i].self, events[i].enter);
+    DeliverSide(*events[i].otherObject, *events[i].self, events[i].enter);
   }
 }
 
 bool TriggerEventQueue::Gone(const Event& event) {
-  return !event.self || event.self->gameObject().destroyRequested() ||
-         event.other->gameObject().destroyRequested();
+  return !event.self || event.selfObject->destroyRequested() || event.otherObject->destroyRequested();
 }
 
-void TriggerEventQueue::DeliverSide(Collider2D& self, Collider2D& other, bool enter) {
-  GameObject& object = self.gameObject();
+void TriggerEventQueue::DeliverSide(GameObject& object, Collider2D& other, bool enter) {
   if (!object.activeInHierarchy()) return;
   // By index: a callback may add components to the object.
   const auto& components = object.components();

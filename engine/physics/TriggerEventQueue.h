@@ -9,10 +9,19 @@
 /// callback that destroys, moves or disables objects never disturbs the step itself.
 class TriggerEventQueue {
  public:
+  /// Ids and objects are the colliders' own, copied so that neither the step nor the check
+  /// for destroyed objects needs to read the colliders.
+  struct Event {
+    Collider2D* self;
+    Collider2D* other;
+    GameObject* selfObject;
+    GameObject* otherObject;
+    uint64_t selfId, otherId;
+    bool enter;
+  };
+
   /// An event found by the step; `self` is the collider whose move found it.
-  void AddFromStep(Collider2D& self, Collider2D& other, bool enter) {
-    stepEvents.push_back({&self, &other, self.id(), other.id(), enter});
-  }
+  void AddFromStep(const Event& event) { stepEvents.push_back(event); }
   /// An exit caused by disabling `leaving`; it goes out after the next step, before that
   /// step's own events, to the side that stays first.
   void AddDisableExit(Collider2D& staying, Collider2D& leaving);
@@ -34,18 +43,11 @@ class TriggerEventQueue {
   bool delivering() const { return inDelivery; }
 
  private:
-  struct Event {
-    Collider2D* self;
-    Collider2D* other;
-    uint64_t selfId, otherId;
-    bool enter;
-  };
-
   void SortTail(size_t first);
   static bool Before(const Event& a, const Event& b);
   static bool Gone(const Event& event);
   static void DeliverAll(const std::vector<Event>& events);
-  static void DeliverSide(Collider2D& self, Collider2D& other, bool enter);
+  static void DeliverSide(GameObject& object, Collider2D& other, bool enter);
 
   std::vector<Event> waiting;       // disable exits for the next delivery
   std::vector<Event> stepEvents;    // found by the current step

@@ -4,15 +4,31 @@
 #include <iterator>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/FontSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureCache.h"
 
 namespace {
+
 constexpr size_t kHolesKept = 256;
+// How many renderers ahead of drawing each step of the prefetch below works.
+constexpr size_t kPrefetchAhead = 8;
+// The bytes of a renderer that drawing reads: those of a sprite renderer, the most common kind.
+constexpr size_t kRendererBytes = sizeof(SpriteRenderer);
+
+// Asks for the cache lines of `size` bytes at `at`.
+template <class T>
+void Prefetch(const T* at, size_t size = sizeof(T)) {
+  const char* bytes = reinterpret_cast<const char*>(at);
+  for (size_t offset = 0; offset < size; offset += 64) __builtin_prefetch(bytes + offset);
 }
+
+}  // namespace
 
 void RenderSystem::Add(Renderer& renderer) {
   renderer.registrySlot = drawOrder.size();
@@ -99,8 +115,24 @@ void RenderSystem::AppendWorld(DrawList& list) {
   FontSystem& fonts = engine.Subsystem<FontSystem>();
   DrawContext context{list, engine.Subsystem<TextureCache>(), fonts.Metrics(), fonts.revision()};
   const Affine2D worldToScreen = camera->WorldToScreen();
-  for (const SortEntry& entry : drawOrder) {
-    Renderer* r = entry.renderer;
+  const size_t count = drawOrder.size();
+  for (size_t i = 0; i < count; ++i) {
+    PrefetchAhead(i);
+    Renderer* r = drawOrder[i].renderer;
     if (r->isActiveAndEnabled() && !r->gameObject().destroyRequested()) r->Draw(worldToScreen, context);
+  }
+}
+
+// Drawing thousands of renderers spread over the heap mostly waits on memory. Each step asks
+// for what the next one reads a few renderers later: the renderer, then its object (which
+// holds the transform), then the parent's transform, whose placement the world map needs too.
+void RenderSystem::PrefetchAhead(size_t i) const {
+  const size_t count = drawOrder.size();
+  if (i + 3 * kPrefetchAhead < count) Prefetch(drawOrder[i + 3 * kPrefetchAhead].renderer, kRendererBytes);
+  if (i + 2 * kPrefetchAhead < count) Prefetch(&drawOrder[i + 2 * kPrefetchAhead].renderer->gameObject());
+  if (i + kPrefetchAhead < count) {
+    if (const Transform* parent = drawOrder[i + kPrefetchAhead].renderer->gameObject().transform().parent()) {
+      Prefetch(parent);
+    }
   }
 }

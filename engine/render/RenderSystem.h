@@ -36,6 +36,7 @@ class RenderSystem : public EngineSubsystem {
   void Reorder(bool ordersChanged);
   void Compact();
   void Renumber();
+  void PrefetchAhead(size_t i) const;
 
   // The renderers in drawing order up to `sortedCount`; those added since follow in creation
   // order. Kept between frames, so a frame in which nothing changed order sorts nothing and

@@ -27,26 +27,41 @@ DrawListRenderer::Vertex ColorVertex(Color c) {
 }  // namespace
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, TextureStore& textures, FontAtlas* font)
-    : renderer(renderer), textures(textures), font(font) {}
+    : renderer(renderer), textures(textures), font(font), vertices(kBatchVertices) {
+  indices.reserve(kBatchVertices / 4 * 6);
+  for (int base = 0; base < static_cast<int>(kBatchVertices); base += 4) {
+    for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+  }
+}
 
 void DrawListRenderer::Draw(const DrawList& list, int screenHeight) {
   flipHeight = static_cast<float>(screenHeight);
   current = nullptr;
+  lastTexture = nullptr;
   FindGlyphs(list);
   size_t glyphAt = 0;
   for (const DrawCommand& command : list.commands) {
     const Vertex color = ColorVertex(command.color);
     if (color.a == 0) continue;
     if (command.kind == DrawKind::Glyph) {
-      if (const FontAtlas::Glyph* glyph = frameGlyphs[glyphAt++]) AddGlyph(command, *glyph, color);
+      const FrameGlyph& glyph = frameGlyphs[glyphAt++];
+      if (glyph.glyph) AddGlyph(command, glyph, color);
       continue;
     }
     const Rect& r = command.local;
-    AddQuad(textures.Get(command.texture), command.blend, command.toScreen,
+    AddQuad(TextureOf(command.texture), command.blend, command.toScreen,
             {Vector2{r.xMin(), r.yMin()}, Vector2{r.xMax(), r.yMin()}, Vector2{r.xMax(), r.yMax()}, Vector2{r.xMin(), r.yMax()}},
             command.uv, color);
   }
   Flush();
+}
+
+SDL_Texture* DrawListRenderer::TextureOf(TextureId id) {
+  if (!lastTexture || id != lastId) {
+    lastId = id;
+    lastTexture = textures.Get(id);
+  }
+  return lastTexture;
 }
 
 void DrawListRenderer::FindGlyphs(const DrawList& list) {
@@ -57,17 +72,17 @@ void DrawListRenderer::FindGlyphs(const DrawList& list) {
 }
 
 // The atlas glyph a glyph command shows, rasterised on first use; none when nothing is drawn.
-const FontAtlas::Glyph* DrawListRenderer::GlyphOf(const DrawCommand& command) const {
-  if (!font || !font->IsOpen() || command.fontSize <= 0) return nullptr;
-  const float screenSize = command.fontSize * command.toScreen.ScaleY();
-  const FontAtlas::Glyph& glyph = font->Find(command.codepoint, FontAtlas::RasterSize(screenSize));
-  return glyph.texture ? &glyph : nullptr;
+DrawListRenderer::FrameGlyph DrawListRenderer::GlyphOf(const DrawCommand& command) const {
+  if (!font || !font->IsOpen() || command.fontSize <= 0) return {};
+  const int raster = FontAtlas::RasterSize(command.fontSize * command.toScreen.ScaleY());
+  const FontAtlas::Glyph& glyph = font->Find(command.codepoint, raster);
+  if (!glyph.texture) return {};
+  return {&glyph, command.fontSize / static_cast<float>(raster)};
 }
 
-void DrawListRenderer::AddGlyph(const DrawCommand& command, const FontAtlas::Glyph& glyph, const Vertex& color) {
-  const float screenSize = command.fontSize * command.toScreen.ScaleY();
-  const int raster = FontAtlas::RasterSize(screenSize);
-  const float k = command.fontSize / static_cast<float>(raster);  // local units per raster pixel
+void DrawListRenderer::AddGlyph(const DrawCommand& command, const FrameGlyph& shown, const Vertex& color) {
+  const FontAtlas::Glyph& glyph = *shown.glyph;
+  const float k = shown.unitsPerPixel;
   const float penX = command.local.x, penY = command.local.y;
   const float x0 = penX + glyph.left * k, x1 = penX + glyph.right * k;
   const float y0 = penY + glyph.bottom * k, y1 = penY + glyph.top * k;
@@ -87,35 +102,33 @@ void DrawListRenderer::AddGlyph(const DrawCommand& command, const FontAtlas::Gly
 // Corners go lower-left, lower-right, upper-right, upper-left; v runs down from the top.
 void DrawListRenderer::AddQuad(SDL_Texture* texture, BlendMode blend, const Affine2D& toScreen,
                                const std::array<Vector2, 4>& corners, Rect uv, const Vertex& color) {
-  if (texture != current || blend != currentBlend || vertices.size() >= kBatchVertices) {
+  if (texture != current || blend != currentBlend || batchVertices + 4 > kBatchVertices) {
     Flush();
     current = texture;
     currentBlend = blend;
   }
   const std::array<Vector2, 4> texCoords{Vector2{uv.xMin(), uv.yMax()}, Vector2{uv.xMax(), uv.yMax()},
                                          Vector2{uv.xMax(), uv.yMin()}, Vector2{uv.xMin(), uv.yMin()}};
-  const int base = static_cast<int>(vertices.size());
+  Vertex* out = vertices.data() + batchVertices;
   for (size_t i = 0; i < 4; ++i) {
     const Vector2 p = toScreen.Apply(corners[i]);
-    Vertex v = color;
-    v.x = p.x;
-    v.y = flipHeight - p.y;
-    v.u = texCoords[i].x;
-    v.v = texCoords[i].y;
-    vertices.push_back(v);
+    out[i] = color;
+    out[i].x = p.x;
+    out[i].y = flipHeight - p.y;
+    out[i].u = texCoords[i].x;
+    out[i].v = texCoords[i].y;
   }
-  for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+  batchVertices += 4;
 }
 
 // The blend mode belongs to the texture in SDL, so it is set for each batch: a picture may be
 // drawn as light in one place and painted in another.
 void DrawListRenderer::Flush() {
-  if (vertices.empty()) return;
+  if (batchVertices == 0) return;
   if (current) {
     SDL_SetTextureBlendMode(current, currentBlend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
   }
   SDL_RenderGeometry(renderer, current, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
-                     static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
-  vertices.clear();
-  indices.clear();
+                     static_cast<int>(batchVertices), indices.data(), static_cast<int>(batchVertices / 4 * 6));
+  batchVertices = 0;
 }

@@ -28,11 +28,17 @@ class DrawListRenderer {
   };
 
  private:
+  // A shown glyph command's atlas picture and its local units per raster pixel.
+  struct FrameGlyph {
+    const FontAtlas::Glyph* glyph = nullptr;
+    float unitsPerPixel = 0;
+  };
   void AddQuad(SDL_Texture* texture, BlendMode blend, const Affine2D& toScreen, const std::array<Vector2, 4>& corners,
                Rect uv, const Vertex& color);
   void FindGlyphs(const DrawList& list);
-  const FontAtlas::Glyph* GlyphOf(const DrawCommand& command) const;
-  void AddGlyph(const DrawCommand& command, const FontAtlas::Glyph& glyph, const Vertex& color);
+  FrameGlyph GlyphOf(const DrawCommand& command) const;
+  void AddGlyph(const DrawCommand& command, const FrameGlyph& glyph, const Vertex& color);
+  SDL_Texture* TextureOf(TextureId id);
   void Flush();
 
   SDL_Renderer* renderer;
@@ -40,8 +46,13 @@ class DrawListRenderer {
   FontAtlas* font;
   SDL_Texture* current = nullptr;
   BlendMode currentBlend = BlendMode::Alpha;
+  // The batch's vertices, sized for a full batch once; the first `batchVertices` are in use.
   std::vector<Vertex> vertices;
-  std::vector<int> indices;
-  std::vector<const FontAtlas::Glyph*> frameGlyphs;  // of the shown glyph commands, in list order
+  size_t batchVertices = 0;
+  std::vector<int> indices;  // two triangles for each quad of a full batch, made once
+  std::vector<FrameGlyph> frameGlyphs;  // of the shown glyph commands, in list order
+  // The texture of the last quad's id: sprites of one picture follow each other.
+  TextureId lastId = kWhiteTexture;
+  SDL_Texture* lastTexture = nullptr;
   float flipHeight = 0;
 };

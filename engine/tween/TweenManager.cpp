@@ -1,15 +1,22 @@
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Transform.h"
+
+namespace {
+
+uint64_t MakeId(uint32_t generation, uint32_t slot) { return (static_cast<uint64_t>(generation) << 32) | slot; }
+
+}  // namespace
 
 TweenHandle& TweenHandle::SetEase(Ease ease) {
   if (manager) manager->SetEase(tweenId, ease);
   return *this;
 }
 
-TweenHandle& TweenHandle::OnComplete(std::function<void()> callback) {
+TweenHandle& TweenHandle::OnComplete(TweenCallback callback) {
   if (manager) manager->SetOnComplete(tweenId, std::move(callback));
   return *this;
 }
@@ -42,40 +49,87 @@ TweenHandle TweenManager::Rotate(Transform& target, Vector3 eulerTo, float durat
 }
 
 TweenHandle TweenManager::Start(Transform& target, Kind kind, Vector3 from, Vector3 to, float duration) {
-  const uint64_t id = nextId++;
-  tweens.emplace(id, Tween{&target, kind, from, to, std::max(0.0f, duration), 0, Ease::OutQuad, {}});
+  uint32_t slot;
+  if (freeSlots.empty()) {
+    slot = static_cast<uint32_t>(slots.size());
+    slots.emplace_back();
+    callbacks.emplace_back();
+  } else {
+    slot = freeSlots.back();
+    freeSlots.pop_back();
+  }
+  Tween& tween = slots[slot];
+  tween.target = &target;
+  tween.kind = kind;
+  tween.ease = Ease::OutQuad;
+  tween.from = from;
+  tween.to = to;
+  tween.duration = std::max(0.0f, duration);
+  tween.elapsed = 0;
+  uint32_t& first = byTarget.At(&target);
+  tween.prevOfTarget = kNoSlot;
+  tween.nextOfTarget = first;
+  if (first != kNoSlot) slots[first].prevOfTarget = slot;
+  first = slot;
+  ++liveCount;
+  const uint64_t id = MakeId(tween.generation, slot);
   order.push_back(id);
-  byTarget[&target].push_back(id);
   return TweenHandle(this, id);
 }
 
+bool TweenManager::Matches(uint64_t id) const {
+  const auto slot = static_cast<uint32_t>(id);
+  if (slot >= slots.size()) return false;
+  const Tween& tween = slots[slot];
+  return tween.target && tween.generation == static_cast<uint32_t>(id >> 32);
+}
+
 void TweenManager::SetEase(uint64_t id, Ease ease) {
-  if (auto it = tweens.find(id); it != tweens.end()) it->second.ease = ease;
+  if (Tween* tween = Find(id)) tween->ease = ease;
 }
 
-void TweenManager::SetOnComplete(uint64_t id, std::function<void()> callback) {
-  if (auto it = tweens.find(id); it != tweens.end()) it->second.onComplete = std::move(callback);
+void TweenManager::SetOnComplete(uint64_t id, TweenCallback callback) {
+  if (Matches(id)) callbacks[static_cast<uint32_t>(id)] = std::move(callback);
 }
 
-void TweenManager::Forget(uint64_t id) {
-  auto it = tweens.find(id);
-  if (it == tweens.end()) return;
-  auto t = byTarget.find(it->second.target);
-  if (t != byTarget.end()) {
-    auto& ids = t->second;
-    ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
-    if (ids.empty()) byTarget.erase(t);
+void TweenManager::Unlink(uint32_t slot) {
+  Tween& tween = slots[slot];
+  if (tween.nextOfTarget != kNoSlot) slots[tween.nextOfTarget].prevOfTarget = tween.prevOfTarget;
+  if (tween.prevOfTarget != kNoSlot) {
+    slots[tween.prevOfTarget].nextOfTarget = tween.nextOfTarget;
+  } else if (tween.nextOfTarget != kNoSlot) {
+    byTarget.At(tween.target) = tween.nextOfTarget;
+  } else {
+    byTarget.Erase(tween.target);
   }
-  tweens.erase(it);
 }
 
-void TweenManager::Kill(uint64_t id) { Forget(id); }
+// Frees the slot; its generation moves on so ids of the ended tween stop matching.
+// The callback is dropped last, when the slot is already consistent.
+void TweenManager::Release(uint32_t slot) {
+  Tween& tween = slots[slot];
+  tween.target = nullptr;
+  if (++tween.generation == 0) tween.generation = 1;
+  --liveCount;
+  freeSlots.push_back(slot);
+  const TweenCallback dropped = std::move(callbacks[slot]);
+}
 
+void TweenManager::Kill(uint64_t id) {
+  if (!Find(id)) return;
+  const auto slot = static_cast<uint32_t>(id);
+  Unlink(slot);
+  Release(slot);
+}
+
+// Takes the target's first tween each time round, so a callback whose captures kill tweens as
+// they are dropped cannot leave this loop on a freed slot.
 void TweenManager::KillAll(const Transform& target) {
-  auto t = byTarget.find(&target);
-  if (t == byTarget.end()) return;
-  std::vector<uint64_t> ids = t->second;
-  for (uint64_t id : ids) Forget(id);
+  if (liveCount == 0) return;
+  for (uint32_t slot = byTarget.Find(&target); slot != kNoSlot; slot = byTarget.Find(&target)) {
+    Unlink(slot);
+    Release(slot);
+  }
 }
 
 void TweenManager::Apply(const Tween& tween, float progress) {
@@ -95,25 +149,29 @@ void TweenManager::Apply(const Tween& tween, float progress) {
 }
 
 void TweenManager::Advance(float dt) {
-  std::vector<uint64_t> running;
-  running.swap(order);
-  std::vector<std::function<void()>> finished;
+  // Both buffers keep their capacity from frame to frame; a nested Advance from a callback
+  // simply finds them taken and uses fresh ones.
+  std::vector<uint64_t> running = std::exchange(order, std::move(spareOrder));
+  std::vector<TweenCallback> finished = std::move(spareFinished);
   for (uint64_t id : running) {
-    auto it = tweens.find(id);
-    if (it == tweens.end()) continue;
-    Tween& tw = it->second;
-    tw.elapsed += dt;
-    const bool done = tw.elapsed >= tw.duration;
-    Apply(tw, done ? 1.0f : tw.elapsed / tw.duration);
+    Tween* tween = Find(id);
+    if (!tween) continue;
+    tween->elapsed += dt;
+    const bool done = tween->elapsed >= tween->duration;
+    Apply(*tween, done ? 1.0f : tween->elapsed / tween->duration);
     if (!done) {
       order.push_back(id);
       continue;
     }
-    finished.push_back(std::move(tw.onComplete));
-    Forget(id);
+    const auto slot = static_cast<uint32_t>(id);
+    if (callbacks[slot]) finished.push_back(std::move(callbacks[slot]));
+    Unlink(slot);
+    Release(slot);
   }
+  running.clear();
+  spareOrder = std::move(running);
   // Tweens created by callbacks are already in `order` behind the survivors.
-  for (auto& callback : finished) {
-    if (callback) callback();
-  }
+  for (TweenCallback& callback : finished) callback();
+  finished.clear();
+  spareFinished = std::move(finished);
 }

@@ -1,11 +1,11 @@
 #pragma once
 #include <cstdint>
-#include <functional>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/tween/Easing.h"
+#include "engine/tween/TweenCallback.h"
+#include "engine/tween/TweenTargetIndex.h"
 
 class Transform;
 class TweenManager;
@@ -17,7 +17,7 @@ class TweenHandle {
   TweenHandle(TweenManager* manager, uint64_t id) : manager(manager), tweenId(id) {}
 
   TweenHandle& SetEase(Ease ease);
-  TweenHandle& OnComplete(std::function<void()> callback);
+  TweenHandle& OnComplete(TweenCallback callback);
   /// Stops the tween where it is; its completion callback does not run.
   void Kill();
   bool IsActive() const;
@@ -30,6 +30,8 @@ class TweenHandle {
 
 /// Runs transform tweens on game time. Each tween takes its start value when it is created;
 /// the default easing is out-quad. A tween ends on its exact end value, then its callback runs.
+/// Tweens advance in creation order; callbacks run after the whole pass, in the order their
+/// tweens ended.
 class TweenManager {
  public:
   TweenHandle Move(Transform& target, Vector3 worldTo, float duration);
@@ -39,32 +41,44 @@ class TweenManager {
   TweenHandle Rotate(Transform& target, Vector3 eulerTo, float duration);
 
   void SetEase(uint64_t id, Ease ease);
-  void SetOnComplete(uint64_t id, std::function<void()> callback);
+  void SetOnComplete(uint64_t id, TweenCallback callback);
   void Kill(uint64_t id);
-  bool IsActive(uint64_t id) const { return tweens.count(id) != 0; }
+  bool IsActive(uint64_t id) const { return Matches(id); }
   void KillAll(const Transform& target);
-  size_t activeCount() const { return tweens.size(); }
+  size_t activeCount() const { return liveCount; }
 
   /// Advances every tween by `dt` seconds.
   void Advance(float dt);
 
  private:
-  enum class Kind { Move, LocalMove, MoveY, Scale, Rotate };
+  enum class Kind : uint8_t { Move, LocalMove, MoveY, Scale, Rotate };
+  static constexpr uint32_t kNoSlot = TweenTargetIndex::kNone;
+
+  // Tweens live in reused slots; an id is the slot's generation over its index, so a handle
+  // to a tween that ended no longer matches once the slot is reused.
   struct Tween {
-    Transform* target;
-    Kind kind;
-    Vector3 from, to;
-    float duration, elapsed = 0;
+    Transform* target = nullptr;  // none while the slot is free
+    Kind kind = Kind::Move;
     Ease ease = Ease::OutQuad;
-    std::function<void()> onComplete;
+    uint32_t generation = 1;
+    Vector3 from, to;
+    float duration = 0, elapsed = 0;
+    uint32_t prevOfTarget = kNoSlot, nextOfTarget = kNoSlot;  // the target's other tweens
   };
 
   TweenHandle Start(Transform& target, Kind kind, Vector3 from, Vector3 to, float duration);
+  bool Matches(uint64_t id) const;
+  Tween* Find(uint64_t id) { return Matches(id) ? &slots[static_cast<uint32_t>(id)] : nullptr; }
   static void Apply(const Tween& tween, float progress);
-  void Forget(uint64_t id);
+  void Unlink(uint32_t slot);
+  void Release(uint32_t slot);
 
-  uint64_t nextId = 1;
-  std::unordered_map<uint64_t, Tween> tweens;
+  std::vector<Tween> slots;
+  std::vector<TweenCallback> callbacks;  // by slot; apart, so the pass over the slots stays compact
+  std::vector<uint32_t> freeSlots;
+  size_t liveCount = 0;
   std::vector<uint64_t> order;  // creation order, so tweens advance deterministically
-  std::unordered_map<const Transform*, std::vector<uint64_t>> byTarget;
+  std::vector<uint64_t> spareOrder;
+  std::vector<TweenCallback> spareFinished;
+  TweenTargetIndex byTarget;  // first slot of each target's list
 };

@@ -1,7 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
-#include <algorithm>
-#include <vector>
+#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -13,35 +12,48 @@ Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 }  // namespace
 
 RectTransform& RectTransform::Of(GameObject& object) {
-  if (auto* rect = object.GetComponent<RectTransform>()) return *rect;
+  if (RectTransform* rect = On(object.transform())) return *rect;
   return object.AddComponent<RectTransform>();
+}
+
+// RectTransform is final, so comparing the exact type finds what GetComponent's cast would,
+// without a cast per component.
+RectTransform* RectTransform::On(const Transform& transform) {
+  for (const auto& component : transform.gameObject().components()) {
+    Component& c = *component;
+    if (typeid(c) == typeid(RectTransform)) return static_cast<RectTransform*>(&c);
+  }
+  return nullptr;
 }
 
 Rect RectTransform::ParentRect() const {
   const Transform* parent = transform().parent();
   if (!parent) return {};
-  const auto* rect = parent->gameObject().GetComponent<RectTransform>();
+  const RectTransform* rect = On(*parent);
   return rect ? rect->rect() : Rect{};
 }
 
-Vector2 RectTransform::AnchorReference() const {
-  const Rect parent = ParentRect();
+Vector2 RectTransform::AnchorReferenceIn(const Rect& parent) const {
   const Vector2 anchor = minAnchor + Mul(maxAnchor - minAnchor, pivotPoint);
   return parent.min() + Mul(parent.size(), anchor);
 }
 
-Vector2 RectTransform::Size() const { return Mul(ParentRect().size(), maxAnchor - minAnchor) + deltaSize; }
-
-Rect RectTransform::rect() const {
-  const Vector2 size = Size();
+Rect RectTransform::RectIn(const Rect& parent) const {
+  const Vector2 size = Mul(parent.size(), maxAnchor - minAnchor) + deltaSize;
   return {-pivotPoint.x * size.x, -pivotPoint.y * size.y, size.x, size.y};
 }
 
+Vector2 RectTransform::Size() const { return Mul(ParentRect().size(), maxAnchor - minAnchor) + deltaSize; }
+
+Rect RectTransform::rect() const { return RectIn(ParentRect()); }
+
 // Keeps anchoredPosition when the anchor reference moves (the parent resized, anchors or pivot
 // changed). A new parent is taken as it is: the position then already says where it should be.
-void RectTransform::Sync() {
+void RectTransform::Sync() { SyncAgainst(ParentRect()); }
+
+void RectTransform::SyncAgainst(const Rect& parentRect) {
   const Transform* parent = transform().parent();
-  const Vector2 reference = AnchorReference();
+  const Vector2 reference = AnchorReferenceIn(parentRect);
   if (!synced || parent != syncedParent) {
     synced = true;
     syncedParent = parent;
@@ -62,10 +74,13 @@ void RectTransform::Relayout(Change&& change) {
   RefreshLayout();
 }
 
-void RectTransform::RefreshLayout() {
-  Sync();
-  for (Transform* child : transform().children()) {
-    if (auto* rect = child->gameObject().GetComponent<RectTransform>()) rect->RefreshLayout();
+void RectTransform::RefreshLayout() { RefreshAgainst(ParentRect()); }
+
+void RectTransform::RefreshAgainst(const Rect& parent) {
+  SyncAgainst(parent);
+  const Rect own = RectIn(parent);
+  for (const Transform* child : transform().children()) {
+    if (RectTransform* rect = On(*child)) rect->RefreshAgainst(own);
   }
 }
 

@@ -11,7 +11,7 @@
 /// and that it turns and scales around. anchoredPosition is the pivot's offset from the anchor
 /// reference point and survives the parent changing size; the transform's localPosition stays
 /// the single truth for where the object is, so tweens and code may move either.
-class RectTransform : public Component {
+class RectTransform final : public Component {
  public:
   /// The object's rectangle, added when it has none.
   static RectTransform& Of(GameObject& object);
@@ -52,10 +52,18 @@ class RectTransform : public Component {
   /// Brings this rectangle and its descendants up to date with their parents' rectangles.
   void RefreshLayout();
 
+  /// The rectangle of the object's transform, or none; the same one GetComponent finds.
+  static RectTransform* On(const Transform& transform);
+
  private:
   Rect ParentRect() const;
-  Vector2 AnchorReference() const;
+  Rect RectIn(const Rect& parent) const;
+  Vector2 AnchorReferenceIn(const Rect& parent) const;
   void Sync();
+  void SyncAgainst(const Rect& parent);
+  // One pass down the tree, handing each level its parent's rectangle, so no rectangle is
+  // worked out again by climbing to the canvas.
+  void RefreshAgainst(const Rect& parent);
   template <class Change>
   void Relayout(Change&& change);
 

@@ -12,5 +12,5 @@ void BoardBoundary::InitSize(Vector2 size, bool isBottom) {
     spriteR->drawMode = SpriteDrawMode::Sliced;
     spriteR->size = size;
   }
-  if (bc2d) bc2d->size = size;
+  if (bc2d) bc2d->SetSize(size);
 }

@@ -70,7 +70,7 @@ Template Beam() {
   return {"Light", [](GameObject& object) {
             object.layer = Layer(UConst::Layer_Light1);
             object.AddComponent<Rigidbody2D>();
-            object.AddComponent<BoxCollider2D>().size = kBeamBox;
+            object.AddComponent<BoxCollider2D>().SetSize(kBeamBox);
             auto& beam = object.AddComponent<GamePlayLight>();
             const float c = Cell();
             beam.lightSpriteR2 = &AddSprite(Child(object, "Glow"), "Sprites/Board/BeamGlow", kBeamGlow, Square(0.7f * c));
@@ -132,7 +132,7 @@ Template TopSlot() {
             auto& slot = object.AddComponent<PropSlot>();
             slot.slotType = PropSlotType::Top;
             slot.bc2d = &object.AddComponent<BoxCollider2D>();
-            slot.bc2d->size = size * 0.6f;
+            slot.bc2d->SetSize(size * 0.6f);
             slot.slotBg = &AddSprite(Child(object, "Bg"), "Sprites/Board/Slot", kSlot, size);
           }};
 }

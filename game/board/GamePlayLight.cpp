@@ -44,7 +44,7 @@ void GamePlayLight::Init(const BigNumber& lValue) {
 
 void GamePlayLight::SetSpeed(Vector2 speed) {
   curSpeed = speed;
-  if (rb) rb->velocity = speed;
+  if (rb) rb->SetVelocity(speed);
 }
 
 void GamePlayLight::OnTriggerEnter2D(Collider2D& other) {
@@ -71,7 +71,7 @@ void GamePlayLight::CarryToProp(const Prop& prop) {
   const float distance = (contact.position.XY() - here.XY()).Length();
   const float speed = BeamSpeed();
   const float duration = speed > 0 ? distance / speed : 0;
-  if (rb) rb->velocity = {0, 0};
+  if (rb) rb->SetVelocity({0, 0});
   Engine::Get()
       .Tweens()
       .Move(transform(), contact.position, duration)

@@ -36,7 +36,7 @@ void Prop::Init(Vector2 size, int pId, int initLevel) {
     sr->drawMode = SpriteDrawMode::Sliced;
     sr->size = size;
   }
-  if (bc2d) bc2d->size = size * 0.8f;
+  if (bc2d) bc2d->SetSize(size * 0.8f);
   if (auto* area = gameObject().GetComponent<PointerArea>()) area->size = size;
   propId = pId;
   level = initLevel;

@@ -20,7 +20,7 @@ void PropSlot::InitSlot(int index, Vector2 size, PropSlotType pst) {
     slotBg->drawMode = SpriteDrawMode::Sliced;
     slotBg->size = size;
   }
-  if (bc2d) bc2d->size = size * 0.6f;
+  if (bc2d) bc2d->SetSize(size * 0.6f);
   InitSlotProp();
 }
 

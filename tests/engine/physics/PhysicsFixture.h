@@ -32,7 +32,7 @@ class PhysicsFixture : public ::testing::Test {
     GameObject& obj = scene.CreateObject(name, parent);
     obj.layer = PhysicsLayers::LayerFromName(layer);
     obj.transform().localPosition = {at.x, at.y, 0};
-    obj.AddComponent<BoxCollider2D>().size = size;
+    obj.AddComponent<BoxCollider2D>().SetSize(size);
     obj.AddComponent<TriggerLog>(log);
     return obj;
   }
@@ -40,7 +40,7 @@ class PhysicsFixture : public ::testing::Test {
   GameObject& Beam(const std::string& name, const char* layer, Vector2 at, Vector2 velocity,
                    Transform* parent = nullptr) {
     GameObject& obj = Box(name, layer, at, {0.1f, 0.1f}, parent);
-    obj.AddComponent<Rigidbody2D>().velocity = velocity;
+    obj.AddComponent<Rigidbody2D>().SetVelocity(velocity);
     return obj;
   }
 

@@ -90,7 +90,7 @@ TEST_F(TriggerContactTest, LayerSetInACallbackLetsATurnedBeamReachTheBottomEdge)
   };
   struct TurnDown : Component {
     void OnTriggerEnter2D(Collider2D& other) override {
-      if (other.gameObject().name() == "prop") gameObject().GetComponent<Rigidbody2D>()->velocity = {0, -30};
+      if (other.gameObject().name() == "prop") gameObject().GetComponent<Rigidbody2D>()->SetVelocity({0, -30});
     }
   };
   Box("bottom", "Boundary1", {0, 0}, {6, 0.02f});

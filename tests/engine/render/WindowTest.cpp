@@ -150,4 +150,54 @@ TEST(WindowTest, DrawsSpritesAndChineseTextIntoAScreenshot) {
   if (!HasFailure()) std::filesystem::remove(shot);
 }
 
+// More quads of one picture than one batch holds: each later batch must still draw its own
+// quads in their own places.
+TEST(WindowTest, DrawsEveryQuadOfAFrameLongerThanOneBatch) {
+  if (!std::getenv("DISPLAY")) {
+    int status = 0;
+    if (!RerunUnderXvfb("WindowTest.DrawsEveryQuadOfAFrameLongerThanOneBatch", status)) GTEST_SKIP() << "no display and no xvfb-run";
+    EXPECT_EQ(status, 0) << "the window test failed inside xvfb-run";
+    return;
+  }
+  Engine engine;
+  Scene& scene = engine.LoadScene("Window");
+  TextureCache& textures = engine.Subsystem<TextureCache>();
+  // 4 × 4 pixels at 100 pixels a unit: 2 screen pixels with 50 pixels a unit.
+  ASSERT_TRUE(textures.RegisterGenerated("Test/dot", 4, 4, Solid(4, 4, kOrange)));
+  GameObject& cameraObject = scene.CreateObject("Camera");
+  Camera& camera = cameraObject.AddComponent<Camera>();
+  camera.orthographicSize = 9.6f;
+  camera.backgroundColor = {0, 0, 0, 1};
+  cameraObject.transform().localPosition = {0, 0, -10};
+  // 90 × 60 dots 6 pixels apart, drawn row by row; pixel (3 + 6 col, 3 + 6 row) is a dot's middle.
+  constexpr int kCols = 90, kRows = 60;
+  for (int row = 0; row < kRows; ++row) {
+    for (int col = 0; col < kCols; ++col) {
+      GameObject& dot = scene.CreateObject("dot");
+      dot.transform().localPosition = {(3.0f + 6.0f * col - 270) / 50, (480 - 3.0f - 6.0f * row) / 50, 0};
+      dot.AddComponent<SpriteRenderer>().sprite = Sprite{"Test/dot"};
+    }
+  }
+
+  WindowOptions options;
+  options.audio = false;
+  auto window = Window::Open(engine, options);
+  if (!window) GTEST_SKIP() << "no window could be opened on this display";
+  ASSERT_TRUE(window->RunFrame());
+  const std::string shot = (std::filesystem::temp_directory_path() / "beamora_window_batches.png").string();
+  ASSERT_TRUE(engine.Subsystem<Screen>().SaveScreenshot(shot));
+  const auto image = LoadPng(shot);
+  ASSERT_TRUE(image);
+  int dots = 0, gaps = 0;
+  for (int row = 0; row < kRows; ++row) {
+    for (int col = 0; col < kCols; ++col) {
+      dots += Near(image->At(3 + 6 * col, 3 + 6 * row), kOrange) ? 1 : 0;
+      gaps += Near(image->At(6 * col, 6 * row), 0x000000FF) ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(dots, kCols * kRows);
+  EXPECT_EQ(gaps, kCols * kRows) << "nothing is drawn between the dots";
+  if (!HasFailure()) std::filesystem::remove(shot);
+}
+
 }  // namespace

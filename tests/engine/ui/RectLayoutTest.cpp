@@ -100,6 +100,35 @@ TEST_F(RectLayoutTest, NestedStretchFollowsParentResizeAndMovedPositionIsKept) {
   EXPECT_FLOAT_EQ(header.transform().localPosition.y, 250);
 }
 
+// Four levels deep, each laid out against the one above, plus a rectangle that only the
+// per-frame layout sees arrive (placed through its transform, no setter): it must be taken in
+// at the frame it arrives so the later resize keeps its anchored position.
+TEST_F(RectLayoutTest, DeepTreeAndLateArrivalFollowAScreenResize) {
+  RectTransform& panel = MakeRect("panel", canvasObject, {0, 0}, {1, 1}, {0.5f, 0.5f}, {-100, -100});
+  RectTransform& bar = MakeRect("bar", panel.gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 200});
+  RectTransform& button = MakeRect("button", bar.gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {80, 80}, {-10, 0});
+  RectTransform& icon = MakeRect("icon", button.gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -20});
+  // A column standing on the bottom edge: its centre rises as the canvas grows taller.
+  RectTransform& column = MakeRect("column", canvasObject, {0, 0}, {1, 1}, {0.5f, 0}, {-100, -100});
+  RectTransform& late = RectTransform::Of(scene.CreateObject("late", &column.transform()));
+  late.transform().localPosition = {0, 960, 0};
+  engine.Subsystem<UISystem>().UpdateLayout();
+  ExpectCorners(panel, {50, 50}, {1030, 1870}, "panel at 1080x1920");
+  ExpectCorners(bar, {50, 1670}, {1030, 1870}, "bar at 1080x1920");
+  ExpectCorners(button, {940, 1730}, {1020, 1810}, "button at 1080x1920");
+  ExpectCorners(icon, {950, 1740}, {1010, 1800}, "icon at 1080x1920");
+  ExpectCorners(late, {490, 910}, {590, 1010}, "late arrival at 1080x1920");
+
+  screen.SetSize(540, 1170);
+  engine.Subsystem<UISystem>().UpdateLayout();
+  ExpectCorners(panel, {25, 25}, {515, 1145}, "panel at 540x1170");
+  ExpectCorners(bar, {25, 1045}, {515, 1145}, "bar at 540x1170");
+  ExpectCorners(button, {470, 1075}, {510, 1115}, "button at 540x1170");
+  ExpectCorners(icon, {475, 1080}, {505, 1110}, "icon at 540x1170");
+  ExpectCorners(late, {245, 560}, {295, 610}, "late arrival at 540x1170");
+  EXPECT_FLOAT_EQ(late.anchoredPosition().y, 50);
+}
+
 TEST_F(RectLayoutTest, SiblingOrderMovesWithoutLifecycleCalls) {
   struct Counter : Component {
     int enables = 0, disables = 0;

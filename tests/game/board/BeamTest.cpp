@@ -69,7 +69,7 @@ TEST_P(BeamTurns, MultiPropTurnsTheBeamAndDoublesItsValue) {
   const Vector3 centre = TopSlotPos(kCentreSlot);
   GamePlayLight& beam = Fire(centre + Vector3{c.from.x, c.from.y} * Cell(), c.dir * speed, 5);
   ASSERT_TRUE(PlayUntil([&] { return Dir(beam.curSpeed) == c.out; }));
-  EXPECT_EQ(beam.rb->velocity, c.out * speed);
+  EXPECT_EQ(beam.rb->velocity(), c.out * speed);
   EXPECT_NEAR(beam.transform().position().x, centre.x, 1e-3f);
   EXPECT_NEAR(beam.transform().position().y, centre.y, 1e-3f);
   EXPECT_DOUBLE_EQ(beam.lightValue.AsDouble(), 10);
@@ -274,7 +274,7 @@ TEST_F(BeamTest, BeamDestroyedWhileMovingToAPropNeverAppliesIt) {
   player->finalMoveSpeed = speed = 2;  // slow enough to watch the move to the centre
   Place(PropSlotType::Top, kCentreSlot, kScatte);
   GamePlayLight& beam = Fire(TopSlotPos(kCentreSlot) + Vector3{0, -0.5f * Cell()}, {0, speed}, 10);
-  ASSERT_TRUE(PlayUntil([&] { return beam.rb->velocity == Vector2{0, 0}; }));
+  ASSERT_TRUE(PlayUntil([&] { return beam.rb->velocity() == Vector2{0, 0}; }));
   gamePlay->NextLevelResetGamePlay();
   Play(0.5);
   EXPECT_TRUE(Beams().empty());
@@ -286,9 +286,9 @@ TEST_F(BeamTest, PropMergedAwayDuringTheMoveStillActsWithItsValues) {
   player->finalMoveSpeed = speed = 2;
   Prop& prop = Place(PropSlotType::Top, kCentreSlot, kAdd);
   GamePlayLight& beam = Fire(TopSlotPos(kCentreSlot) + Vector3{0, -0.5f * Cell()}, {0, speed}, 10);
-  ASSERT_TRUE(PlayUntil([&] { return beam.rb->velocity == Vector2{0, 0}; }));
+  ASSERT_TRUE(PlayUntil([&] { return beam.rb->velocity() == Vector2{0, 0}; }));
   prop.DestoryProp(PropSlotType::Top);
-  ASSERT_TRUE(PlayUntil([&] { return beam.rb->velocity != Vector2{0, 0}; }));
+  ASSERT_TRUE(PlayUntil([&] { return beam.rb->velocity() != Vector2{0, 0}; }));
   EXPECT_DOUBLE_EQ(beam.lightValue.AsDouble(), 12);
   EXPECT_EQ(beam.curSpeed, (Vector2{0, speed}));
 }

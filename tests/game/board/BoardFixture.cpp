@@ -147,7 +147,7 @@ GamePlayLight& BoardTest::Fire(Vector3 from, Vector2 velocity, double value, boo
   beam.transform().SetPosition(from);
   beam.Init(BigNumber(value));
   beam.curSpeed = velocity;
-  beam.rb->velocity = velocity;
+  beam.rb->SetVelocity(velocity);
   if (!launched) beam.gameObject().layer = PhysicsLayers::LayerFromName("Light2");
   return beam;
 }

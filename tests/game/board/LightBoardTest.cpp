@@ -86,12 +86,12 @@ TEST_F(BoardTest, EdgesLieOnTheGridWithTheirLayers) {
   int bottoms = 0;
   for (const BoardBoundary* edge : edges) {
     const Vector3 p = edge->transform().position();
-    const bool horizontal = edge->bc2d->size.x > edge->bc2d->size.y;
-    EXPECT_EQ(edge->spriteR->size, edge->bc2d->size);
+    const bool horizontal = edge->bc2d->size().x > edge->bc2d->size().y;
+    EXPECT_EQ(edge->spriteR->size, edge->bc2d->size());
     EXPECT_EQ(edge->spriteR->drawMode, SpriteDrawMode::Sliced);
     if (horizontal) {
-      EXPECT_NEAR(edge->bc2d->size.x, 6 * c, 1e-4f);
-      EXPECT_FLOAT_EQ(edge->bc2d->size.y, 0.02f);
+      EXPECT_NEAR(edge->bc2d->size().x, 6 * c, 1e-4f);
+      EXPECT_FLOAT_EQ(edge->bc2d->size().y, 0.02f);
     } else {
       EXPECT_NEAR(std::abs(p.x), 3 * c, 1e-4f);
       EXPECT_NEAR(p.y, T - 3 * c, 1e-4f);
