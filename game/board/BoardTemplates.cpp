@@ -73,10 +73,12 @@ Template Beam() {
             object.AddComponent<BoxCollider2D>().SetSize(kBeamBox);
             auto& beam = object.AddComponent<GamePlayLight>();
             const float c = Cell();
-            beam.lightSpriteR2 = &AddSprite(Child(object, "Glow"), "Sprites/Board/BeamGlow", kBeamGlow, Square(0.7f * c));
+            // Both pictures sit on the beam's own object: one object per beam keeps the
+            // thousands launched a second cheap to create, move and destroy.
+            beam.lightSpriteR2 = &AddSprite(object, "Sprites/Board/BeamGlow", kBeamGlow, Square(0.7f * c));
             beam.lightSpriteR2->blend = BlendMode::Additive;
             beam.lightSpriteR =
-                &AddSprite(Child(object, "Core"), "Sprites/Board/Beam", kBeamCore, {0.25f * kBeamLength * c, kBeamLength * c});
+                &AddSprite(object, "Sprites/Board/Beam", kBeamCore, {0.25f * kBeamLength * c, kBeamLength * c});
             beam.lightSpriteR->blend = BlendMode::Additive;
           }};
 }
