@@ -8,11 +8,10 @@ Component::~Component() {
   if (frameListSlot >= 0 && Engine::Exists()) Engine::Get().LeaveFrameList(*this);
 }
 
-void Component::Attach(GameObject& object, uint32_t attachOrder, bool hasUpdate, bool hasLateUpdate) {
+void Component::Attach(GameObject& object, uint32_t attachOrder, Hooks classHooks) {
   owner = &object;
   attachRank = attachOrder;
-  updateHook = hasUpdate;
-  lateUpdateHook = hasLateUpdate;
+  hooks = classHooks;
 }
 
 Transform& Component::transform() const { return owner->transform(); }

@@ -53,12 +53,19 @@ class Component {
   bool IsInvoking(const std::string& name) const;
 
   // Lifecycle bookkeeping driven by GameObject and the engine's frame.
-  /// `attachOrder` ranks it among its object's components; the flags tell whether its class
-  /// overrides Update and LateUpdate, so that the frame visits only those that do.
-  void Attach(GameObject& object, uint32_t attachOrder, bool hasUpdate, bool hasLateUpdate);
+  /// Which hooks a component's class overrides, so that the frame and the trigger events
+  /// visit only the components that do something with them.
+  struct Hooks {
+    bool update = false;
+    bool lateUpdate = false;
+    bool triggers = false;  ///< OnTriggerEnter2D or OnTriggerExit2D
+  };
+  /// `attachOrder` ranks it among its object's components.
+  void Attach(GameObject& object, uint32_t attachOrder, Hooks hooks);
   uint32_t attachOrder() const { return attachRank; }
-  bool hasUpdate() const { return updateHook; }
-  bool hasLateUpdate() const { return lateUpdateHook; }
+  bool hasUpdate() const { return hooks.update; }
+  bool hasLateUpdate() const { return hooks.lateUpdate; }
+  bool hasTriggerHooks() const { return hooks.triggers; }
   int frameSlot() const { return frameListSlot; }
   void SetFrameSlot(int slot) { frameListSlot = slot; }
   bool awoken() const { return awakeDone; }
@@ -74,8 +81,7 @@ class Component {
   GameObject* owner = nullptr;
   uint32_t attachRank = 0;
   int frameListSlot = -1;  // place in the engine's frame list; -1: not in it
-  bool updateHook = false;
-  bool lateUpdateHook = false;
+  Hooks hooks;
   bool enabledFlag = true;
   bool awakeDone = false;
   bool startDone = false;

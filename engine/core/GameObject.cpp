@@ -70,12 +70,13 @@ void GameObject::PropagateActive(bool nowActive) {
   }
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> component, bool hasUpdate, bool hasLateUpdate) {
+void GameObject::AttachComponent(std::unique_ptr<Component> component, Component::Hooks hooks) {
   Component& c = *component;
-  c.Attach(*this, attachCounter++, hasUpdate, hasLateUpdate);
+  c.Attach(*this, attachCounter++, hooks);
   if (componentList.empty()) componentList.reserve(kUsualComponents);
+  if (hooks.triggers && componentList.size() < kMaskedComponents) triggerMask |= 1u << componentList.size();
   componentList.push_back(std::move(component));
-  if ((hasUpdate || hasLateUpdate) && Engine::Exists()) Engine::Get().JoinFrameList(c);
+  if ((hooks.update || hooks.lateUpdate) && Engine::Exists()) Engine::Get().JoinFrameList(c);
   if (!activeInHierarchy()) return;
   c.RunAwake();
   if (c.enabled() && activeInHierarchy()) c.RunEnableChange(true);
@@ -91,6 +92,14 @@ void GameObject::SweepDestroyedComponents() {
     engine.Timers().CancelAll(&c);
   }
   std::erase_if(componentList, [](const auto& c) { return c->destroyRequested(); });
+  RebuildTriggerMask();
+}
+
+void GameObject::RebuildTriggerMask() {
+  triggerMask = 0;
+  for (size_t i = 0; i < componentList.size() && i < kMaskedComponents; ++i) {
+    if (componentList[i]->hasTriggerHooks()) triggerMask |= 1u << i;
+  }
 }
 
 void GameObject::DeliverDestroy() {

@@ -70,8 +70,10 @@ class alignas(64) GameObject {
   T& AddComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& component = *owned;
-    AttachComponent(std::move(owned), Overrides<&T::Update, &Component::Update>(),
-                    Overrides<&T::LateUpdate, &Component::LateUpdate>());
+    AttachComponent(std::move(owned), {Overrides<&T::Update, &Component::Update>(),
+                                       Overrides<&T::LateUpdate, &Component::LateUpdate>(),
+                                       Overrides<&T::OnTriggerEnter2D, &Component::OnTriggerEnter2D>() ||
+                                           Overrides<&T::OnTriggerExit2D, &Component::OnTriggerExit2D>()});
     return component;
   }
 
@@ -95,6 +97,9 @@ class alignas(64) GameObject {
   }
 
   const std::vector<std::unique_ptr<Component>>& components() const { return componentList; }
+  /// Whether components()[index] handles trigger events; read from the object alone, so that
+  /// delivering a beam's contacts does not visit its components that ignore them.
+  bool ReceivesTriggers(size_t index) const { return index >= kMaskedComponents || (triggerMask >> index & 1u) != 0; }
 
   // Engine bookkeeping: lifecycle calls when the object's place in an active tree changes.
   void OnHierarchyActiveMaybeChanged(bool wasActive);
@@ -115,7 +120,10 @@ class alignas(64) GameObject {
   }
   // Room reserved with the first component, so that a typical object grows its list once.
   static constexpr size_t kUsualComponents = 4;
-  void AttachComponent(std::unique_ptr<Component> component, bool hasUpdate, bool hasLateUpdate);
+  // Components past this many count as trigger receivers (their flags do not fit the mask).
+  static constexpr size_t kMaskedComponents = 32;
+  void AttachComponent(std::unique_ptr<Component> component, Component::Hooks hooks);
+  void RebuildTriggerMask();
   void PropagateActive(bool nowActive);
 
   Scene* ownerScene;
@@ -124,4 +132,5 @@ class alignas(64) GameObject {
   uint32_t attachCounter = 0;
   std::string objectName;
   std::vector<std::unique_ptr<Component>> componentList;
+  uint32_t triggerMask = 0;  // bit i: componentList[i] has trigger hooks
 };

@@ -7,16 +7,6 @@ namespace PhysicsLayers {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kNames = {"Default", "Boundary1", "Boundary2", "Prop",
-                                                    "Slot",    "Light1",    "Light2"};
-
-constexpr int Index(std::string_view name) {
-  for (size_t i = 0; i < kNames.size(); ++i) {
-    if (kNames[i] == name) return static_cast<int>(i);
-  }
-  return -1;
-}
-
 constexpr std::pair<std::string_view, std::string_view> kMeetingPairs[] = {
     {"Light1", "Prop"},      {"Light1", "Boundary2"}, {"Light2", "Prop"},
     {"Light2", "Boundary1"}, {"Light2", "Boundary2"}, {"Prop", "Slot"},
@@ -25,7 +15,7 @@ constexpr std::pair<std::string_view, std::string_view> kMeetingPairs[] = {
 constexpr std::array<uint32_t, kCount> BuildTable() {
   std::array<uint32_t, kCount> table{};
   for (const auto& [first, second] : kMeetingPairs) {
-    const int a = Index(first), b = Index(second);
+    const int a = LayerFromName(first), b = LayerFromName(second);
     table[a] |= 1u << b;
     table[b] |= 1u << a;
   }
@@ -37,8 +27,6 @@ constexpr std::array<uint32_t, kCount> kTable = BuildTable();
 constexpr bool InRange(int layer) { return layer >= 0 && layer < kCount; }
 
 }  // namespace
-
-int LayerFromName(std::string_view name) { return Index(name); }
 
 std::string_view LayerToName(int layer) {
   if (layer < 0 || layer >= static_cast<int>(kNames.size())) return {};

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -11,8 +12,17 @@ namespace PhysicsLayers {
 
 inline constexpr int kCount = 32;
 
-/// The layer's number, or -1 when no layer has that name.
-int LayerFromName(std::string_view name);
+inline constexpr std::array<std::string_view, 7> kNames = {"Default", "Boundary1", "Boundary2", "Prop",
+                                                           "Slot",    "Light1",    "Light2"};
+
+/// The layer's number, or -1 when no layer has that name. Inline and constexpr, so a layer
+/// named by a constant costs nothing in the handlers that run for every beam contact.
+constexpr int LayerFromName(std::string_view name) {
+  for (size_t i = 0; i < kNames.size(); ++i) {
+    if (kNames[i] == name) return static_cast<int>(i);
+  }
+  return -1;
+}
 /// The layer's name; empty for an unnamed or out-of-range number.
 std::string_view LayerToName(int layer);
 /// The layer's bit for masks; 0 for a number outside 0 … 31.

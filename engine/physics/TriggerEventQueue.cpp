@@ -72,6 +72,7 @@ void TriggerEventQueue::DeliverSide(GameObject& object, Collider2D& other, bool 
   // By index: a callback may add components to the object.
   const auto& components = object.components();
   for (size_t i = 0; i < components.size(); ++i) {
+    if (!object.ReceivesTriggers(i)) continue;
     if (enter) components[i]->OnTriggerEnter2D(other);
     else components[i]->OnTriggerExit2D(other);
   }

@@ -26,7 +26,10 @@ namespace {
 constexpr float kTurnTime = 0.01f;
 constexpr float kPianoVolume = 0.1f;
 
-int Layer(std::string_view name) { return PhysicsLayers::LayerFromName(name); }
+constexpr int kLayerLight2 = PhysicsLayers::LayerFromName(UConst::Layer_Light2);
+constexpr int kLayerBoundary1 = PhysicsLayers::LayerFromName(UConst::Layer_Boundary1);
+constexpr int kLayerBoundary2 = PhysicsLayers::LayerFromName(UConst::Layer_Boundary2);
+constexpr int kLayerProp = PhysicsLayers::LayerFromName(UConst::Layer_Prop);
 
 float BeamSpeed() {
   const PlayerData* player = DataManagerBeamora::Instance().playerData.get();
@@ -49,13 +52,13 @@ void GamePlayLight::SetSpeed(Vector2 speed) {
 
 void GamePlayLight::OnTriggerEnter2D(Collider2D& other) {
   if (paidOut) return;
-  gameObject().layer = Layer(UConst::Layer_Light2);
+  gameObject().layer = kLayerLight2;
   const int layer = other.gameObject().layer;
-  if (layer == Layer(UConst::Layer_Boundary1) || layer == Layer(UConst::Layer_Boundary2)) {
+  if (layer == kLayerBoundary1 || layer == kLayerBoundary2) {
     DestoryLight();
     return;
   }
-  if (layer != Layer(UConst::Layer_Prop)) return;
+  if (layer != kLayerProp) return;
   const Prop* prop = other.gameObject().GetComponent<Prop>();
   if (!prop || prop->propState != PropState::Normal || IsExcluded(*prop)) return;
   if (prop->iconAni) prop->iconAni->PlayHit();
