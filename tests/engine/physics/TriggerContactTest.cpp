@@ -227,3 +227,27 @@ TEST_F(TriggerContactTest, BeamsMeetAPropWhereItsTweenPutsIt) {
 }
 
 }  // namespace
+
+// Only components whose class handles trigger events are visited; which ones do is kept as
+// components come and go, and a handler inherited from a game base class counts.
+TEST_F(TriggerContactTest, EventsReachEveryHandlerAsComponentsComeAndGo) {
+  struct Quiet : Component {};
+  struct Inherited : TriggerLog {
+    using TriggerLog::TriggerLog;
+  };
+  GameObject& prop = scene.CreateObject("prop");
+  prop.layer = PhysicsLayers::LayerFromName("Prop");
+  prop.transform().localPosition = {0, 1, 0};
+  Component& quiet = prop.AddComponent<Quiet>();
+  prop.AddComponent<BoxCollider2D>().SetSize({0.5f, 0.5f});
+  prop.AddComponent<Inherited>(log);
+  Beam("beam", "Light1", {0, 0}, {0, 10});
+  Steps(5);
+  EXPECT_EQ(EventsOf("prop"), (Events{"prop+beam"}));
+  // Removing the first component moves the handler to another place in the list.
+  engine.Destroy(quiet);
+  Steps(1);
+  prop.AddComponent<TriggerLog>(log);
+  Steps(10);
+  EXPECT_EQ(EventsOf("prop"), (Events{"prop+beam", "prop-beam", "prop-beam"}));
+}
