@@ -141,11 +141,14 @@ void Prop::OnTriggerEnter2D(Collider2D& other) {
 }
 
 // Leaving the slot under the prop falls back to the slot entered before it that the prop still
-// touches, so a prop between two slots that moves back over the first one drops there.
+// touches, so a prop between two slots that moves back over the first one drops there. The slot
+// is found among the touched ones by its object: beams leave props thousands of times a second.
 void Prop::OnTriggerExit2D(Collider2D& other) {
-  PropSlot* slot = other.gameObject().GetComponent<PropSlot>();
-  if (!slot) return;
-  std::erase(touchingSlots, slot);
+  const auto touched = std::find_if(touchingSlots.begin(), touchingSlots.end(),
+                                    [&](const PropSlot* s) { return &s->gameObject() == &other.gameObject(); });
+  if (touched == touchingSlots.end()) return;
+  PropSlot* slot = *touched;
+  touchingSlots.erase(touched);
   if (tempPropSlot == slot) tempPropSlot = touchingSlots.empty() ? nullptr : touchingSlots.back();
 }
 
