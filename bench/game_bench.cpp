@@ -9,8 +9,9 @@
 // 0.3 s (a launch-interval level past the upgrade's highest, which only a saved state can
 // hold) into a board with two rows of split props, which fan every beam out into dozens:
 // about 4,000 beams in flight at once. Each run checks that the game loaded the board it was
-// meant to play (sources, props, split props, launch interval, beam speed, beams in flight)
-// and fails with a message otherwise, so a retuned table cannot quietly shrink the load.
+// meant to play (sources, props, split props, launch interval, beam speed, and for the stress
+// board at least 3,000 beams in flight in every measured frame) and fails with a message
+// otherwise, so a retuned table cannot quietly shrink the load.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
