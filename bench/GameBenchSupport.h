@@ -1,13 +1,17 @@
 #pragma once
 // What the benchmarks that play the whole game share: the frame rate, the device clock's start,
-// peak memory and the launch-interval level a saved game needs.
+// peak memory, the shipped tables and the launch-interval level a saved game needs.
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <string>
 
+#include "engine/resources/Resources.h"
 #include "game/core/UConst.h"
+#include "game/core/tables/TableLoader.h"
 #include "game/core/tables/TableRows.h"
 
 namespace bench {
@@ -21,6 +25,16 @@ inline double PeakRssMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+/// The tables the game ships with, loaded once; none when they cannot be read.
+inline const GameTables* ShippedTables() {
+  static const std::unique_ptr<GameTables> tables = [] {
+    auto loaded = std::make_unique<GameTables>();
+    std::string error;
+    return LoadGameTables(Resources(Resources::DefaultRoot()), *loaded, error) ? std::move(loaded) : nullptr;
+  }();
+  return tables.get();
 }
 
 /// The launch-interval upgrade level that brings the interval closest to `seconds`; the level's

@@ -26,7 +26,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsStore.h"
-#include "engine/resources/Resources.h"
 #include "engine/time/DeviceClock.h"
 #include "game/board/BoardHooks.h"
 #include "game/board/GamePlay.h"
@@ -182,15 +181,6 @@ class HeadlessGame {
   UIViewHooks viewHooks;
   Engine engine;
 };
-
-const GameTables* ShippedTables() {
-  static const std::unique_ptr<GameTables> tables = [] {
-    auto loaded = std::make_unique<GameTables>();
-    std::string error;
-    return LoadGameTables(Resources(Resources::DefaultRoot()), *loaded, error) ? std::move(loaded) : nullptr;
-  }();
-  return tables.get();
-}
 
 bool Near(float a, float b) { return std::fabs(a - b) <= 1e-4f * std::max(1.0f, std::fabs(b)); }
 

@@ -35,7 +35,6 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsStore.h"
-#include "engine/resources/Resources.h"
 #include "engine/sdl/Window.h"
 #include "engine/time/DeviceClock.h"
 #include "game/board/BoardHooks.h"
@@ -147,15 +146,6 @@ class WindowGame {
   Engine engine;
   std::unique_ptr<Window> window;
 };
-
-const GameTables* ShippedTables() {
-  static const std::unique_ptr<GameTables> tables = [] {
-    auto loaded = std::make_unique<GameTables>();
-    std::string error;
-    return LoadGameTables(Resources(Resources::DefaultRoot()), *loaded, error) ? std::move(loaded) : nullptr;
-  }();
-  return tables.get();
-}
 
 double Percentile(std::vector<double> values, double fraction) {
   if (values.empty()) return 0;

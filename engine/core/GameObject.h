@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 #include <string>
 #include <utility>
 #include <vector>
@@ -77,10 +78,17 @@ class alignas(64) GameObject {
     return component;
   }
 
+  /// First component of type T (or derived from it), in order of addition.
   template <class T>
   T* GetComponent() const {
     for (const auto& c : componentList) {
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if constexpr (std::is_final_v<T>) {
+        // Nothing derives from a final class, so its exact type answers what a cast would,
+        // at a fraction of the cost on lookups made every frame.
+        if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+      } else if (auto* t = dynamic_cast<T*>(c.get())) {
+        return t;
+      }
     }
     return nullptr;
   }

@@ -52,7 +52,7 @@ void Scene::Adopt(std::unique_ptr<GameObject> object) {
 // (destroyed after this frame's OnDestroy pass) stays until the next sweep, so that it gets
 // its OnDestroy and the engine's destroy queue never holds a freed object.
 void Scene::SweepDestroyed() {
-  std::vector<size_t> slots;
+  std::vector<size_t>& slots = sweepingSlots;
   slots.swap(doomedSlots);
   std::sort(slots.begin(), slots.end());
   std::vector<std::unique_ptr<GameObject>> doomed;
@@ -65,6 +65,7 @@ void Scene::SweepDestroyed() {
     }
     doomed.push_back(objects.Take(slot));
   }
+  slots.clear();
   // Every link is cut before anything is freed, so no link outlives its target.
   std::vector<Transform*> links;
   links.reserve(doomed.size());

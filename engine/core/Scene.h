@@ -54,6 +54,7 @@ class Scene {
  private:
   std::string sceneName;
   SceneObjects objects;
-  std::vector<size_t> doomedSlots;  // slots noted since the last sweep
+  std::vector<size_t> doomedSlots;    // slots noted since the last sweep
+  std::vector<size_t> sweepingSlots;  // the sweep's own, swapped with doomedSlots to keep both capacities
   uint64_t nextOrder = 0;  // rank of the next object to join, in creation order
 };

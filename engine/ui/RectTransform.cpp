@@ -1,7 +1,5 @@
 #include "engine/ui/RectTransform.h"
 
-#include <typeinfo>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
@@ -12,24 +10,14 @@ Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 }  // namespace
 
 RectTransform& RectTransform::Of(GameObject& object) {
-  if (RectTransform* rect = On(object.transform())) return *rect;
+  if (RectTransform* rect = object.GetComponent<RectTransform>()) return *rect;
   return object.AddComponent<RectTransform>();
-}
-
-// RectTransform is final, so comparing the exact type finds what GetComponent's cast would,
-// without a cast per component.
-RectTransform* RectTransform::On(const Transform& transform) {
-  for (const auto& component : transform.gameObject().components()) {
-    Component& c = *component;
-    if (typeid(c) == typeid(RectTransform)) return static_cast<RectTransform*>(&c);
-  }
-  return nullptr;
 }
 
 Rect RectTransform::ParentRect() const {
   const Transform* parent = transform().parent();
   if (!parent) return {};
-  const RectTransform* rect = On(*parent);
+  const auto* rect = parent->gameObject().GetComponent<RectTransform>();
   return rect ? rect->rect() : Rect{};
 }
 
@@ -38,12 +26,14 @@ Vector2 RectTransform::AnchorReferenceIn(const Rect& parent) const {
   return parent.min() + Mul(parent.size(), anchor);
 }
 
+Vector2 RectTransform::SizeIn(const Rect& parent) const { return Mul(parent.size(), maxAnchor - minAnchor) + deltaSize; }
+
 Rect RectTransform::RectIn(const Rect& parent) const {
-  const Vector2 size = Mul(parent.size(), maxAnchor - minAnchor) + deltaSize;
+  const Vector2 size = SizeIn(parent);
   return {-pivotPoint.x * size.x, -pivotPoint.y * size.y, size.x, size.y};
 }
 
-Vector2 RectTransform::Size() const { return Mul(ParentRect().size(), maxAnchor - minAnchor) + deltaSize; }
+Vector2 RectTransform::Size() const { return SizeIn(ParentRect()); }
 
 Rect RectTransform::rect() const { return RectIn(ParentRect()); }
 
@@ -80,7 +70,7 @@ void RectTransform::RefreshAgainst(const Rect& parent) {
   SyncAgainst(parent);
   const Rect own = RectIn(parent);
   for (const Transform* child : transform().children()) {
-    if (RectTransform* rect = On(*child)) rect->RefreshAgainst(own);
+    if (auto* rect = child->gameObject().GetComponent<RectTransform>()) rect->RefreshAgainst(own);
   }
 }
 

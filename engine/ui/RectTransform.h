@@ -52,12 +52,10 @@ class RectTransform final : public Component {
   /// Brings this rectangle and its descendants up to date with their parents' rectangles.
   void RefreshLayout();
 
-  /// The rectangle of the object's transform, or none; the same one GetComponent finds.
-  static RectTransform* On(const Transform& transform);
-
  private:
   Rect ParentRect() const;
   Rect RectIn(const Rect& parent) const;
+  Vector2 SizeIn(const Rect& parent) const;
   Vector2 AnchorReferenceIn(const Rect& parent) const;
   void Sync();
   void SyncAgainst(const Rect& parent);
