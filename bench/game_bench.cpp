@@ -6,12 +6,14 @@
 // Late game: the last level with five light sources at the shortest launch interval and the
 // highest beam speed its upgrades reach, 25 high-level props of which 5 split props, and a
 // full tray. Stress: the first level's slowest beams launched by five light sources every
-// 0.3 s (a launch-interval level past the upgrade's highest, which only a saved state can
+// 0.4 s (a launch-interval level past the upgrade's highest, which only a saved state can
 // hold) into a board with two rows of split props, which fan every beam out into dozens:
-// about 4,000 beams in flight at once. Each run checks that the game loaded the board it was
-// meant to play (sources, props, split props, launch interval, beam speed, and for the stress
-// board at least 3,000 beams in flight in every measured frame) and fails with a message
-// otherwise, so a retuned table cannot quietly shrink the load.
+// about 3,100 beams in flight at once. 0.4 s is the longest interval a level of the upgrade
+// gives that keeps at least 3,000 in every frame; 0.3 s holds about 4,200. Each run checks
+// that the game loaded the board it was meant to play (sources, props, split props, launch
+// interval, beam speed, and for the stress board at least 3,000 beams in flight in every
+// measured frame) and fails with a message otherwise, so a retuned table cannot quietly
+// shrink the load.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -265,7 +267,7 @@ BENCHMARK(BM_GameLateGame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTim
 
 void BM_GameStress(benchmark::State& state) {
   PlayGame(state,
-           {false, 1, 0.3f, 1, 1,
+           {false, 1, 0.4f, 1, 1,
             "MMMMM"
             "MMMMM"
             "SSSSS"
