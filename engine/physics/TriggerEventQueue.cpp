@@ -54,12 +54,43 @@ void TriggerEventQueue::Deliver() {
   batch.clear();
 }
 
+// The objects an event names and their handlers live all over the heap: they are asked for
+// a few events ahead, each stage reading what the one before brought in, so that delivering
+// finds them in the cache.
 void TriggerEventQueue::DeliverAll(const std::vector<Event>& events) {
+  constexpr size_t kObjectsAhead = 12, kListsAhead = 6, kHandlersAhead = 2;
   for (size_t i = 0; i < events.size(); ++i) {
+    if (i + kObjectsAhead < events.size()) PrefetchObjects(events[i + kObjectsAhead]);
+    if (i + kListsAhead < events.size()) PrefetchLists(events[i + kListsAhead]);
+    if (i + kHandlersAhead < events.size()) PrefetchHandlers(events[i + kHandlersAhead]);
     if (Gone(events[i])) continue;
     DeliverSide(*events[i].selfObject, *events[i].other, events[i].enter);
     if (Gone(events[i])) continue;
     DeliverSide(*events[i].otherObject, *events[i].self, events[i].enter);
+  }
+}
+
+void TriggerEventQueue::PrefetchObjects(const Event& event) {
+  __builtin_prefetch(&event.selfObject->components());
+  __builtin_prefetch(&event.otherObject->components());
+  __builtin_prefetch(event.self);  // handlers ask the other collider for its object
+  __builtin_prefetch(event.other);
+}
+
+// A blanked event may name objects already freed; the others name live ones.
+void TriggerEventQueue::PrefetchLists(const Event& event) {
+  if (!event.self) return;
+  __builtin_prefetch(event.selfObject->components().data());
+  __builtin_prefetch(event.otherObject->components().data());
+}
+
+void TriggerEventQueue::PrefetchHandlers(const Event& event) {
+  if (!event.self) return;
+  for (const GameObject* object : {event.selfObject, event.otherObject}) {
+    const auto& components = object->components();
+    for (size_t i = 0; i < components.size(); ++i) {
+      if (object->ReceivesTriggers(i)) __builtin_prefetch(components[i].get());
+    }
   }
 }
 

@@ -47,6 +47,9 @@ class TriggerEventQueue {
   static bool Before(const Event& a, const Event& b);
   static bool Gone(const Event& event);
   static void DeliverAll(const std::vector<Event>& events);
+  static void PrefetchObjects(const Event& event);
+  static void PrefetchLists(const Event& event);
+  static void PrefetchHandlers(const Event& event);
   static void DeliverSide(GameObject& object, Collider2D& other, bool enter);
 
   std::vector<Event> waiting;       // disable exits for the next delivery
