@@ -6,7 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Driver.h"
-#include "app/Dump.h"
+#include "app/GameStart.h"
 #include "app/HeadlessLoop.h"
 #include "app/WindowLoop.h"
 #include "engine/core/Engine.h"
@@ -17,23 +17,11 @@
 #include "engine/sdl/SdlUrlOpener.h"
 #include "engine/sdl/Window.h"
 #include "engine/time/DeviceClock.h"
-#include "framework/sound/SoundManager.h"
 #include "game/board/BoardHooks.h"
-#include "game/board/GamePlay.h"
-#include "game/core/DataManagerBeamora.h"
-#include "game/core/tables/TableLoader.h"
-#include "scenes/SceneChain.h"
-#include "shell/bootstrap/SceneDirectory.h"
 #include "shell/settings/BuildSettings.h"
-#include "ui/UIManager.h"
 #include "ui/UIViewHooks.h"
 
 namespace {
-
-constexpr int brokenDataStatus = 2;
-constexpr int noGameStatus = 3;
-// Game time the opening scenes may take before a scenario gives up waiting for the game.
-constexpr double gameWaitSeconds = 120;
 
 EngineConfig MakeEngineConfig(const AppOptions& options, std::filesystem::path assetRoot) {
   EngineConfig config;
@@ -57,40 +45,13 @@ std::unique_ptr<Window> OpenWindow(Engine& engine, const AppOptions& options) {
   return window;
 }
 
-// Plays the opening scenes until the game scene runs, so that a scenario begins with the game
-// loaded. False when the game quit first or did not arrive in time.
-bool WaitForGame(Engine& engine, FrameLoop& loop) {
-  const int64_t limit = FrameLoop::FramesFor(gameWaitSeconds);
-  for (int64_t frame = 0; frame < limit && !GameSceneRunning(engine); ++frame) {
-    if (!loop.RunFrames(1)) return false;
-  }
-  return GameSceneRunning(engine);
-}
-
-// The game's managers, found once the game scene runs.
-DumpSources GameDumpSources() {
-  GamePlay* gamePlay = GamePlay::HasInstance() ? &GamePlay::Instance() : nullptr;
-  return DumpSources{DataManagerBeamora::Instance(), SoundManager::Instance(), UIManager::Instance(), gamePlay};
-}
-
-int RunScenario(Engine& engine, FrameLoop& loop, const AppOptions& options) {
-  if (!WaitForGame(engine, loop)) {
-    if (engine.hasQuit()) std::cerr << "beamora: the game quit before its scene started; the scenario does not run\n";
-    else std::cerr << "beamora: the game scene did not start within " << gameWaitSeconds
-                   << " s of game time; the scenario does not run\n";
-    return noGameStatus;
-  }
-  DumpSources dumpSources = GameDumpSources();
-  Driver driver(DriverTarget{engine, loop, [&dumpSources] { return DumpState(dumpSources); }, std::cout});
-  return driver.RunFile(*options.script, std::cerr);
-}
-
 int RunGame(Engine& engine, Window* window, const AppOptions& options) {
   std::unique_ptr<FrameLoop> loop;
   if (window) loop = std::make_unique<WindowLoop>(*window, engine.Subsystem<Platform>());
   else loop = std::make_unique<HeadlessLoop>(engine);
   if (!options.script) return loop->RunUntilQuit();
-  return RunScenario(engine, *loop, options);
+  return RunScenario(engine, *loop, std::cout, std::cerr,
+                     [&options](Driver& driver) { return driver.RunFile(*options.script, std::cerr); });
 }
 
 }  // namespace
@@ -99,18 +60,9 @@ int RunApp(const AppOptions& options) {
   Log::SetDebug(options.debug);
   const std::filesystem::path assetRoot = options.assets.value_or(Resources::DefaultRoot());
 
-  // The game never runs on broken data: the tables are checked before anything else starts.
   GameTables tables;
-  std::string error;
-  if (!LoadGameTables(Resources(assetRoot), tables, error)) {
-    std::cerr << "beamora: cannot start: " << error << " (assets in " << assetRoot.string() << ")\n";
-    return brokenDataStatus;
-  }
-
-  BuildSettings settings = BuildSettings::Load(assetRoot);
-  settings.offline = settings.offline || options.offline;
-  settings.isDebug = settings.isDebug || options.debug;
-  BuildSettings::SetCurrent(settings);
+  if (!LoadGameData(assetRoot, options.offline, options.debug, tables, std::cerr)) return brokenDataStatus;
+  const BuildSettings& settings = BuildSettings::Current();
 
   // The hooks outlive the engine: the scene's objects may still call them while it shuts down.
   BoardHooks boardHooks;
@@ -121,12 +73,7 @@ int RunApp(const AppOptions& options) {
   const std::unique_ptr<Window> window = OpenWindow(engine, options);
   GameSceneSetup game{tables, &boardHooks, &viewHooks};
   if (window) game.preferredLocales = SdlPreferredLocales();
-  SceneDirectory& scenes = engine.Subsystem<SceneDirectory>();
-  RegisterSceneChain(scenes, settings, game);
-  if (!scenes.LoadScene(settings.firstScene)) {
-    std::cerr << "beamora: cannot start: the build's first scene \"" << settings.firstScene << "\" does not exist\n";
-    return brokenDataStatus;
-  }
+  if (!StartSceneChain(engine, settings, game, std::cerr)) return brokenDataStatus;
   const int status = RunGame(engine, window.get(), options);
   engine.Quit();
   return status;

@@ -84,7 +84,9 @@ bool RunUntilSettled(DriverTarget& target, const GamePlay& gamePlay, const std::
   const int64_t limit = FrameLoop::FramesFor(kSettleSeconds);
   for (int64_t frame = 0; frame < limit; ++frame) {
     if (!target.loop.RunFrames(1)) return true;
-    if (std::ranges::all_of(moving, [&](uint64_t serial) { return Settled(gamePlay, serial); })) return true;
+    if (std::all_of(moving.begin(), moving.end(), [&](uint64_t serial) { return Settled(gamePlay, serial); })) {
+      return true;
+    }
   }
   return false;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/render/GlyphQuad.h"
 #include "engine/sdl/FontAtlas.h"
 #include "engine/sdl/TextureStore.h"
 
@@ -15,8 +16,6 @@ static_assert(offsetof(DrawListRenderer::Vertex, u) == offsetof(SDL_Vertex, tex_
 namespace {
 
 constexpr size_t kBatchVertices = 4 * 4096;
-constexpr float kItalicSlant = 0.2f;
-constexpr float kBoldOffset = 0.04f;  // of the font size
 
 uint8_t Channel(float value) { return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -82,20 +81,11 @@ DrawListRenderer::FrameGlyph DrawListRenderer::GlyphOf(const DrawCommand& comman
 
 void DrawListRenderer::AddGlyph(const DrawCommand& command, const FrameGlyph& shown, const Vertex& color) {
   const FontAtlas::Glyph& glyph = *shown.glyph;
-  const float k = shown.unitsPerPixel;
-  const float penX = command.local.x, penY = command.local.y;
-  const float x0 = penX + glyph.left * k, x1 = penX + glyph.right * k;
-  const float y0 = penY + glyph.bottom * k, y1 = penY + glyph.top * k;
-  const float slantBottom = command.italic ? glyph.bottom * k * kItalicSlant : 0;
-  const float slantTop = command.italic ? glyph.top * k * kItalicSlant : 0;
+  const GlyphBox box{glyph.left, glyph.bottom, glyph.right, glyph.top};
   const Rect uv{glyph.u0, glyph.v0, glyph.u1 - glyph.u0, glyph.v1 - glyph.v0};
-  const int passes = command.bold ? 2 : 1;
-  for (int pass = 0; pass < passes; ++pass) {
-    const float dx = static_cast<float>(pass) * command.fontSize * kBoldOffset;
-    AddQuad(glyph.texture, BlendMode::Alpha, command.toScreen,
-            {Vector2{x0 + slantBottom + dx, y0}, Vector2{x1 + slantBottom + dx, y0}, Vector2{x1 + slantTop + dx, y1},
-             Vector2{x0 + slantTop + dx, y1}},
-            uv, color);
+  for (int pass = 0; pass < GlyphPasses(command); ++pass) {
+    AddQuad(glyph.texture, BlendMode::Alpha, command.toScreen, GlyphCorners(command, box, shown.unitsPerPixel, pass), uv,
+            color);
   }
 }
 

@@ -7,13 +7,14 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/GlyphAtlasLayout.h"
 
 namespace {
 
 constexpr int kReferenceSize = 64;
-constexpr int kPageSize = 1024;
+constexpr int kPageSize = GlyphAtlasLayout::kPageSize;
 constexpr int kPadding = 1;
-constexpr int kLargestRaster = 256;
+constexpr int kLargestRaster = GlyphAtlasLayout::kLargestRaster;
 constexpr char32_t kMissingGlyph = 0x25A1;  // □
 
 uint64_t GlyphKey(char32_t codepoint, int pixelSize) {
@@ -52,13 +53,7 @@ FontAtlas::~FontAtlas() {
   }
 }
 
-int FontAtlas::RasterSize(float pixels) {
-  if (!(pixels > 0)) return 1;
-  const int exact = static_cast<int>(std::lround(pixels));
-  if (exact <= 24) return std::max(exact, 1);
-  const int step = exact <= 48 ? 2 : exact <= 96 ? 4 : 8;
-  return std::min(kLargestRaster, (exact + step / 2) / step * step);
-}
+int FontAtlas::RasterSize(float pixels) { return GlyphAtlasLayout::RasterSize(pixels); }
 
 TTF_Font* FontAtlas::FontAt(int pixelSize) {
   if (auto it = fonts.find(pixelSize); it != fonts.end()) return it->second;
@@ -131,37 +126,24 @@ FontAtlas::Glyph FontAtlas::Rasterise(char32_t codepoint, int pixelSize) {
   return glyph;
 }
 
-// Shelf packing: glyphs go left to right on shelves a little taller than they are.
 bool FontAtlas::Allocate(int width, int height, int& page, int& x, int& y) {
-  if (width > kPageSize || height > kPageSize) return false;
-  if (!pages.empty()) {
-    for (Shelf& shelf : shelves) {
-      if (shelf.height >= height && shelf.height <= height + height / 4 + 2 && shelf.x + width <= kPageSize) {
-        page = static_cast<int>(pages.size()) - 1;
-        x = shelf.x;
-        y = shelf.y;
-        shelf.x += width;
-        return true;
-      }
-    }
-  }
-  if (pages.empty() || nextShelfY + height > kPageSize) {
+  GlyphAtlasLayout::Place place;
+  if (!layout.Allocate(width, height, place)) return false;
+  if (place.newPage) {
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
-    if (!texture) {
+    if (texture) {
+      const std::vector<Uint32> clear(static_cast<size_t>(kPageSize) * kPageSize, 0);
+      SDL_UpdateTexture(texture, nullptr, clear.data(), kPageSize * 4);
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      pages.push_back(texture);
+    } else {
       Log::Error(std::string("cannot make a glyph atlas page: ") + SDL_GetError());
-      return false;
     }
-    const std::vector<Uint32> clear(static_cast<size_t>(kPageSize) * kPageSize, 0);
-    SDL_UpdateTexture(texture, nullptr, clear.data(), kPageSize * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    pages.push_back(texture);
-    shelves.clear();
-    nextShelfY = 0;
   }
-  shelves.push_back(Shelf{nextShelfY, height, width});
-  page = static_cast<int>(pages.size()) - 1;
-  x = 0;
-  y = nextShelfY;
-  nextShelfY += height;
+  // A page that could not be made leaves its glyphs undrawn.
+  if (place.page >= static_cast<int>(pages.size())) return false;
+  page = place.page;
+  x = place.x;
+  y = place.y;
   return true;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/FontMetrics.h"
+#include "engine/render/GlyphAtlasLayout.h"
 #include "engine/sdl/FontLocator.h"
 
 struct SDL_Renderer;
@@ -40,9 +41,6 @@ class FontAtlas final : public FontMetrics {
   float Ascent(float size) override;
 
  private:
-  struct Shelf {
-    int y = 0, height = 0, x = 0;
-  };
   TTF_Font* FontAt(int pixelSize);
   char32_t Drawable(TTF_Font* font, char32_t codepoint) const;
   Glyph Rasterise(char32_t codepoint, int pixelSize);
@@ -56,6 +54,5 @@ class FontAtlas final : public FontMetrics {
   std::unordered_map<char32_t, float> advances;  // em fractions
   float lineHeight = 0, ascent = 0;              // em fractions
   std::vector<SDL_Texture*> pages;
-  std::vector<Shelf> shelves;  // of the last page
-  int nextShelfY = 0;
+  GlyphAtlasLayout layout;
 };

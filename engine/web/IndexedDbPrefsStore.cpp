@@ -1,0 +1,105 @@
+// The preference store of the browser build, on IndexedDB (prefs_idb.js). The records are read
+// before the game starts; each Commit hands the frame's changes to one readwrite transaction,
+// which IndexedDB applies whole or not at all, and a failed one goes out again with the next.
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/prefs/PrefsValues.h"
+#include "engine/web/BrowserCalls.h"
+
+namespace {
+
+std::string FloatText(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+  return text;
+}
+
+// One stored record as the page keeps it: [key, kind, value], floats as text.
+nlohmann::json RecordOf(const std::string& key, const PrefsValue& value) {
+  if (const int* i = std::get_if<int>(&value)) return nlohmann::json::array({key, "i", *i});
+  if (const float* f = std::get_if<float>(&value)) return nlohmann::json::array({key, "f", FloatText(*f)});
+  return nlohmann::json::array({key, "s", std::get<std::string>(value)});
+}
+
+bool ReadRecord(const nlohmann::json& record, std::string& key, PrefsValue& value) {
+  if (!record.is_array() || record.size() != 3 || !record[0].is_string() || !record[1].is_string()) return false;
+  key = record[0].get<std::string>();
+  const std::string kind = record[1].get<std::string>();
+  if (kind == "i" && record[2].is_number_integer()) value = record[2].get<int>();
+  else if (kind == "f" && record[2].is_string()) value = std::strtof(record[2].get<std::string>().c_str(), nullptr);
+  else if (kind == "s" && record[2].is_string()) value = record[2].get<std::string>();
+  else return false;
+  return true;
+}
+
+class IndexedDbPrefsStore final : public PrefsStore {
+ public:
+  /// False when the browser has no usable IndexedDB; the caller then keeps the game in memory.
+  bool Load() {
+    const nlohmann::json loaded = nlohmann::json::parse(TakeBrowserText(beamora_prefs_take_loaded()), nullptr, false);
+    const std::string status = loaded.is_object() ? loaded.value("status", "") : "";
+    const std::string detail = loaded.is_object() ? loaded.value("detail", "") : "";
+    if (status != "opened" && status != "recovered") {
+      Log::Error("preference store: IndexedDB is unusable (" + detail + "); progress is kept in memory only");
+      return false;
+    }
+    if (status == "recovered") {
+      Log::Error("preference store: the saved store could not be read (" + detail + "); it was replaced by an empty one");
+    } else if (!detail.empty()) {
+      Log::Warning("preference store: " + detail);
+    }
+    int skipped = 0;
+    for (const nlohmann::json& record : loaded["entries"]) {
+      std::string key;
+      PrefsValue value;
+      if (ReadRecord(record, key, value)) values.Set(key, std::move(value));
+      else ++skipped;
+    }
+    if (skipped > 0) Log::Warning("preference store: " + std::to_string(skipped) + " unreadable record(s) skipped");
+    return true;
+  }
+
+  ~IndexedDbPrefsStore() override { Commit(); }
+
+  int GetInt(const std::string& key, int defaultValue) const override { return values.Get(key, defaultValue); }
+  float GetFloat(const std::string& key, float defaultValue) const override { return values.Get(key, defaultValue); }
+  std::string GetString(const std::string& key, const std::string& defaultValue) const override {
+    return values.Get(key, defaultValue);
+  }
+  bool HasKey(const std::string& key) const override { return values.Has(key); }
+
+  void SetInt(const std::string& key, int value) override { Set(key, value); }
+  void SetFloat(const std::string& key, float value) override { Set(key, value); }
+  void SetString(const std::string& key, const std::string& value) override { Set(key, value); }
+
+  void Commit() override {
+    if (pending.empty()) return;
+    nlohmann::json records = nlohmann::json::array();
+    for (const auto& [key, value] : pending) records.push_back(RecordOf(key, value));
+    pending.clear();
+    beamora_prefs_write(records.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+  }
+  bool HasPendingWrites() const override { return !pending.empty() || beamora_prefs_has_unwritten() != 0; }
+
+ private:
+  void Set(const std::string& key, PrefsValue value) {
+    if (values.Set(key, value)) pending.insert_or_assign(key, std::move(value));
+  }
+
+  PrefsValues values;
+  std::unordered_map<std::string, PrefsValue> pending;  // changed since the last commit
+};
+
+}  // namespace
+
+// In the browser the store is the page's IndexedDB database; there is no folder to choose.
+std::unique_ptr<PrefsStore> PrefsStore::OpenInFolder(const std::filesystem::path&, const PrefsBackupOptions&) {
+  auto store = std::make_unique<IndexedDbPrefsStore>();
+  if (!store->Load()) return OpenInMemory();
+  return store;
+}
