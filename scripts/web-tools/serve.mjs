@@ -1,6 +1,7 @@
 // Serves a folder with the types a browser needs for the game, gzip-compressed when the
 // browser accepts it, on 127.0.0.1 unless another address is given.
-// Usage: node serve.mjs FOLDER PORT [ADDRESS]
+// Usage: node serve.mjs FOLDER PORT [ADDRESS]; port 0 takes a free one, which the first line
+// of output names.
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize, sep } from 'node:path';
@@ -8,7 +9,7 @@ import { gzipSync } from 'node:zlib';
 
 const [folder, portText, address = '127.0.0.1'] = process.argv.slice(2);
 const port = Number(portText);
-if (!folder || !Number.isInteger(port) || port <= 0 || port > 65535) {
+if (!folder || !Number.isInteger(port) || port < 0 || port > 65535) {
   console.error('usage: node serve.mjs FOLDER PORT [ADDRESS]');
   process.exit(2);
 }
@@ -18,7 +19,7 @@ const types = {
   '.json': 'application/json', '.webmanifest': 'application/manifest+json',
 };
 
-createServer(async (request, response) => {
+const server = createServer(async (request, response) => {
   const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
   const relative = normalize(path === '/' ? '/index.html' : path);
   const file = join(folder, relative);
@@ -40,4 +41,4 @@ createServer(async (request, response) => {
   }
   headers['Content-Length'] = body.length;
   response.writeHead(200, headers).end(body);
-}).listen(port, address, () => console.log(`serving ${folder} on http://${address}:${port}/`));
+}).listen(port, address, () => console.log(`serving ${folder} on http://${address}:${server.address().port}/`));

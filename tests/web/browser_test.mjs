@@ -1,0 +1,149 @@
+// Plays the web build in headless Chromium: a scenario through index.html?script=, progress
+// kept across a reload of the same profile, damaged stored records recovered, a failing line's
+// exit status, and a screenshot whose board, tray, buttons and dragged prop are drawn.
+// Usage: node browser_test.mjs BUILD_DIR [ARTIFACT_DIR]
+import { spawn } from 'node:child_process';
+import { mkdtempSync, mkdirSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import { decodePng, launchChromium } from '../../scripts/web-tools/chromium.mjs';
+
+const [buildDir, artifactDir = join(tmpdir(), 'beamora-web-test')] = process.argv.slice(2);
+const serveScript = fileURLToPath(new URL('../../scripts/web-tools/serve.mjs', import.meta.url));
+const kScenarioMs = 90000;
+const failures = [];
+
+function check(condition, what) {
+  console.log(`${condition ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!condition) failures.push(what);
+}
+
+function startServer() {
+  const server = spawn(process.execPath, [serveScript, buildDir, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  return new Promise((resolve, reject) => {
+    server.stdout.once('data', (line) => {
+      const match = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(String(line));
+      if (match) resolve({ server, origin: `http://127.0.0.1:${match[1]}` });
+      else reject(new Error('the server did not start: ' + line));
+    });
+    server.once('exit', (code) => reject(new Error('the server exited with ' + code)));
+  });
+}
+
+// Runs a scenario in a new tab; returns its exit status, dumps and console lines.
+async function play(browser, origin, script) {
+  const page = await browser.open(`${origin}/index.html?script=${encodeURIComponent(script)}`);
+  const status = await page.waitFor("document.getElementById('dumps').getAttribute('data-done')", kScenarioMs,
+    'the scenario to end');
+  const text = await page.evaluate("document.getElementById('dumps').textContent");
+  const dumps = text.split('\n').filter((line) => line.length > 0).map((line) => JSON.parse(line));
+  return { page, status: Number(status), dumps, console: page.console };
+}
+
+// Share of the pixels in a part of the canvas (fractions of its box) that pass `test`, and the
+// spread of their brightness.
+function measure(image, canvas, [x0, y0, x1, y1], test) {
+  let count = 0, passing = 0, sum = 0, squares = 0;
+  for (let y = Math.round(canvas.y + y0 * canvas.height); y < canvas.y + y1 * canvas.height; ++y) {
+    for (let x = Math.round(canvas.x + x0 * canvas.width); x < canvas.x + x1 * canvas.width; ++x) {
+      const i = (y * image.width + x) * 4;
+      const [r, g, b] = [image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]];
+      const light = 0.3 * r + 0.59 * g + 0.11 * b;
+      ++count;
+      sum += light;
+      squares += light * light;
+      if (test(r, g, b, light)) ++passing;
+    }
+  }
+  const mean = sum / count;
+  return { share: passing / count, spread: Math.sqrt(Math.max(0, squares / count - mean * mean)) };
+}
+
+const isGold = (r, g, b) => r > 200 && g > 140 && b < 120;
+const isPurple = (r, g, b) => r > 90 && b > 150 && g < 110;
+const isPlaceholder = (r, g, b) => r > 200 && g < 60 && b > 200;
+const isLine = (r, g, b, light) => light > 90;
+
+async function main() {
+  mkdirSync(artifactDir, { recursive: true });
+  const profile = mkdtempSync(join(tmpdir(), 'beamora-profile-'));
+  const { server, origin } = await startServer();
+  const browser = await launchChromium({ userDataDir: profile, width: 540, height: 960 });
+  try {
+    const first = await play(browser, origin,
+      'click newPropBtn\nwait 0.5\ndrag bottom:0 top:12\nwait 10\ndump\n');
+    check(first.status === 0, `the scenario ends with status 0 (got ${first.status})`);
+    check(first.dumps.length === 1, `one dump line (got ${first.dumps.length})`);
+    const played = first.dumps[0] || {};
+    check(played.levels?.newProp === 2, 'the purchase raised the new-prop level to 2');
+    check(played.top?.['12'] !== undefined && Object.keys(played.bottom || {}).length === 0,
+      'the bought prop left the tray for board slot 12');
+    check(played.gold !== '2.00', `beams paid out gold while waiting (gold ${played.gold})`);
+
+    const shot = await first.page.screenshot();
+    writeFileSync(join(artifactDir, 'web-play.png'), shot);
+    const image = decodePng(shot);
+    const canvas = await first.page.evaluate(
+      "(() => { const r = document.getElementById('canvas').getBoundingClientRect(); " +
+      'return { x: r.x * devicePixelRatio, y: r.y * devicePixelRatio, width: r.width * devicePixelRatio, ' +
+      'height: r.height * devicePixelRatio }; })()');
+    const buy = measure(image, canvas, [0.35, 0.86, 0.65, 0.92], isGold);
+    const board = measure(image, canvas, [0.15, 0.18, 0.85, 0.55], isLine);
+    const tray = measure(image, canvas, [0.17, 0.6, 0.83, 0.78], isLine);
+    const prop = measure(image, canvas, [0.44, 0.33, 0.56, 0.39], isPurple);
+    const whole = measure(image, canvas, [0, 0, 1, 1], isPlaceholder);
+    check(buy.share > 0.3, `the buy button is drawn (gold share ${buy.share.toFixed(2)})`);
+    check(board.share > 0.003 && board.spread > 8, `the board's grid is drawn (spread ${board.spread.toFixed(1)})`);
+    check(tray.spread > 5, `the tray's slots are drawn (spread ${tray.spread.toFixed(1)})`);
+    check(prop.share > 0.02, `the dragged prop shows in the board's middle (purple share ${prop.share.toFixed(3)})`);
+    check(whole.share < 0.001, 'no picture is missing (no placeholder checkerboard)');
+    await first.page.close();
+
+    const reloaded = await play(browser, origin, 'dump\n');
+    const kept = reloaded.dumps[0] || {};
+    check(kept.gold === played.gold && kept.levels?.newProp === 2 && kept.top?.['12']?.propId === played.top?.['12']?.propId,
+      `a reload of the same profile keeps gold, upgrade and board (gold ${kept.gold})`);
+    // Damage two stored records behind the game's back; the rest must survive.
+    await reloaded.page.evaluate(`new Promise((resolve, reject) => {
+      const open = indexedDB.open('beamora', 1);
+      open.onsuccess = () => {
+        const tx = open.result.transaction('prefs', 'readwrite');
+        tx.objectStore('prefs').put({ k: 'i', v: 'not a number' }, 'goldCount');
+        tx.objectStore('prefs').put('garbage', 'newProp');
+        tx.oncomplete = () => { open.result.close(); resolve(true); };
+        tx.onerror = () => reject(tx.error);
+      };
+      open.onerror = () => reject(open.error);
+    })`);
+    await reloaded.page.close();
+
+    const damaged = await play(browser, origin, 'dump\n');
+    const recovered = damaged.dumps[0] || {};
+    check(damaged.status === 0 && recovered.levels?.newProp === 1 && recovered.top?.['12'] !== undefined,
+      'damaged records fall back to their defaults while the others are kept');
+    check(damaged.console.some((line) => line.includes('2 damaged record(s) skipped')),
+      'the skipped records are logged');
+    await damaged.page.close();
+
+    const failing = await play(browser, origin, 'dump\nclick NoSuchButton\ndump\n');
+    check(failing.status === 1 && failing.dumps.length === 1, `a line that cannot run ends with status 1 (got ${failing.status})`);
+    check(failing.console.some((line) => line.includes('script line 2')), 'the failing line is named');
+    await failing.page.close();
+  } finally {
+    await browser.close();
+    server.kill();
+    rmSync(profile, { recursive: true, force: true });
+  }
+  if (failures.length > 0) {
+    console.log(`${failures.length} browser check(s) failed`);
+    process.exit(1);
+  }
+  console.log('all browser checks passed');
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});
