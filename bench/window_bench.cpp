@@ -48,15 +48,7 @@ namespace {
 
 using namespace bench;
 
-constexpr float kLaunchInterval = 0.6f;
 constexpr int kMeasuredFrames = 450;
-
-// Five light sources launching every 0.6 s into a board with two rows of split props between
-// rows of turning props, which fan every beam out into dozens.
-constexpr const char* kBoard =
-    "0,102,1|1,102,1|2,102,1|3,102,1|4,102,1|5,102,1|6,102,1|7,102,1|8,102,1|9,102,1|"
-    "10,105,1|11,105,1|12,105,1|13,105,1|14,105,1|15,102,1|16,102,1|17,102,1|18,102,1|19,102,1|"
-    "20,105,1|21,105,1|22,105,1|23,105,1|24,105,1|";
 
 double CpuSeconds(clockid_t clock) {
   timespec now{};
@@ -96,16 +88,6 @@ EngineConfig Config() {
   return config;
 }
 
-void WriteSavedGame(PrefsStore& prefs, const GameTables& tables) {
-  const LevelDBData& level = tables.levelDB.dataList.front();
-  prefs.SetInt("levelId", level.id);
-  prefs.SetInt("newLight", 5);
-  prefs.SetInt("moveSpeed", 1);
-  prefs.SetInt("createSpeed", CreateSpeedLevelFor(level, kLaunchInterval));
-  prefs.SetString("topSlotInfo", kBoard);
-  prefs.SetInt(std::string(UConst::Key_FlyText), 1);
-}
-
 // Counts the fixed steps the engine runs, to tell frames of one step from those of two.
 class StepCounter : public EngineSystem {
  public:
@@ -117,7 +99,7 @@ class StepCounter : public EngineSystem {
 class WindowGame {
  public:
   explicit WindowGame(const GameTables& tables) : engine(Config()) {
-    WriteSavedGame(engine.Prefs(), tables);
+    WriteWindowStressGame(engine.Prefs(), tables);
     WindowOptions options;
     options.audio = false;
     options.fixedTimeStep = true;

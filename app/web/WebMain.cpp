@@ -133,7 +133,6 @@ int Start(std::ostream& err) {
   if (const std::optional<std::string> script = QueryParameter("script")) return PlayScenario(*game, *script, err);
   // Pages open in a new tab only when a player drives the game; scenarios record them.
   platform.SetUrlOpener(std::make_unique<WebUrlOpener>());
-  beamora_page_loaded();
   WebWindow& window = *game->window;
   window.RunUntilQuit(EndGame, game.release());
   return 0;

@@ -27,7 +27,7 @@ char* beamora_query_parameter(const char* name);
 void beamora_report_dump(const char* line);
 void beamora_report_error(const char* line);
 void beamora_report_done(int status);
-void beamora_page_loaded();
+void beamora_first_frame();
 }
 
 /// Copies a string the browser handed over and frees it; none gives the empty string.

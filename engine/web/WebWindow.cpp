@@ -17,6 +17,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/UISystem.h"
+#include "engine/web/BrowserCalls.h"
 #include "engine/web/WebAudio.h"
 #include "engine/web/WebFontAtlas.h"
 #include "engine/web/WebGlDrawer.h"
@@ -207,6 +208,7 @@ void WebWindow::Draw() {
   emscripten_webgl_make_context_current(context);
   const Screen& screen = engine.Subsystem<Screen>();
   drawer->Draw(list, screen.width(), screen.height(), clear);
+  beamora_first_frame();
 }
 
 void WebWindow::RunUntilQuit(void (*done)(void* user), void* user) {

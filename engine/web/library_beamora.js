@@ -274,7 +274,8 @@ mergeInto(LibraryManager.library, {
       if (dumps) dumps.setAttribute('data-done', String(status));
     });
   },
-  beamora_page_loaded: function () {
-    if (Module['onGameStarted']) Module['onGameStarted']();
+  // The page's clock at the first drawn frame, for the load-time figure.
+  beamora_first_frame: function () {
+    if (window.beamoraFirstFrameMs === undefined) window.beamoraFirstFrameMs = performance.now();
   },
 });
