@@ -34,7 +34,7 @@ function startServer() {
 
 // Runs a scenario in a new tab; returns its exit status, dumps and console lines.
 async function play(browser, origin, script) {
-  const page = await browser.open(`${origin}/index.html?script=${encodeURIComponent(script)}`);
+  const page = await browser.open(`${origin}/index.html?seed=7&script=${encodeURIComponent(script)}`);
   const status = await page.waitFor("document.getElementById('dumps').getAttribute('data-done')", kScenarioMs,
     'the scenario to end');
   const text = await page.evaluate("document.getElementById('dumps').textContent");
@@ -62,7 +62,7 @@ function measure(image, canvas, [x0, y0, x1, y1], test) {
 }
 
 const isGold = (r, g, b) => r > 200 && g > 140 && b < 120;
-const isPurple = (r, g, b) => r > 90 && b > 150 && g < 110;
+const isVivid = (r, g, b) => Math.max(r, g, b) - Math.min(r, g, b) > 80;
 const isPlaceholder = (r, g, b) => r > 200 && g < 60 && b > 200;
 const isLine = (r, g, b, light) => light > 90;
 
@@ -92,12 +92,15 @@ async function main() {
     const buy = measure(image, canvas, [0.35, 0.86, 0.65, 0.92], isGold);
     const board = measure(image, canvas, [0.15, 0.18, 0.85, 0.55], isLine);
     const tray = measure(image, canvas, [0.17, 0.6, 0.83, 0.78], isLine);
-    const prop = measure(image, canvas, [0.44, 0.33, 0.56, 0.39], isPurple);
+    const prop = measure(image, canvas, [0.44, 0.33, 0.56, 0.39], isVivid);
+    const emptyCell = measure(image, canvas, [0.2, 0.47, 0.32, 0.53], isVivid);
     const whole = measure(image, canvas, [0, 0, 1, 1], isPlaceholder);
     check(buy.share > 0.3, `the buy button is drawn (gold share ${buy.share.toFixed(2)})`);
     check(board.share > 0.003 && board.spread > 8, `the board's grid is drawn (spread ${board.spread.toFixed(1)})`);
     check(tray.spread > 5, `the tray's slots are drawn (spread ${tray.spread.toFixed(1)})`);
-    check(prop.share > 0.02, `the dragged prop shows in the board's middle (purple share ${prop.share.toFixed(3)})`);
+    check(prop.share > 0.02 && prop.share > 5 * emptyCell.share,
+      `the dragged prop shows in the board's middle (vivid share ${prop.share.toFixed(3)}, ` +
+      `an empty cell's ${emptyCell.share.toFixed(3)})`);
     check(whole.share < 0.001, 'no picture is missing (no placeholder checkerboard)');
     await first.page.close();
 
