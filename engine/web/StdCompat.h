@@ -41,10 +41,20 @@ template <class T>
 std::from_chars_result FromChars(const char* first, const char* last, T& value, std::chars_format format) {
   const size_t length = FloatPrefix(first, last, format);
   if (length == 0) return {first, std::errc::invalid_argument};
-  const std::string text(first, length);
+  // strtod needs a terminated copy; numbers as the game writes them fit the buffer on the stack.
+  char buffer[64];
+  std::string longText;
+  const char* text = buffer;
+  if (length < sizeof buffer) {
+    std::memcpy(buffer, first, length);
+    buffer[length] = '\0';
+  } else {
+    longText.assign(first, length);
+    text = longText.c_str();
+  }
   errno = 0;
   char* end = nullptr;
-  const T read = std::is_same_v<T, float> ? std::strtof(text.c_str(), &end) : std::strtod(text.c_str(), &end);
+  const T read = std::is_same_v<T, float> ? std::strtof(text, &end) : std::strtod(text, &end);
   if (errno == ERANGE) return {first + length, std::errc::result_out_of_range};
   value = read;
   return {first + length, std::errc()};
