@@ -106,15 +106,22 @@ LabelledButton AddButton(GameObject& parent, const std::string& name, Vector2 si
   Image& face = AddSliced(object, ButtonFace(style));
   Button& button = object.AddComponent<Button>();
   button.targetGraphic = &face;
-  if (style == ButtonStyle::Blue) {
-    button.transition = SelectionTransition::SpriteSwap;
-    button.spriteState.pressedSprite = Sprite{"Sprites/UI/ButtonPressed"};
-    button.spriteState.disabledSprite = Sprite{"Sprites/UI/ButtonDisabled"};
-  }
+  SetButtonStyle(button, style);
   // The face's lower lip takes a few units; the label sits on the face above it.
   GameObject& text = Stretched(object, "Text");
   RectTransform::Of(text).SetAnchoredPosition({0, 4});
   return {button, AddText(text, label, kButtonTextSize, kTextWhite)};
+}
+
+void SetButtonStyle(Button& button, ButtonStyle style) {
+  if (auto* face = dynamic_cast<Image*>(button.targetGraphic)) face->sprite = ButtonFace(style);
+  if (style == ButtonStyle::Blue) {
+    button.transition = SelectionTransition::SpriteSwap;
+    button.spriteState.pressedSprite = Sprite{"Sprites/UI/ButtonPressed"};
+    button.spriteState.disabledSprite = Sprite{"Sprites/UI/ButtonDisabled"};
+  } else {
+    button.transition = SelectionTransition::ColorTint;
+  }
 }
 
 Button& AddCloseButton(GameObject& window, const std::string& name) {

@@ -61,6 +61,8 @@ struct LabelledButton {
 };
 LabelledButton AddButton(GameObject& parent, const std::string& name, Vector2 size, Vector2 position,
                          const std::string& label, ButtonStyle style = ButtonStyle::Blue);
+/// Gives a button built by AddButton another face (and the pressed look that goes with it).
+void SetButtonStyle(Button& button, ButtonStyle style);
 /// The round close button of a window, set into its upper right corner.
 Button& AddCloseButton(GameObject& window, const std::string& name = "CloseBtn");
 
