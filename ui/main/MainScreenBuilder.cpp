@@ -85,8 +85,8 @@ constexpr float kDotOffset = 50;
 // The buy button: the prop icon left, the price in a dark pill right.
 constexpr float kNewPropIconSize = 96;
 constexpr float kNewPropIconX = -124;
-constexpr Vector2 kCostPill{120, 40};
-constexpr float kCostPillX = 52;
+constexpr Vector2 kCostPill{136, 40};  // room for "949.01aa" with a margin each side
+constexpr float kCostPillX = 60;
 constexpr float kCostTextSize = 48;
 constexpr float kFaceLift = 6;
 
