@@ -201,6 +201,8 @@ void Prop::DragEnded() {
       Swap(*cur, *tgt);
       break;
   }
+  // The rows as they are now, in the same commit as anything the drop counted.
+  DataManagerBeamora::Instance().SaveProgress();
 }
 
 void Prop::RaiseAbove(bool raise) {
