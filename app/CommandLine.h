@@ -13,6 +13,7 @@ struct AppOptions {
   std::optional<std::filesystem::path> assets;  ///< asset folder in place of the shipped one
   bool debug = false;                           ///< debug log lines on
   bool offline = false;                         ///< network reachability forced off
+  int64_t clockOffsetMs = 0;                    ///< device clock moved forward by this much at start
   std::optional<std::pair<int, int>> windowSize; ///< window width and height in points
 };
 

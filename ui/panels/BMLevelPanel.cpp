@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/UtilGrey.h"
+#include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
 #include "ui/UIManager.h"
 #include "ui/main/BMPanelCommon.h"
@@ -139,6 +140,7 @@ void BMLevelPanel::OnFinalBtn() {
   }
   BMPanel::PlaySound(SoundType::BtnClick);
   player->Final();
+  DataManagerBeamora::Instance().SaveProgress();
   // The area shows the end at once, however the congratulations are closed.
   UpdateFinal();
   UIManager::Instance().ShowOneBtnBox("恭喜通关\n你已经打通所有关卡,最后问一句\n你相信光吗?", "信", [this] {

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/UtilGrey.h"
+#include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
 #include "ui/main/BMPanelCommon.h"
 #include "ui/main/BMUIManager.h"
@@ -142,6 +143,7 @@ void BMUpgradeItem::OnUpgradeBtn() {
     return;
   }
   Upgrade();
+  DataManagerBeamora::Instance().SaveProgress();
   BMPanel::PlaySound(SoundType::Upgrade);
   if (BMUpgradePanel* panel = BMUIManager::Instance().upgradePanel) panel->UpdateAllItem();
 }
