@@ -82,4 +82,7 @@ struct BuildSettings {
   /// of the wrong type keeps the defaults of what it could not read and logs the key (never the
   /// value); the result is always usable.
   static BuildSettings Load(const std::filesystem::path& assetRoot);
+  /// The same, except that a number out of range in a file (7e777, or beyond its field) is
+  /// an error of the build: `error` names the file and the field, empty when there is none.
+  static BuildSettings Load(const std::filesystem::path& assetRoot, std::string& error);
 };
