@@ -116,7 +116,11 @@ int RunApp(const AppOptions& options) {
     return brokenDataStatus;
   }
 
-  BuildSettings settings = BuildSettings::Load(assetRoot);
+  BuildSettings settings = BuildSettings::Load(assetRoot, error);
+  if (!error.empty()) {
+    std::cerr << "beamora: cannot start: " << error << " (assets in " << assetRoot.string() << ")\n";
+    return brokenDataStatus;
+  }
   settings.offline = settings.offline || options.offline;
   settings.isDebug = settings.isDebug || options.debug;
   BuildSettings::SetCurrent(settings);
