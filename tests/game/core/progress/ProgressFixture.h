@@ -39,6 +39,7 @@ class CountingStore final : public PrefsStore {
   void SetString(const std::string& key, const std::string& value) override { Set(key, value); }
   void Commit() override {}
   bool HasPendingWrites() const override { return false; }
+  bool CanSave() const override { return canSave; }
 
   int Writes(const std::string& key) const {
     auto it = writes.find(key);
@@ -50,6 +51,8 @@ class CountingStore final : public PrefsStore {
     return total;
   }
   const StoreContents& Contents() const { return values; }
+
+  bool canSave = true;  ///< what CanSave answers, as a full or read-only disk would make it
 
  private:
   template <class T>
