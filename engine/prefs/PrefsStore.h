@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// How a store on disk keeps its rotating backups (prefs.sqlite.bak1 newest … bak3 oldest).
 struct PrefsBackupOptions {
@@ -10,6 +11,15 @@ struct PrefsBackupOptions {
   /// commit that writes after this many seconds since the last backup. 0: after every commit
   /// that writes.
   double intervalSeconds = 600;
+};
+
+/// What a stored value is.
+enum class PrefsKind { Int, Float, String };
+
+/// A stored key and the kind of its value.
+struct PrefsKey {
+  std::string name;
+  PrefsKind kind = PrefsKind::Int;
 };
 
 /// The key/value preference store: int, float and string values under string keys, with the
@@ -40,6 +50,8 @@ class PrefsStore {
   virtual float GetFloat(const std::string& key, float defaultValue = 0) const = 0;
   virtual std::string GetString(const std::string& key, const std::string& defaultValue = "") const = 0;
   virtual bool HasKey(const std::string& key) const = 0;
+  /// Every stored key with its kind, sorted by name (to copy or inspect a whole store).
+  virtual std::vector<PrefsKey> Keys() const = 0;
 
   virtual void SetInt(const std::string& key, int value) = 0;
   virtual void SetFloat(const std::string& key, float value) = 0;
