@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "AppRunner.h"
+#include "game/core/save/SaveCode.h"
+#include "game/core/save/SaveKeys.h"
 
 namespace app_test {
 namespace {
@@ -17,6 +20,18 @@ std::string ReadFile(const fs::path& file) {
 }
 
 void WriteFile(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+
+// `after` holds every value of `before`; any other key of it holds what the game reads when the
+// key is absent, which is how the store forgets a key (the game never deletes one).
+void ExpectSameProgress(const std::string& before, const std::string& after) {
+  const SaveCode::Reading was = SaveCode::Read(before), is = SaveCode::Read(after);
+  ASSERT_TRUE(was.ok() && is.ok());
+  for (const auto& [key, value] : is.entries) {
+    const auto old = std::find_if(was.entries.begin(), was.entries.end(), [&](const auto& e) { return e.first == key; });
+    EXPECT_EQ(value, old != was.entries.end() ? old->second : FindSaveKey(key)->whenAbsent) << key;
+  }
+  EXPECT_GE(is.entries.size(), was.entries.size());
+}
 
 class SaveCommandTest : public ::testing::Test {
  protected:
@@ -58,7 +73,7 @@ TEST_F(SaveCommandTest, ExportedProgressImportsElsewhereAndTheOldOneIsKept) {
   EXPECT_NE(backups.out.find("level 1"), std::string::npos) << backups.out;
   const AppResult restored = Save({"restore", "1"}, to.path);
   ASSERT_EQ(restored.status, 0) << restored.err;
-  EXPECT_EQ(Save({"export"}, to.path).out, before);
+  ExpectSameProgress(before, Save({"export"}, to.path).out);
   EXPECT_EQ(Save({"restore", "9"}, to.path).status, 2);
 }
 
