@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
 #include "ui/UIManager.h"
 #include "ui/main/BMPanelCommon.h"
@@ -121,6 +122,7 @@ void BMLevelPanel::OnFinalBtn() {
   }
   BMPanel::PlaySound(SoundType::BtnClick);
   player->Final();
+  DataManagerBeamora::Instance().SaveProgress();
   UIManager::Instance().ShowOneBtnBox("恭喜通关\n你已经打通所有关卡,最后问一句\n你相信光吗?", "信", [this] {
     BMPanel::PlaySound(SoundType::BtnClick);
     UpdateFinal();

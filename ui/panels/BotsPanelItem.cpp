@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/UtilTime.h"
+#include "framework/localization/PositionalFormat.h"
 #include "game/core/BeamoraTool.h"
 #include "game/core/BotsData.h"
 #include "ui/main/BMPanelCommon.h"
@@ -25,13 +26,10 @@ namespace {
 std::string NameOf(const BotsDBData& db) {
   const float value = db.botstype == BotsType::CreateSpeed ? db.effectvalue * 100 : db.effectvalue;
   const std::string number = fmt::format("{:.7g}", value);
-  try {
-    return fmt::format(fmt::runtime(db.botsname), number);
-  } catch (const fmt::format_error& error) {
-    Log::Warning("bot " + std::to_string(db.id) + ": name \"" + db.botsname + "\" is not a format (" +
-                 error.what() + "); shown as written");
-    return db.botsname;
-  }
+  if (std::optional<std::string> name = FormatPositional(db.botsname, std::span(&number, 1))) return *std::move(name);
+  Log::Warning("bot " + std::to_string(db.id) + ": name \"" + db.botsname +
+               "\" has braces other than {0}; shown as written");
+  return db.botsname;
 }
 
 // A phase whose end passed while no tick ran reads zero, not a negative time, until the next
