@@ -97,7 +97,7 @@ TEST(CommandLineTest, SimSubcommandPlaysAShortRunAsJson) {
   app_test::AppRunner runner;
   const app_test::AppResult run = runner.Run({"sim", "--hours", "0.05", "--seed", "3", "--json"});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.out.find("\"levels\":[{\"level\":1,\"reachedAt\":0}"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\"levels\":[{\"level\":1,\"reachedAt\":0,\"goldPerSecond\":\""), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("\"peakBeams\""), std::string::npos) << run.out;
 }
 
