@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "app/CommandLine.h"
 #include "app/Driver.h"
@@ -60,6 +61,7 @@ std::unique_ptr<Window> OpenWindow(Engine& engine, const AppOptions& options) {
   WindowOptions windowOptions;
   // A scenario's `wait` must advance game time exactly, however fast the window draws.
   windowOptions.fixedTimeStep = options.script.has_value();
+  if (options.windowSize) std::tie(windowOptions.width, windowOptions.height) = *options.windowSize;
   std::unique_ptr<Window> window = Window::Open(engine, windowOptions);
   // Pages open in the browser only when a player drives the window; scenarios record them.
   if (window && !options.script) engine.Subsystem<Platform>().SetUrlOpener(std::make_unique<SdlUrlOpener>());
