@@ -9,6 +9,7 @@
 #include "app/Driver.h"
 #include "app/Dump.h"
 #include "app/HeadlessLoop.h"
+#include "app/StopSignals.h"
 #include "app/WindowLoop.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -97,8 +98,10 @@ int RunScenario(Engine& engine, FrameLoop& loop, const AppOptions& options) {
 }
 
 int RunGame(Engine& engine, Window* window, const AppOptions& options) {
+  // After the window has opened: SDL binds its own handlers when it starts.
+  StopSignals stopSignals;
   std::unique_ptr<FrameLoop> loop;
-  if (window) loop = std::make_unique<WindowLoop>(*window, engine.Subsystem<Platform>());
+  if (window) loop = std::make_unique<WindowLoop>(engine, *window, engine.Subsystem<Platform>());
   else loop = std::make_unique<HeadlessLoop>(engine);
   if (!options.script) return loop->RunUntilQuit();
   return RunScenario(engine, *loop, options);
@@ -118,7 +121,11 @@ int RunApp(const AppOptions& options) {
     return brokenDataStatus;
   }
 
-  BuildSettings settings = BuildSettings::Load(assetRoot);
+  BuildSettings settings = BuildSettings::Load(assetRoot, error);
+  if (!error.empty()) {
+    std::cerr << "beamora: cannot start: " << error << " (assets in " << assetRoot.string() << ")\n";
+    return brokenDataStatus;
+  }
   settings.offline = settings.offline || options.offline;
   settings.isDebug = settings.isDebug || options.debug;
   BuildSettings::SetCurrent(settings);

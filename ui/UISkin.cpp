@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Screen.h"
 #include "engine/render/TextureCache.h"
+#include "engine/resources/JsonReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -34,20 +35,22 @@ Sprite ButtonFace(ButtonStyle style) {
   return {"Sprites/UI/Button"};
 }
 
-// An edge of a border; anything but a number counts as none.
+// An edge of a border; anything but a number that fits counts as none.
 float Edge(const nlohmann::json& border, const char* key) {
-  const auto it = border.find(key);
-  return it != border.end() && it->is_number() ? it->get<float>() : 0.0f;
+  float edge = 0;
+  JsonReader::ObjectReader(border, kManifest).Field(key, edge);
+  return edge;
 }
 
 void ApplyBorder(TextureCache& textures, const nlohmann::json& entry) {
-  const auto path = entry.find("path");
-  const auto border = entry.find("border");
-  if (path == entry.end() || !path->is_string() || border == entry.end() || !border->is_object()) return;
-  SpriteOptions options = textures.Info(Sprite{path->get<std::string>()}).options;
+  std::string path;
+  JsonReader::ObjectReader in(entry, kManifest);
+  const nlohmann::json* border = in.Field("path", path).Object("border");
+  if (path.empty() || !border) return;
+  SpriteOptions options = textures.Info(Sprite{path}).options;
   if (!options.border.IsZero()) return;
   options.border = {Edge(*border, "left"), Edge(*border, "bottom"), Edge(*border, "right"), Edge(*border, "top")};
-  textures.SetOptions(path->get<std::string>(), options);
+  textures.SetOptions(path, options);
 }
 
 }  // namespace
@@ -55,13 +58,16 @@ void ApplyBorder(TextureCache& textures, const nlohmann::json& entry) {
 void LoadSpriteBorders() {
   const std::optional<std::string> text = Engine::Get().Assets().LoadText(kManifest);
   if (!text) return;
-  const nlohmann::json manifest = nlohmann::json::parse(*text, nullptr, false);
-  if (manifest.is_discarded() || !manifest.contains("sprites") || !manifest["sprites"].is_array()) {
+  nlohmann::json manifest;
+  std::string problem;
+  const bool parsed = JsonReader::Parse(*text, kManifest, manifest, problem);
+  const nlohmann::json* sprites = JsonReader::Member(manifest, "sprites");
+  if (!parsed || !sprites || !sprites->is_array()) {
     Log::Warning(std::string(kManifest) + " is not a sprite manifest; sliced pictures draw plain");
     return;
   }
   TextureCache& textures = Engine::Get().Subsystem<TextureCache>();
-  for (const nlohmann::json& entry : manifest["sprites"]) {
+  for (const nlohmann::json& entry : *sprites) {
     if (entry.is_object()) ApplyBorder(textures, entry);
   }
 }
