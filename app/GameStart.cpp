@@ -43,7 +43,11 @@ bool LoadGameData(const std::filesystem::path& assetRoot, bool offline, bool deb
     err << "beamora: cannot start: " << error << " (assets in " << assetRoot.string() << ")\n";
     return false;
   }
-  BuildSettings settings = BuildSettings::Load(assetRoot);
+  BuildSettings settings = BuildSettings::Load(assetRoot, error);
+  if (!error.empty()) {
+    err << "beamora: cannot start: " << error << " (assets in " << assetRoot.string() << ")\n";
+    return false;
+  }
   settings.offline = settings.offline || offline;
   settings.isDebug = settings.isDebug || debug;
   BuildSettings::SetCurrent(settings);

@@ -17,7 +17,7 @@ inline constexpr int noGameStatus = 3;
 
 /// Reads the game tables and the build settings under `assetRoot` and makes the settings
 /// current, `offline` and `debug` forcing theirs on. The game never runs on broken data: false,
-/// with the reason written to `err`, when the tables do not load.
+/// with the reason written to `err`, when the tables or the settings do not load.
 bool LoadGameData(const std::filesystem::path& assetRoot, bool offline, bool debug, GameTables& tables, std::ostream& err);
 
 /// Registers the scene chain and loads the build's first scene. False, with the reason written

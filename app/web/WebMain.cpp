@@ -86,11 +86,14 @@ struct WebGame {
   }
 };
 
-std::unique_ptr<Engine> MakeEngine() {
+// A scenario steps frames faster than real time, so its device clock moves with the frames; a
+// player's page keeps the machine's clock.
+std::unique_ptr<Engine> MakeEngine(bool scenario) {
   EngineConfig config;
   config.assetRoot = kAssetRoot;
   config.prefs = PrefsStore::OpenInFolder(PrefsStore::DefaultFolder());
   config.deviceClock = std::make_unique<SystemDeviceClock>();
+  if (scenario) config.deviceClock = std::make_unique<FrameDeviceClock>(config.deviceClock->NowMs());
   config.seed = QuerySeed();
   return std::make_unique<Engine>(std::move(config));
 }
@@ -118,7 +121,8 @@ int Start(std::ostream& err) {
   auto game = std::make_unique<WebGame>();
   if (!LoadGameData(kAssetRoot, QueryFlag("offline"), debug, game->tables, err)) return brokenDataStatus;
   const BuildSettings& settings = BuildSettings::Current();
-  game->engine = MakeEngine();
+  const std::optional<std::string> script = QueryParameter("script");
+  game->engine = MakeEngine(script.has_value());
   Platform& platform = game->engine->Subsystem<Platform>();
   platform.SetForcedOffline(settings.offline);
   // The canvas is sized before the first scene is built, so the scenes lay out against it.
@@ -130,7 +134,7 @@ int Start(std::ostream& err) {
   GameSceneSetup setup{game->tables, &game->boardHooks, &game->viewHooks};
   setup.preferredLocales = BrowserPreferredLocales();
   if (!StartSceneChain(*game->engine, settings, setup, err)) return brokenDataStatus;
-  if (const std::optional<std::string> script = QueryParameter("script")) return PlayScenario(*game, *script, err);
+  if (script) return PlayScenario(*game, *script, err);
   // Pages open in a new tab only when a player drives the game; scenarios record them.
   platform.SetUrlOpener(std::make_unique<WebUrlOpener>());
   WebWindow& window = *game->window;

@@ -1,6 +1,8 @@
 // The preference store of the browser build, on IndexedDB (prefs_idb.js). The records are read
 // before the game starts; each Commit hands the frame's changes to one readwrite transaction,
-// which IndexedDB applies whole or not at all, and a failed one goes out again with the next.
+// which IndexedDB applies whole or not at all, and a failed one goes out again with a later one.
+#include <emscripten/emscripten.h>
+
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -39,13 +41,17 @@ bool ReadRecord(const nlohmann::json& record, std::string& key, PrefsValue& valu
 
 class IndexedDbPrefsStore final : public PrefsStore {
  public:
-  /// False when the browser has no usable IndexedDB; the caller then keeps the game in memory.
+  explicit IndexedDbPrefsStore(double retrySeconds) : retryMs(retrySeconds * 1000) {}
+
+  /// False when the browser has no usable IndexedDB: the game then plays on in memory and
+  /// CanSave() says so.
   bool Load() {
     const nlohmann::json loaded = nlohmann::json::parse(TakeBrowserText(beamora_prefs_take_loaded()), nullptr, false);
     const std::string status = loaded.is_object() ? loaded.value("status", "") : "";
     const std::string detail = loaded.is_object() ? loaded.value("detail", "") : "";
     if (status != "opened" && status != "recovered") {
       Log::Error("preference store: IndexedDB is unusable (" + detail + "); progress is kept in memory only");
+      usable = false;
       return false;
     }
     if (status == "recovered") {
@@ -72,19 +78,25 @@ class IndexedDbPrefsStore final : public PrefsStore {
     return values.Get(key, defaultValue);
   }
   bool HasKey(const std::string& key) const override { return values.Has(key); }
+  std::vector<PrefsKey> Keys() const override { return values.Keys(); }
 
   void SetInt(const std::string& key, int value) override { Set(key, value); }
   void SetFloat(const std::string& key, float value) override { Set(key, value); }
   void SetString(const std::string& key, const std::string& value) override { Set(key, value); }
 
+  // Writes that failed go out again with the next change, or on their own once retryMs passed.
   void Commit() override {
-    if (pending.empty()) return;
+    if (!usable) return;
+    const bool retryDue = beamora_prefs_has_unwritten() != 0 && emscripten_get_now() - lastWriteMs >= retryMs;
+    if (pending.empty() && !retryDue) return;
+    lastWriteMs = emscripten_get_now();
     nlohmann::json records = nlohmann::json::array();
     for (const auto& [key, value] : pending) records.push_back(RecordOf(key, value));
     pending.clear();
     beamora_prefs_write(records.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
   }
   bool HasPendingWrites() const override { return !pending.empty() || beamora_prefs_has_unwritten() != 0; }
+  bool CanSave() const override { return usable && beamora_prefs_has_unwritten() == 0; }
 
  private:
   void Set(const std::string& key, PrefsValue value) {
@@ -93,13 +105,17 @@ class IndexedDbPrefsStore final : public PrefsStore {
 
   PrefsValues values;
   std::unordered_map<std::string, PrefsValue> pending;  // changed since the last commit
+  bool usable = true;
+  double retryMs;
+  double lastWriteMs = 0;
 };
 
 }  // namespace
 
-// In the browser the store is the page's IndexedDB database; there is no folder to choose.
-std::unique_ptr<PrefsStore> PrefsStore::OpenInFolder(const std::filesystem::path&, const PrefsBackupOptions&) {
-  auto store = std::make_unique<IndexedDbPrefsStore>();
-  if (!store->Load()) return OpenInMemory();
+// In the browser the store is the page's IndexedDB database; there is no folder to choose and
+// no backup to keep, as a transaction is applied whole or not at all.
+std::unique_ptr<PrefsStore> PrefsStore::OpenInFolder(const std::filesystem::path&, const PrefsOpenOptions& options) {
+  auto store = std::make_unique<IndexedDbPrefsStore>(options.retrySeconds);
+  store->Load();
   return store;
 }

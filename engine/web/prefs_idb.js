@@ -113,7 +113,10 @@ var BeamoraPrefs = {
     records.forEach(function (record) { byKey[record[0]] = record; });
     var batch = Object.keys(byKey).map(function (key) { return byKey[key]; });
     batch.forEach(function (record) { BeamoraPrefs.latestWrite[record[0]] = id; });
-    if (!BeamoraPrefs.db) return;
+    if (!BeamoraPrefs.db) {
+      BeamoraPrefs.failed(id, batch, new Error('the database is closed'));
+      return;
+    }
     var tx;
     try {
       tx = BeamoraPrefs.db.transaction(BeamoraPrefs.storeName, 'readwrite', { durability: 'strict' });
