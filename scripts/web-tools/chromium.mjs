@@ -65,14 +65,24 @@ class Browser {
   }
 
   /// Opens `url` in a new tab and returns it once its load event has fired.
-  async open(url) {
+  async open(url, { offline = false } = {}) {
     const { targetId } = await this.send('Target.createTarget', { url: 'about:blank' });
     const { sessionId } = await this.send('Target.attachToTarget', { targetId, flatten: true });
     const page = new Page(this, targetId, sessionId);
     await page.send('Page.enable');
     await page.send('Runtime.enable');
+    if (offline) {
+      await page.send('Network.enable');
+      await page.send('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1,
+        uploadThroughput: -1 });
+    }
     await page.navigate(url);
     return page;
+  }
+
+  /// As open, with the tab's network cut off (the page's service worker still answers).
+  openOffline(url) {
+    return this.open(url, { offline: true });
   }
 
   async close() {

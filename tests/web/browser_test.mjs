@@ -1,6 +1,7 @@
 // Plays the web build in headless Chromium: a scenario through index.html?script=, progress
 // kept across a reload of the same profile, damaged stored records recovered, a failing line's
-// exit status, and a screenshot whose board, tray, buttons and dragged prop are drawn.
+// exit status, a screenshot whose board, tray, buttons and dragged prop are drawn, and a start
+// without network from the offline worker's cache.
 // Usage: node browser_test.mjs BUILD_DIR [ARTIFACT_DIR]
 import { spawn } from 'node:child_process';
 import { mkdtempSync, mkdirSync, rmSync, writeFileSync } from 'node:fs';
@@ -28,7 +29,7 @@ function startServer() {
       if (match) resolve({ server, origin: `http://127.0.0.1:${match[1]}` });
       else reject(new Error('the server did not start: ' + line));
     });
-    server.once('exit', (code) => reject(new Error('the server exited with ' + code)));
+    server.once('error', reject);
   });
 }
 
@@ -134,6 +135,22 @@ async function main() {
     check(failing.status === 1 && failing.dumps.length === 1, `a line that cannot run ends with status 1 (got ${failing.status})`);
     check(failing.console.some((line) => line.includes('script line 2')), 'the failing line is named');
     await failing.page.close();
+
+    // Played once online, the game starts again with the network gone, from the worker's cache.
+    const online = await browser.open(`${origin}/index.html`);
+    await online.waitFor('navigator.serviceWorker.ready.then(() => true)', 30000, 'the offline worker');
+    const cached = await online.evaluate(
+      "caches.keys().then((names) => Promise.all(names.map((name) => caches.open(name).then((cache) => cache.keys()))))" +
+      '.then((lists) => lists.flat().map((request) => new URL(request.url).pathname))');
+    check(['/beamora.wasm', '/beamora.data', '/index.html'].every((file) => cached.includes(file)),
+      'the offline worker caches the game');
+    await online.close();
+    server.kill();
+    await new Promise((resolve) => server.once('exit', resolve));
+    const offline = await browser.openOffline(`${origin}/index.html`);
+    await offline.waitFor('window.beamoraFirstFrameMs', 30000, 'the first frame offline');
+    check(true, 'the game draws its first frame offline');
+    await offline.close();
   } finally {
     await browser.close();
     server.kill();
