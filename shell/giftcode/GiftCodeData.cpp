@@ -9,7 +9,7 @@ namespace {
 GCResponseContent ReadContent(const nlohmann::json& json) {
   GCResponseContent content;
   JsonFields::Read(json, "name", content.name);
-  JsonFields::Read(json, "number", content.number);
+  JsonFields::ReadWholeAmount(json, "number", content.number, content.numberText);
   return content;
 }
 

@@ -7,7 +7,10 @@
 /// One item granted by a gift code: its display name ("金币" for gold) and amount.
 struct GCResponseContent {
   std::string name;
-  int number = 0;
+  /// The amount when the answer gave a whole number of 0 or more: an integer, a number without
+  /// a fraction (100.0) or a text of decimal digits ("100"). None for anything else.
+  std::optional<double> number;
+  std::string numberText;  ///< the amount as the answer wrote it, for log lines; empty when absent
 };
 
 /// The gift-code service's answer to an accepted code.

@@ -90,7 +90,7 @@ void GiftCodeManager::OnAccepted(const std::string& body) {
     Log::Warning("gift-code answer unreadable");
     return ShowRedeemFailed();
   }
-  Log::Debug("兑换成功：" + data->content.name + " 数量" + std::to_string(data->content.number));
+  Log::Debug("兑换成功：" + data->content.name + " 数量" + data->content.numberText);
   if (giftCodeCallback) giftCodeCallback(*data);
 }
 

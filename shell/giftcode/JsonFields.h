@@ -1,5 +1,6 @@
 #pragma once
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,10 @@ bool Has(const nlohmann::json& json, std::string_view key);
 void Read(const nlohmann::json& json, std::string_view key, std::string& field);
 void Read(const nlohmann::json& json, std::string_view key, int& field);
 void Read(const nlohmann::json& json, std::string_view key, bool& field);
+/// An amount that must be a whole number of 0 or more, sent as an integer, as a number without
+/// a fraction or as a text of decimal digits; `field` is none for anything else, so the caller
+/// can say why it skips it. `text` receives the value as written (empty when absent).
+void ReadWholeAmount(const nlohmann::json& json, std::string_view key, std::optional<double>& field,
+                     std::string& text);
 
 }  // namespace JsonFields

@@ -1,5 +1,7 @@
 #include "ui/panels/BMSettingPanel.h"
 
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -134,15 +136,20 @@ void BMSettingPanel::OnGiftCodeRedeemed(const GCResponseData& data) {
   for (const GCResponseContent& item : data.content_obj) {
     if (item.name != "金币") continue;
     // A signed answer may still carry a bad amount; gold is never taken away by a gift.
-    if (item.number < 0) {
-      Log::Warning("gift code: a negative gold amount " + std::to_string(item.number) + " is ignored");
+    if (!item.number || !(*item.number >= 0)) {
+      Log::Warning("gift code: the gold amount " + (item.numberText.empty() ? "(none)" : item.numberText) +
+                   " is not a whole number of 0 or more; it is skipped");
       continue;
     }
+    if (*item.number == 0) continue;
     if (!player) {
       Log::Warning("gift code: no player data; the gold is not paid");
       break;
     }
-    player->AddGold(item.number, true);
+    // Amounts an int holds keep the tip's plain digits ("金币+100"); larger ones the game's text form.
+    const double amount = *item.number;
+    if (amount <= std::numeric_limits<int>::max()) player->AddGold(static_cast<int>(amount), true);
+    else player->AddGold(BigNumber(amount), true);
   }
   if (BasePanelUI* giftCode = UIManager::Instance().giftCodeUI) giftCode->Hide();
 }

@@ -27,9 +27,9 @@ TEST_F(GiftCodeManagerTest, AcceptedCodeSendsTheSignedFormAndHandsOverEveryEntry
             "&timestamp=1700000000&sign=e761a99c93d53f57e071523569c1c46bdd8f4d7a");
   EXPECT_EQ(host.loading, (std::vector<std::string>{"show:兑换中……", "hide"}));
   ASSERT_EQ(answers.size(), 1u);
-  int gold = 0;
+  double gold = 0;
   for (const GCResponseContent& entry : answers[0].content_obj) {
-    if (entry.name == "金币") gold += entry.number;
+    if (entry.name == "金币") gold += entry.number.value_or(0);
   }
   EXPECT_EQ(gold, 150);
   EXPECT_EQ(answers[0].content.number, 100);
