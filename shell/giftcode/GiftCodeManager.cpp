@@ -102,7 +102,8 @@ void GiftCodeManager::OnRefused(const HttpResponse& response) {
   Log::Warning("兑换失败： " + ForLog(response.body));
   const std::optional<GCErrorData> error = ParseGCErrorData(response.body);
   if (!error || error->message.empty()) return ShowRedeemFailed();
-  ShellUiHost::Get().ShowFlyTip(error->message, tipSeconds);
+  // The service's own words, shown as sent: markup in them is not ours to apply.
+  ShellUiHost::Get().ShowFlyTip(error->message, tipSeconds, TextMarkup::Plain);
 }
 
 void GiftCodeManager::ShowRedeemFailed() {
