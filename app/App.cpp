@@ -44,10 +44,11 @@ std::unique_ptr<DeviceClock> MakeDeviceClock(const AppOptions& options) {
   return clock;
 }
 
-EngineConfig MakeEngineConfig(const AppOptions& options, std::filesystem::path assetRoot) {
+EngineConfig MakeEngineConfig(const AppOptions& options, std::filesystem::path assetRoot,
+                              const std::filesystem::path& dataFolder) {
   EngineConfig config;
   config.assetRoot = std::move(assetRoot);
-  config.prefs = PrefsStore::OpenInFolder(options.dataDir.value_or(PrefsStore::DefaultFolder()));
+  config.prefs = PrefsStore::OpenInFolder(dataFolder);
   config.deviceClock = MakeDeviceClock(options);
   config.seed = options.seed;
   return config;
@@ -124,8 +125,10 @@ int RunApp(const AppOptions& options) {
   // The hooks outlive the engine: the scene's objects may still call them while it shuts down.
   BoardHooks boardHooks;
   UIViewHooks viewHooks;
-  Engine engine(MakeEngineConfig(options, assetRoot));
+  const std::filesystem::path dataFolder = options.dataDir.value_or(PrefsStore::DefaultFolder());
+  Engine engine(MakeEngineConfig(options, assetRoot, dataFolder));
   engine.Subsystem<Platform>().SetForcedOffline(settings.offline);
+  engine.Subsystem<Platform>().persistentDataPath = dataFolder;
   // The window opens before the first scene is built, so the scenes lay out against its size.
   const std::unique_ptr<Window> window = OpenWindow(engine, options);
   GameSceneSetup game{tables, &boardHooks, &viewHooks};

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +26,8 @@ class Platform : public EngineSubsystem {
   /// Whether this is a development run inside an editor; never set by the shipped app.
   bool isEditor = false;
   SleepTimeout sleepTimeout = SleepTimeout::SystemSetting;
+  /// The folder of the player's saved data (the preference store's); empty when the run has none.
+  std::filesystem::path persistentDataPath;
 
   /// Records the address and hands it to the installed opener (none: it is only recorded).
   /// An empty address opens nothing.
