@@ -112,4 +112,7 @@ void GiftCodeManager::ShowRedeemFailed() {
                                 tipSeconds);
 }
 
-std::string GiftCodeManager::ForLog(const std::string& text) const { return RedactForLog(text, {nonceStr}); }
+// The nonce is the shared secret; the signature is worked out from it and the public parts.
+std::string GiftCodeManager::ForLog(const std::string& text) const {
+  return RedactForLog(text, {"nonce_str", "sign"});
+}
