@@ -65,8 +65,13 @@ CommandError Dump(DriverTarget& target, const ScriptLine& line) {
 }
 
 CommandError Click(DriverTarget& target, const ScriptLine& line) {
-  if (line.rest.empty()) return "expected the name of a button";
-  return ClickButton(target, line.rest);
+  if (line.rest.empty()) return "expected the name of a button or a text field";
+  return ClickByName(target, line.rest);
+}
+
+CommandError Type(DriverTarget& target, const ScriptLine& line) {
+  if (line.rest.empty()) return "expected the text to type";
+  return TypeText(target, line.rest);
 }
 
 CommandError Drag(DriverTarget& target, const ScriptLine& line) {
@@ -94,6 +99,7 @@ constexpr std::array commands{
     DriverCommand{"clock", "clock +MS", Clock},
     DriverCommand{"dump", "dump", Dump},
     DriverCommand{"click", "click NAME", Click},
+    DriverCommand{"type", "type TEXT", Type},
     DriverCommand{"drag", "drag FROM TO", Drag},
     DriverCommand{"screenshot", "screenshot FILE.png", Screenshot},
 };
