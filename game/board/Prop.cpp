@@ -221,6 +221,8 @@ void Prop::DragEnded() {
       Swap(*cur, *tgt);
       break;
   }
+  // The rows as they are now, in the same commit as anything the drop counted.
+  DataManagerBeamora::Instance().SaveProgress();
 }
 
 // The trigger events of the release frame's last move arrive only with the next physics step,

@@ -4,14 +4,10 @@
 #include <string>
 #include <vector>
 
-/// One item granted by a gift code: its display name ("金币" for gold) and amount.
-struct GCResponseContent {
-  std::string name;
-  /// The amount when the answer gave a whole number of 0 or more: an integer, a number without
-  /// a fraction (100.0) or a text of decimal digits ("100"). None for anything else.
-  std::optional<double> number;
-  std::string numberText;  ///< the amount as the answer wrote it, for log lines; empty when absent
-};
+#include "ui/panels/SettingPanelLinks.h"
+
+/// One item granted by a gift code: the interface's own record, handed on to the settings panel.
+using GCResponseContent = GiftItem;
 
 /// The gift-code service's answer to an accepted code.
 struct GCResponseData {
