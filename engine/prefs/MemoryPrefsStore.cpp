@@ -21,6 +21,7 @@ class MemoryPrefsStore final : public PrefsStore {
 
   void Commit() override {}
   bool HasPendingWrites() const override { return false; }
+  bool CanSave() const override { return true; }
 
  private:
   PrefsValues values;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "framework/localization/PositionalFormat.h"
 #include "framework/localization/SystemLanguage.h"

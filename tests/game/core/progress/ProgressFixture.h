@@ -44,6 +44,7 @@ class CountingStore final : public PrefsStore {
   void SetString(const std::string& key, const std::string& value) override { Set(key, value); }
   void Commit() override {}
   bool HasPendingWrites() const override { return false; }
+  bool CanSave() const override { return canSave; }
 
   int Writes(const std::string& key) const {
     auto it = writes.find(key);
@@ -55,6 +56,8 @@ class CountingStore final : public PrefsStore {
     return total;
   }
   const StoreContents& Contents() const { return values; }
+
+  bool canSave = true;  ///< what CanSave answers, as a full or read-only disk would make it
 
  private:
   template <class T>
