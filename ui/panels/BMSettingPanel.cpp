@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "framework/sound/SoundManager.h"
 #include "ui/main/BMPanelCommon.h"
+#include "ui/panels/SaveTransfer.h"
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
 
@@ -41,6 +42,8 @@ void BMSettingPanel::BtnEvent() {
   wire(ysBtn, [this] { OnPrivacyClick(); });
   wire(yhBtn, [this] { OnUserAgreementClick(); });
   wire(giftCodeBtn, [this] { OnGiftCodeClick(); });
+  wire(exportSaveBtn, [] { SaveTransfer::ExportToClipboard(); });
+  wire(importSaveBtn, [this] { SaveTransfer::ImportFromClipboard(restartGame); });
 }
 
 void BMSettingPanel::Show() {
