@@ -26,7 +26,8 @@ void CheckWritesAndReadsBack(const BigNumber& value) {
   FuzzCheck(BigNumber::TryParse(text, read), "a written amount does not read back");
   FuzzCheck(IsNormal(read), "a read amount is not in normal form");
   if (read.coefficient == 0 && value.magnitude == std::numeric_limits<int32_t>::min()) return;
-  const double atValueMagnitude = read.coefficient * std::pow(1000.0, read.magnitude - value.magnitude);
+  const double shift = static_cast<double>(int64_t{read.magnitude} - value.magnitude);
+  const double atValueMagnitude = read.coefficient * std::pow(1000.0, shift);
   FuzzCheck(std::abs(atValueMagnitude - value.coefficient) <= 0.01 + std::abs(value.coefficient) * 1.2e-7,
             "a written amount reads back as another value");
 }
