@@ -54,6 +54,10 @@ CommandError Clock(DriverTarget& target, const ScriptLine& line) {
       !ReadNumber(std::string_view(line.args[0]).substr(1), ms) || ms < 0) {
     return "expected +MS, a whole number of milliseconds";
   }
+  // The bound, as long as the longest wait, keeps the device clock's milliseconds from
+  // overflowing when they are added to the time of day.
+  constexpr int64_t longestStepMs = 1'000'000'000'000;
+  if (ms > longestStepMs) return "milliseconds must be at most 1e12";
   target.engine.Device().Advance(ms);
   return {};
 }

@@ -27,6 +27,7 @@ TEST_F(DriverScriptTest, LineThatCannotRunStopsTheRunNamingLineAndText) {
       {"clock 500", "+MS"},
       {"clock +5.5", "+MS"},
       {"clock +-5", "+MS"},
+      {"clock +9223372036854775807", "at most 1e12"},
       {"pause now", "no argument"},
       {"dump all", "no argument"},
       {"click", "name"},
