@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "app/CommandLine.h"
 #include "app/Driver.h"
@@ -15,6 +16,7 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/platform/Platform.h"
 #include "engine/sdl/SdlLocales.h"
+#include "engine/sdl/SdlClipboard.h"
 #include "engine/sdl/SdlUrlOpener.h"
 #include "engine/sdl/Window.h"
 #include "engine/time/DeviceClock.h"
@@ -36,11 +38,21 @@ constexpr int noGameStatus = 3;
 // Game time the opening scenes may take before a scenario gives up waiting for the game.
 constexpr double gameWaitSeconds = 120;
 
-EngineConfig MakeEngineConfig(const AppOptions& options, std::filesystem::path assetRoot) {
+// Headless runs and scenarios step frames faster or slower than real time, so their device
+// clock moves with the frames; a player's window keeps the machine's clock.
+std::unique_ptr<DeviceClock> MakeDeviceClock(const AppOptions& options) {
+  std::unique_ptr<DeviceClock> clock = std::make_unique<SystemDeviceClock>();
+  if (options.headless || options.script) clock = std::make_unique<FrameDeviceClock>(clock->NowMs());
+  clock->Advance(options.clockOffsetMs);
+  return clock;
+}
+
+EngineConfig MakeEngineConfig(const AppOptions& options, std::filesystem::path assetRoot,
+                              const std::filesystem::path& dataFolder) {
   EngineConfig config;
   config.assetRoot = std::move(assetRoot);
-  config.prefs = PrefsStore::OpenInFolder(options.dataDir.value_or(PrefsStore::DefaultFolder()));
-  config.deviceClock = std::make_unique<SystemDeviceClock>();
+  config.prefs = PrefsStore::OpenInFolder(dataFolder);
+  config.deviceClock = MakeDeviceClock(options);
   config.seed = options.seed;
   return config;
 }
@@ -51,9 +63,13 @@ std::unique_ptr<Window> OpenWindow(Engine& engine, const AppOptions& options) {
   WindowOptions windowOptions;
   // A scenario's `wait` must advance game time exactly, however fast the window draws.
   windowOptions.fixedTimeStep = options.script.has_value();
+  if (options.windowSize) std::tie(windowOptions.width, windowOptions.height) = *options.windowSize;
   std::unique_ptr<Window> window = Window::Open(engine, windowOptions);
   // Pages open in the browser only when a player drives the window; scenarios record them.
-  if (window && !options.script) engine.Subsystem<Platform>().SetUrlOpener(std::make_unique<SdlUrlOpener>());
+  if (window && !options.script) {
+    engine.Subsystem<Platform>().SetUrlOpener(std::make_unique<SdlUrlOpener>());
+    engine.Subsystem<Platform>().SetClipboard(std::make_unique<SdlClipboard>());
+  }
   if (!window) std::cerr << "beamora: the window cannot open here (no display); running headless\n";
   return window;
 }
@@ -68,7 +84,7 @@ bool WaitForGame(Engine& engine, FrameLoop& loop) {
   return GameSceneRunning(engine);
 }
 
-// The game's managers, found once the game scene runs.
+// The game's managers, found afresh for each dump: a restarted game scene has new ones.
 DumpSources GameDumpSources() {
   GamePlay* gamePlay = GamePlay::HasInstance() ? &GamePlay::Instance() : nullptr;
   return DumpSources{DataManagerBeamora::Instance(), SoundManager::Instance(), UIManager::Instance(), gamePlay};
@@ -81,8 +97,11 @@ int RunScenario(Engine& engine, FrameLoop& loop, const AppOptions& options) {
                    << " s of game time; the scenario does not run\n";
     return noGameStatus;
   }
-  DumpSources dumpSources = GameDumpSources();
-  Driver driver(DriverTarget{engine, loop, [&dumpSources] { return DumpState(dumpSources); }, std::cout});
+  const auto dump = [] {
+    DumpSources sources = GameDumpSources();
+    return DumpState(sources);
+  };
+  Driver driver(DriverTarget{engine, loop, dump, std::cout});
   return driver.RunFile(*options.script, std::cerr);
 }
 
@@ -110,7 +129,11 @@ int RunApp(const AppOptions& options) {
     return brokenDataStatus;
   }
 
-  BuildSettings settings = BuildSettings::Load(assetRoot);
+  BuildSettings settings = BuildSettings::Load(assetRoot, error);
+  if (!error.empty()) {
+    std::cerr << "beamora: cannot start: " << error << " (assets in " << assetRoot.string() << ")\n";
+    return brokenDataStatus;
+  }
   settings.offline = settings.offline || options.offline;
   settings.isDebug = settings.isDebug || options.debug;
   BuildSettings::SetCurrent(settings);
@@ -118,8 +141,10 @@ int RunApp(const AppOptions& options) {
   // The hooks outlive the engine: the scene's objects may still call them while it shuts down.
   BoardHooks boardHooks;
   UIViewHooks viewHooks;
-  Engine engine(MakeEngineConfig(options, assetRoot));
+  const std::filesystem::path dataFolder = options.dataDir.value_or(PrefsStore::DefaultFolder());
+  Engine engine(MakeEngineConfig(options, assetRoot, dataFolder));
   engine.Subsystem<Platform>().SetForcedOffline(settings.offline);
+  engine.Subsystem<Platform>().persistentDataPath = dataFolder;
   // The window opens before the first scene is built, so the scenes lay out against its size.
   const std::unique_ptr<Window> window = OpenWindow(engine, options);
   GameSceneSetup game{tables, &boardHooks, &viewHooks};

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// How a store on disk keeps its rotating backups (prefs.sqlite.bak1 newest … bak3 oldest) and
 /// how often it tries again to write when the disk refused.
@@ -14,6 +15,15 @@ struct PrefsOpenOptions {
   /// While the file cannot be opened for writing (full disk, read-only folder, I/O errors), a
   /// commit with changes tries again at most this often, and once more when the store closes.
   double retrySeconds = 5;
+};
+
+/// What a stored value is.
+enum class PrefsKind { Int, Float, String };
+
+/// A stored key and the kind of its value.
+struct PrefsKey {
+  std::string name;
+  PrefsKind kind = PrefsKind::Int;
 };
 
 /// The key/value preference store: int, float and string values under string keys, with the
@@ -53,6 +63,8 @@ class PrefsStore {
   virtual float GetFloat(const std::string& key, float defaultValue = 0) const = 0;
   virtual std::string GetString(const std::string& key, const std::string& defaultValue = "") const = 0;
   virtual bool HasKey(const std::string& key) const = 0;
+  /// Every stored key with its kind, sorted by name (to copy or inspect a whole store).
+  virtual std::vector<PrefsKey> Keys() const = 0;
 
   virtual void SetInt(const std::string& key, int value) = 0;
   virtual void SetFloat(const std::string& key, float value) = 0;

@@ -569,6 +569,7 @@ class SqlitePrefsStore final : public PrefsStore {
     return values.Get(key, defaultValue);
   }
   bool HasKey(const std::string& key) const override { return values.Has(key); }
+  std::vector<PrefsKey> Keys() const override { return values.Keys(); }
 
   void SetInt(const std::string& key, int value) override { Set(key, value); }
   void SetFloat(const std::string& key, float value) override { Set(key, value); }

@@ -9,12 +9,16 @@
 #include "shell/bootstrap/Main.h"
 #include "shell/bootstrap/SceneDirectory.h"
 #include "shell/bootstrap/ShellDump.h"
+#include "shell/dialogs/ShellSettingLinks.h"
 #include "shell/dialogs/StartupUi.h"
 #include "shell/giftcode/GiftCodeManager.h"
 #include "shell/giftcode/GiftCodeUI.h"
 #include "shell/launcher/HYKBManager.h"
 #include "shell/sdk/SDKManagerV2.h"
+#include "shell/util/ScreenShot.h"
 #include "ui/UIManager.h"
+#include "ui/main/BMUIManager.h"
+#include "ui/panels/BMSettingPanel.h"
 
 namespace {
 
@@ -58,6 +62,15 @@ TEST(SceneChain, LogoMovesOnAfterItsTimeAndMainSurvives) {
   EXPECT_EQ(&Main::Instance(), &main);
   EXPECT_FALSE(main.utid.empty());
   EXPECT_FALSE(SceneDirectory::Get().LoadScene("Nowhere"));
+}
+
+TEST(SceneChain, OnlyADebugBuildHasTheScreenshotKey) {
+  for (const bool debug : {false, true}) {
+    ShellFixture f;
+    f.Configure([debug](BuildSettings& s) { s.isDebug = debug; });
+    BuildLogoScene(*f.engine, f.settings);
+    EXPECT_EQ(f.engine->FindFirstActive<ScreenShot>() != nullptr, debug) << "isDebug " << debug;
+  }
 }
 
 TEST(SceneChain, OfflineBoxOutlivesTheLogoAndItsButtonQuits) {
@@ -119,10 +132,14 @@ TEST(SceneChain, RealChainReachesTheGameKeepingTheShellAndTheLauncher) {
   EXPECT_EQ(&Main::Instance().gameObject().scene(), &kept);
   ASSERT_TRUE(HYKBManager::HasInstance());
   EXPECT_EQ(&HYKBManager::Instance().gameObject().scene(), &kept);
-  auto* giftCode = dynamic_cast<GiftCodeUI*>(UIManager::Instance().giftCodeUI);
+  // The settings panel reaches the shell's gift-code panel through the links the scene wired.
+  ASSERT_NE(BMUIManager::Instance().settingPanel, nullptr);
+  auto* links = dynamic_cast<ShellSettingLinks*>(BMUIManager::Instance().settingPanel->links);
+  ASSERT_NE(links, nullptr);
+  GiftCodeUI* giftCode = links->giftCode;
   ASSERT_NE(giftCode, nullptr);
   // Laid out in the interface's root like the letter, not left where the template built it.
-  for (BasePanelUI* panel : {UIManager::Instance().thanksUI, UIManager::Instance().giftCodeUI}) {
+  for (BasePanelUI* panel : {UIManager::Instance().thanksUI, static_cast<BasePanelUI*>(giftCode)}) {
     EXPECT_EQ(panel->transform().localPosition, Vector3::Zero()) << panel->gameObject().name();
   }
   EXPECT_TRUE(GiftCodeManager::HasInstance());

@@ -1,28 +1,20 @@
 #include "ui/panels/BMSettingPanel.h"
 
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "framework/sound/SoundManager.h"
 #include "ui/main/BMPanelCommon.h"
+#include "ui/panels/SaveTransfer.h"
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
-#include "shell/bootstrap/Main.h"
-#include "shell/giftcode/GiftCodeData.h"
-#include "shell/giftcode/GiftCodeUI.h"
-#include "ui/UIManager.h"
 
 namespace {
 
 void ShowExactly(Image* image, bool shown) {
   if (image) image->SetEnabled(shown);
-}
-
-// The shell's app object; none, with a log line, where the shell is not running.
-Main* Shell(const char* action) {
-  if (Main::HasInstance()) return &Main::Instance();
-  Log::Warning(std::string("BMSettingPanel: no app shell; cannot ") + action);
-  return nullptr;
 }
 
 }  // namespace
@@ -50,6 +42,8 @@ void BMSettingPanel::BtnEvent() {
   wire(ysBtn, [this] { OnPrivacyClick(); });
   wire(yhBtn, [this] { OnUserAgreementClick(); });
   wire(giftCodeBtn, [this] { OnGiftCodeClick(); });
+  wire(exportSaveBtn, [] { SaveTransfer::ExportToClipboard(); });
+  wire(importSaveBtn, [this] { SaveTransfer::ImportFromClipboard(restartGame); });
 }
 
 void BMSettingPanel::Show() {
@@ -112,37 +106,44 @@ void BMSettingPanel::OnPianoClick() {
   UpdatePianonImage();
 }
 
+SettingPanelLinks* BMSettingPanel::Links(const char* action) const {
+  if (!links) Log::Warning(std::string("BMSettingPanel: no app shell; cannot ") + action);
+  return links;
+}
+
 void BMSettingPanel::OnPrivacyClick() {
-  if (Main* shell = Shell("open the privacy policy")) shell->OpenPrivacy();
+  if (SettingPanelLinks* shell = Links("open the privacy policy")) shell->OpenPrivacy();
 }
 
 void BMSettingPanel::OnUserAgreementClick() {
-  if (Main* shell = Shell("open the user agreement")) shell->OpenUserAgreement();
+  if (SettingPanelLinks* shell = Links("open the user agreement")) shell->OpenUserAgreement();
 }
 
 void BMSettingPanel::OnGiftCodeClick() {
-  auto* giftCode = dynamic_cast<GiftCodeUI*>(UIManager::Instance().giftCodeUI);
-  if (!giftCode) {
-    Log::Warning("BMSettingPanel: no gift-code panel; cannot redeem a code");
-    return;
+  if (SettingPanelLinks* shell = Links("redeem a code")) {
+    shell->OpenGiftCode([this](const std::vector<GiftItem>& items) { OnGiftCodeRedeemed(items); });
   }
-  giftCode->Show([this](const GCResponseData& data) { OnGiftCodeRedeemed(data); });
 }
 
-void BMSettingPanel::OnGiftCodeRedeemed(const GCResponseData& data) {
+void BMSettingPanel::OnGiftCodeRedeemed(const std::vector<GiftItem>& items) {
   PlayerData* player = DataManagerBeamora::Instance().playerData.get();
-  for (const GCResponseContent& item : data.content_obj) {
+  for (const GiftItem& item : items) {
     if (item.name != "金币") continue;
     // A signed answer may still carry a bad amount; gold is never taken away by a gift.
-    if (item.number < 0) {
-      Log::Warning("gift code: a negative gold amount " + std::to_string(item.number) + " is ignored");
+    if (!item.number || !(*item.number >= 0)) {
+      Log::Warning("gift code: the gold amount " + (item.numberText.empty() ? "(none)" : item.numberText) +
+                   " is not a whole number of 0 or more; it is skipped");
       continue;
     }
+    if (*item.number == 0) continue;
     if (!player) {
       Log::Warning("gift code: no player data; the gold is not paid");
       break;
     }
-    player->AddGold(item.number, true);
+    // Amounts an int holds keep the tip's plain digits ("金币+100"); larger ones the game's text form.
+    const double amount = *item.number;
+    if (amount <= std::numeric_limits<int>::max()) player->AddGold(static_cast<int>(amount), true);
+    else player->AddGold(BigNumber(amount), true);
   }
-  if (BasePanelUI* giftCode = UIManager::Instance().giftCodeUI) giftCode->Hide();
+  if (links) links->CloseGiftCode();
 }

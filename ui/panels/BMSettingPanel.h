@@ -1,9 +1,12 @@
 #pragma once
+#include <functional>
+#include <vector>
+
 #include "ui/BasePanelV2.h"
+#include "ui/panels/SettingPanelLinks.h"
 
 class Button;
 class Image;
-struct GCResponseData;
 
 /// The settings pop-up: switches for sound effects, music, the floating value texts over the
 /// board and the piano notes; the privacy policy and user agreement; gift-code redemption.
@@ -26,6 +29,11 @@ class BMSettingPanel : public BasePanelV2 {
   Button* ysBtn = nullptr;     ///< the privacy policy
   Button* yhBtn = nullptr;     ///< the user agreement
   Button* giftCodeBtn = nullptr;
+  Button* exportSaveBtn = nullptr;   ///< the progress as a save code on the clipboard
+  Button* importSaveBtn = nullptr;   ///< progress from a save code on the clipboard
+  /// Starts the game again on the store's progress, after an import; wired by the game scene.
+  std::function<void()> restartGame;
+  SettingPanelLinks* links = nullptr;  ///< the shell's pages and gift-code panel; none: the buttons only click
 
   /// The base start, then the opening and closing take 0.3 s.
   void Init() override;
@@ -47,5 +55,9 @@ class BMSettingPanel : public BasePanelV2 {
   void OnGiftCodeClick();
   /// An accepted gift code: every "金币" entry pays its amount as gold, one tip each; then the
   /// gift-code panel closes, whether or not anything was granted.
-  void OnGiftCodeRedeemed(const GCResponseData& data);
+  void OnGiftCodeRedeemed(const std::vector<GiftItem>& items);
+
+ private:
+  /// The links, or none with a log line naming the `action` that cannot run.
+  SettingPanelLinks* Links(const char* action) const;
 };

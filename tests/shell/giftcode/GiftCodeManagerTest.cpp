@@ -27,9 +27,9 @@ TEST_F(GiftCodeManagerTest, AcceptedCodeSendsTheSignedFormAndHandsOverEveryEntry
             "&timestamp=1700000000&sign=e761a99c93d53f57e071523569c1c46bdd8f4d7a");
   EXPECT_EQ(host.loading, (std::vector<std::string>{"show:兑换中……", "hide"}));
   ASSERT_EQ(answers.size(), 1u);
-  int gold = 0;
+  double gold = 0;
   for (const GCResponseContent& entry : answers[0].content_obj) {
-    if (entry.name == "金币") gold += entry.number;
+    if (entry.name == "金币") gold += entry.number.value_or(0);
   }
   EXPECT_EQ(gold, 150);
   EXPECT_EQ(answers[0].content.number, 100);
@@ -45,13 +45,14 @@ TEST_F(GiftCodeManagerTest, SuccessWithoutItemsStillRunsTheCallback) {
   EXPECT_EQ(answers[0].content.name, "");
 }
 
-TEST_F(GiftCodeManagerTest, RefusalShowsTheServiceMessage) {
+TEST_F(GiftCodeManagerTest, RefusalShowsTheServiceMessageAsSent) {
   service.Answer(std::string(GiftCodeManager::giftPath), 400,
-                 R"({"error":"invalid_code","message":"兑换码已过期","info":{"dev_message":"expired","hint":""}})");
+                 R"({"error":"invalid_code","message":"<size=150><color=red>兑换码已过期</color></size>","info":{"dev_message":"expired","hint":""}})");
   Redeem("GIFT2024ABCD");
   EXPECT_TRUE(answers.empty());
   ASSERT_EQ(ui.flyTips.size(), 1u);
-  EXPECT_EQ(ui.flyTips[0].text, "兑换码已过期");
+  EXPECT_EQ(ui.flyTips[0].text, "<size=150><color=red>兑换码已过期</color></size>");
+  EXPECT_EQ(ui.flyTips[0].markup, TextMarkup::Plain);
   EXPECT_FLOAT_EQ(ui.flyTips[0].seconds, 2.0f);
 }
 
@@ -59,15 +60,17 @@ TEST_F(GiftCodeManagerTest, FailuresWithoutAReadableAnswerShowTheNetworkTip) {
   service.Answer("/garbage" + std::string(GiftCodeManager::giftPath), 500, "<html>Internal error", "text/html");
   service.Answer("/big" + std::string(GiftCodeManager::giftPath), 200, std::string(1024 * 1024 + 1, ' '));
   service.Answer("/bad" + std::string(GiftCodeManager::giftPath), 200, "not json");
+  service.Answer("/huge" + std::string(GiftCodeManager::giftPath), 200,
+                 R"({"success":true,"content_obj":[{"name":"金币","number":7e777}]})");
   SilentListener silent;
   const std::vector<std::string> bases = {service.Url("/garbage"), service.Url("/big"), service.Url("/bad"),
-                                          silent.Url()};
+                                          service.Url("/huge"), silent.Url()};
   for (const std::string& base : bases) {
     manager->giftUrl = base + std::string(GiftCodeManager::giftPath);
     Redeem("GIFT2024ABCD");
   }
   EXPECT_TRUE(answers.empty());
-  EXPECT_EQ(TipTexts(), std::vector<std::string>(4, "Redeem failed, please check the network and try again"));
+  EXPECT_EQ(TipTexts(), std::vector<std::string>(bases.size(), "Redeem failed, please check the network and try again"));
 
   Localization::Instance().curLanguage = AppLanguage::ChineseTraditional;
   Redeem("GIFT2024ABCD");

@@ -14,9 +14,10 @@
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
 #include "shell/bootstrap/Main.h"
+#include "shell/dialogs/ShellSettingLinks.h"
+#include "shell/giftcode/GiftCodeData.h"
 #include "shell/giftcode/GiftCodeUI.h"
 #include "shell/settings/BuildSettings.h"
-#include "ui/UIManager.h"
 #include "ui/panels/BMSettingPanel.h"
 #include "ui/panels/BMSettingPanelBuilder.h"
 
@@ -27,6 +28,13 @@ using panel_test::GamePanelTest;
 class SettingPanelTest : public GamePanelTest {
  protected:
   BMSettingPanel& panel = BuildSettingPanel(ui->panelLayer);
+
+  // The shell's links, wired as the game scene does.
+  ShellSettingLinks& WireShellLinks() {
+    ShellSettingLinks& links = engine->ActiveScene().CreateObject("ShellSettingLinks").AddComponent<ShellSettingLinks>();
+    panel.links = &links;
+    return links;
+  }
 
   void Open() {
     panel.Show();
@@ -118,7 +126,7 @@ class SettingGiftCodeTest : public SettingPanelTest {
  protected:
   SettingGiftCodeTest() {
     giftCode = Util::CreateItem<GiftCodeUI>(GiftCodeUI::MakeTemplate(), &ui->panelLayer.transform());
-    ui->manager.giftCodeUI = giftCode;
+    WireShellLinks().giftCode = giftCode;
   }
 
   // Opens the gift-code panel through the settings and answers it with `answer`.
@@ -145,7 +153,7 @@ TEST_F(SettingGiftCodeTest, EveryGoldEntryOfTheAnswerIsPaidWithItsOwnTipAndThePa
   Open();
   Tips();
   const BigNumber before = Player().goldCount;
-  Redeem(Answer({{"金币", 100}, {"钻石", 7}, {"金币", 50}}));
+  Redeem(Answer({{"金币", 100, "100"}, {"钻石", 7, "7"}, {"金币", 50, "50"}}));
   EXPECT_EQ(Player().goldCount, before + BigNumber(150));
   EXPECT_EQ(Tips(), (std::vector<std::string>{"金币+100", "金币+50"}));
   EXPECT_FALSE(giftCode->IsShow());
@@ -156,7 +164,7 @@ TEST_F(SettingGiftCodeTest, AnAnswerWithoutGoldOrWithANegativeAmountGrantsNothin
   Open();
   Tips();
   const BigNumber before = Player().goldCount;
-  for (const GCResponseData& answer : {Answer({}), Answer({{"金币 ", 10}}), Answer({{"金币", -500}})}) {
+  for (const GCResponseData& answer : {Answer({}), Answer({{"金币 ", 10, "10"}}), Answer({{"金币", -500, "-500"}})}) {
     Redeem(answer);
     EXPECT_EQ(Player().goldCount, before);
     EXPECT_TRUE(Tips().empty());
@@ -164,15 +172,47 @@ TEST_F(SettingGiftCodeTest, AnAnswerWithoutGoldOrWithANegativeAmountGrantsNothin
   }
 }
 
+// Amounts as services send them: each whole amount is paid in full, anything else is skipped
+// with one warning and no tip.
+TEST_F(SettingGiftCodeTest, AWholeAmountInAnyFormIsPaidInFullAndAnyOtherIsSkippedWithAWarning) {
+  Launch();
+  Open();
+  Tips();
+  struct Case {
+    const char* number;
+    const char* tip;  ///< none: nothing is paid
+    double paid;
+  };
+  for (const Case& c : {Case{"99999999999", "金币+99.99B", 99999999999.0}, Case{"100.0", "金币+100", 100},
+                        Case{"\"100\"", "金币+100", 100}, Case{"0", nullptr, 0}, Case{"1.5", nullptr, 0},
+                        Case{"\"abc\"", nullptr, 0}, Case{"null", nullptr, 0}}) {
+    SCOPED_TRACE(c.number);
+    const auto answer =
+        ParseGCResponseData(std::string(R"({"content_obj":[{"name":"金币","number":)") + c.number + "}]}");
+    ASSERT_TRUE(answer);
+    const BigNumber before = Player().goldCount;
+    const size_t warningsBefore = Warnings().size();
+    Redeem(*answer);
+    EXPECT_EQ(Player().goldCount, before + BigNumber(c.paid));
+    EXPECT_EQ(Tips(), c.tip ? std::vector<std::string>{c.tip} : std::vector<std::string>{});
+    const bool skipped = !c.tip && std::string(c.number) != "0";
+    EXPECT_EQ(Warnings().size(), warningsBefore + (skipped ? 1 : 0));
+  }
+}
+
 TEST_F(SettingPanelTest, TheLegalLinksOpenTheShellsPagesAndDoNothingWithoutTheShell) {
   Launch();
   Open();
   Platform& platform = engine->Subsystem<Platform>();
-  ASSERT_TRUE(Click(panel.ysBtn));
-  ASSERT_TRUE(Click(panel.yhBtn));
-  EXPECT_TRUE(platform.TakeOpenedUrls().empty());
-  EXPECT_EQ(Warnings().size(), 2u);
-  EXPECT_EQ(Sounds(), (std::vector<std::string>{"BtnClick", "BtnClick"}));
+  // Neither links wired nor an app object behind them: each click only sounds and warns.
+  for (bool wired : {false, true}) {
+    if (wired) WireShellLinks();
+    ASSERT_TRUE(Click(panel.ysBtn));
+    ASSERT_TRUE(Click(panel.yhBtn));
+    EXPECT_TRUE(platform.TakeOpenedUrls().empty());
+    EXPECT_EQ(Warnings().size(), wired ? 4u : 2u);
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"BtnClick", "BtnClick"}));
+  }
 
   // With the shell's app object the pages open; the channel here is none of the global stores.
   GameObject& holder = engine->ActiveScene().CreateObject("Main");
@@ -188,9 +228,12 @@ TEST_F(SettingPanelTest, WithoutAGiftCodePanelTheButtonOnlyClicks) {
   Launch();
   Open();
   Sounds();
-  ASSERT_TRUE(Click(panel.giftCodeBtn));
-  EXPECT_EQ(Sounds(), std::vector<std::string>{"BtnClick"});
-  EXPECT_EQ(Warnings().size(), 1u);
+  for (bool wired : {false, true}) {
+    if (wired) WireShellLinks();
+    ASSERT_TRUE(Click(panel.giftCodeBtn));
+    EXPECT_EQ(Sounds(), std::vector<std::string>{"BtnClick"});
+    EXPECT_EQ(Warnings().size(), wired ? 2u : 1u);
+  }
 }
 
 }  // namespace
