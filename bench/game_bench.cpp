@@ -313,6 +313,7 @@ class MeteredStore final : public PrefsStore {
     return Metered([&] { return disk->GetString(key, fallback); });
   }
   bool HasKey(const std::string& key) const override { return Metered([&] { return disk->HasKey(key); }); }
+  std::vector<PrefsKey> Keys() const override { return Metered([&] { return disk->Keys(); }); }
   void SetInt(const std::string& key, int value) override { Metered([&] { disk->SetInt(key, value); }); }
   void SetFloat(const std::string& key, float value) override { Metered([&] { disk->SetFloat(key, value); }); }
   void SetString(const std::string& key, const std::string& value) override {
