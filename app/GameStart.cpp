@@ -29,7 +29,7 @@ bool WaitForGame(Engine& engine, FrameLoop& loop) {
   return GameSceneRunning(engine);
 }
 
-// The game's managers, found once the game scene runs.
+// The game's managers, found afresh for each dump: a restarted game scene has new ones.
 DumpSources GameDumpSources() {
   GamePlay* gamePlay = GamePlay::HasInstance() ? &GamePlay::Instance() : nullptr;
   return DumpSources{DataManagerBeamora::Instance(), SoundManager::Instance(), UIManager::Instance(), gamePlay};
@@ -70,7 +70,10 @@ int RunScenario(Engine& engine, FrameLoop& loop, std::ostream& out, std::ostream
              << " s of game time; the scenario does not run\n";
     return noGameStatus;
   }
-  DumpSources dumpSources = GameDumpSources();
-  Driver driver(DriverTarget{engine, loop, [&dumpSources] { return DumpState(dumpSources); }, out});
+  const auto dump = [] {
+    DumpSources sources = GameDumpSources();
+    return DumpState(sources);
+  };
+  Driver driver(DriverTarget{engine, loop, dump, out});
   return play(driver);
 }

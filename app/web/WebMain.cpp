@@ -135,8 +135,10 @@ int Start(std::ostream& err) {
   setup.preferredLocales = BrowserPreferredLocales();
   if (!StartSceneChain(*game->engine, settings, setup, err)) return brokenDataStatus;
   if (script) return PlayScenario(*game, *script, err);
-  // Pages open in a new tab only when a player drives the game; scenarios record them.
+  // Pages open in a new tab and the clipboard is the device's only when a player drives the
+  // game; scenarios record the addresses and keep the clipboard in memory.
   platform.SetUrlOpener(std::make_unique<WebUrlOpener>());
+  platform.SetClipboard(std::make_unique<WebClipboard>());
   WebWindow& window = *game->window;
   window.RunUntilQuit(EndGame, game.release());
   return 0;

@@ -22,6 +22,8 @@ void beamora_http_post(void (*arrived)(void* owner, unsigned id, int status, int
                        void* owner, unsigned id, const char* url, const char* body, int timeoutMs, double maxBodyBytes);
 void beamora_http_cancel(unsigned id);
 int beamora_is_online();
+int beamora_clipboard_set(const char* text);
+char* beamora_clipboard_get();
 char* beamora_preferred_locales();
 char* beamora_query_parameter(const char* name);
 void beamora_report_dump(const char* line);

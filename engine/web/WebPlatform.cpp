@@ -13,6 +13,14 @@ bool WebUrlOpener::Open(const std::string& url) {
   return false;
 }
 
+bool WebClipboard::SetText(const std::string& text) {
+  if (beamora_clipboard_set(text.c_str()) != 0) return true;
+  Log::Warning("this browser gives no clipboard; the text is kept in the page only");
+  return false;
+}
+
+std::string WebClipboard::GetText() const { return TakeBrowserText(beamora_clipboard_get()); }
+
 std::vector<std::string> BrowserPreferredLocales() {
   std::vector<std::string> names;
   std::istringstream list(TakeBrowserText(beamora_preferred_locales()));

@@ -243,6 +243,37 @@ mergeInto(LibraryManager.library, {
     if (state) state.controller.abort();
   },
 
+  // The page's clipboard: what the game copied, or what the player last pasted into the page.
+  // Reading the device's clipboard at will needs an asynchronous permission, which a
+  // synchronous read cannot wait for.
+  $BeamoraClipboard: {
+    text: '',
+    listening: false,
+    listen: function () {
+      if (BeamoraClipboard.listening) return;
+      BeamoraClipboard.listening = true;
+      document.addEventListener('paste', function (event) {
+        var pasted = event.clipboardData && event.clipboardData.getData('text/plain');
+        if (pasted) BeamoraClipboard.text = pasted;
+      });
+    },
+  },
+  beamora_clipboard_set__deps: ['$BeamoraClipboard'],
+  beamora_clipboard_set: function (text) {
+    BeamoraClipboard.listen();
+    BeamoraClipboard.text = UTF8ToString(text);
+    if (!navigator.clipboard || !navigator.clipboard.writeText) return 0;
+    navigator.clipboard.writeText(BeamoraClipboard.text).catch(function (error) {
+      console.warn('the browser refused the clipboard: ' + error);
+    });
+    return 1;
+  },
+  beamora_clipboard_get__deps: ['$BeamoraClipboard', '$BeamoraText'],
+  beamora_clipboard_get: function () {
+    BeamoraClipboard.listen();
+    return BeamoraText.toHeap(BeamoraClipboard.text);
+  },
+
   beamora_is_online: function () {
     return navigator.onLine ? 1 : 0;
   },
