@@ -34,16 +34,18 @@ WebWindow& Of(void* user) { return *static_cast<WebWindow*>(user); }
 
 EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* user) {
   if (event->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) return EM_FALSE;
-  const int action = type == EMSCRIPTEN_EVENT_MOUSEDOWN ? 0 : type == EMSCRIPTEN_EVENT_MOUSEUP ? 2 : 1;
+  const PointerAction action = type == EMSCRIPTEN_EVENT_MOUSEDOWN ? PointerAction::Down
+                               : type == EMSCRIPTEN_EVENT_MOUSEUP ? PointerAction::Up
+                                                                  : PointerAction::Move;
   Of(user).OnPointer(action, 0, event->targetX, event->targetY, false);
   return EM_TRUE;
 }
 
 EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* user) {
-  const int action = type == EMSCRIPTEN_EVENT_TOUCHSTART ? 0
-                     : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? 1
-                     : type == EMSCRIPTEN_EVENT_TOUCHEND  ? 2
-                                                           : 3;
+  const PointerAction action = type == EMSCRIPTEN_EVENT_TOUCHSTART  ? PointerAction::Down
+                               : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? PointerAction::Move
+                               : type == EMSCRIPTEN_EVENT_TOUCHEND  ? PointerAction::Up
+                                                                    : PointerAction::Cancel;
   for (int i = 0; i < event->numTouches; ++i) {
     const EmscriptenTouchPoint& touch = event->touches[i];
     if (!touch.isChanged) continue;
@@ -141,11 +143,11 @@ void WebWindow::RefreshScreenSize() {
   engine.Subsystem<Screen>().SetSize(width, height);
 }
 
-void WebWindow::OnPointer(int action, int pointerId, double cssX, double cssY, bool touch) {
+void WebWindow::OnPointer(PointerAction action, int pointerId, double cssX, double cssY, bool touch) {
   if (paused) return;
   if (!touch) {
-    if (action == 0) mouseDown = true;
-    if (action == 2) {
+    if (action == PointerAction::Down) mouseDown = true;
+    if (action == PointerAction::Up) {
       if (!mouseDown) return;
       mouseDown = false;
     }
@@ -156,9 +158,8 @@ void WebWindow::OnPointer(int action, int pointerId, double cssX, double cssY, b
   const float x = static_cast<float>(cssX / std::max(cssWidth, 1.0) * screen.width());
   const float y = static_cast<float>(screen.height() - cssY / std::max(cssHeight, 1.0) * screen.height());
   const int id = touch ? PointerOf(pointerId) : 0;
-  const PointerAction kinds[] = {PointerAction::Down, PointerAction::Move, PointerAction::Up, PointerAction::Cancel};
-  engine.Subsystem<EventSystem>().Inject(PointerEvent{kinds[action], id, {x, y}, touch});
-  if (touch && action >= 2) touches.erase(pointerId);
+  engine.Subsystem<EventSystem>().Inject(PointerEvent{action, id, {x, y}, touch});
+  if (touch && (action == PointerAction::Up || action == PointerAction::Cancel)) touches.erase(pointerId);
 }
 
 int WebWindow::PointerOf(int touchId) {

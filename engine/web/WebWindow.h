@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Math.h"
+#include "engine/input/InputEvents.h"
 #include "engine/render/DrawList.h"
 
 class Engine;
@@ -33,7 +34,7 @@ class WebWindow {
   void Draw();
 
   // Called by the browser's event callbacks.
-  void OnPointer(int action, int pointerId, double cssX, double cssY, bool touch);
+  void OnPointer(PointerAction action, int pointerId, double cssX, double cssY, bool touch);
   void OnHidden(bool hidden);
   void OnFocus(bool focus);
   void RefreshScreenSize();

@@ -5,7 +5,7 @@
 var BeamoraPrefs = {
   dbName: 'beamora',
   storeName: 'prefs',
-  openTimeoutMs: 5000,
+  openTimeoutMs: 10000,
   db: null,
   loaded: { status: 'unavailable', detail: '', entries: [] },
   inFlight: 0,

@@ -1,4 +1,5 @@
-// Plays the web build in headless Chromium: a scenario through index.html?script=, progress
+// Plays the web build in headless Chromium: a scenario through index.html?script=, mouse and
+// touch on the canvas, progress
 // kept across a reload of the same profile, damaged stored records recovered, a failing line's
 // exit status, a screenshot whose board, tray, buttons and dragged prop are drawn, and a start
 // without network from the offline worker's cache.
@@ -60,6 +61,58 @@ function measure(image, canvas, [x0, y0, x1, y1], test) {
   }
   const mean = sum / count;
   return { share: passing / count, spread: Math.sqrt(Math.max(0, squares / count - mean * mean)) };
+}
+
+// A record of the game's store, read from the page's IndexedDB; undefined when absent.
+const storedValue = (key) => `new Promise((resolve, reject) => {
+  const open = indexedDB.open('beamora', 1);
+  open.onsuccess = () => {
+    if (!open.result.objectStoreNames.contains('prefs')) { open.result.close(); resolve(undefined); return; }
+    const request = open.result.transaction('prefs', 'readonly').objectStore('prefs').get(${JSON.stringify(key)});
+    request.onsuccess = () => { open.result.close(); resolve(request.result && request.result.v); };
+    request.onerror = () => reject(request.error);
+  };
+  open.onerror = () => reject(open.error);
+})`;
+
+// A player's own clicks and touches on a fresh profile: the mouse buys a prop (the purchase is
+// saved at once), a finger drags it from the tray onto the board, and leaving the page saves it.
+async function playByHand(origin) {
+  const profile = mkdtempSync(join(tmpdir(), 'beamora-profile-'));
+  const browser = await launchChromium({ userDataDir: profile, width: 540, height: 960 });
+  try {
+    const page = await browser.open(`${origin}/index.html?seed=7`);
+    const box = await page.evaluate(
+      "(() => { const r = document.getElementById('canvas').getBoundingClientRect(); " +
+      'return { x: r.x, y: r.y, width: r.width, height: r.height }; })()');
+    const at = (x, y) => ({ x: box.x + x * box.width, y: box.y + y * box.height });
+    const buy = at(0.5, 0.89);
+    // The opening scenes play first; the button answers once the game is there.
+    const end = Date.now() + 60000;
+    while ((await page.evaluate(storedValue('goldCount'))) !== '2.00' && Date.now() < end) {
+      for (const type of ['mousePressed', 'mouseReleased']) {
+        await page.send('Input.dispatchMouseEvent', { type, ...buy, button: 'left', clickCount: 1 });
+      }
+      await new Promise((resolve) => setTimeout(resolve, 500));
+    }
+    check((await page.evaluate(storedValue('goldCount'))) === '2.00', 'a mouse click on the buy button buys a prop');
+    const from = at(0.2, 0.62), to = at(0.5, 0.367);
+    await page.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [from] });
+    for (let step = 1; step <= 10; ++step) {
+      const point = { x: from.x + (to.x - from.x) * step / 10, y: from.y + (to.y - from.y) * step / 10 };
+      await page.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [point] });
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    await page.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await new Promise((resolve) => setTimeout(resolve, 1500));
+    await page.navigate(`${origin}/manifest.webmanifest`);
+    const board = await page.evaluate(storedValue('topSlotInfo'));
+    check(typeof board === 'string' && board.startsWith('12,'),
+      `a finger drags the prop onto the board, saved when the page is left (board "${board}")`);
+  } finally {
+    await browser.close();
+    rmSync(profile, { recursive: true, force: true });
+  }
 }
 
 const isGold = (r, g, b) => r > 200 && g > 140 && b < 120;
@@ -135,6 +188,8 @@ async function main() {
     check(failing.status === 1 && failing.dumps.length === 1, `a line that cannot run ends with status 1 (got ${failing.status})`);
     check(failing.console.some((line) => line.includes('script line 2')), 'the failing line is named');
     await failing.page.close();
+
+    await playByHand(origin);
 
     // Played once online, the game starts again with the network gone, from the worker's cache.
     const online = await browser.open(`${origin}/index.html`);
