@@ -136,3 +136,23 @@ unsigned TextureCache::Revision(TextureId id) const {
   if (entry && entry->greyOf) return Revision(entry->greyOf);
   return entry ? entry->revision : 0;
 }
+
+GeneratedPicture MissingPicture() {
+  constexpr int size = 16;
+  GeneratedPicture picture{size, size, std::vector<uint8_t>(size * size * 4)};
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const bool light = ((x / 4) + (y / 4)) % 2 == 0;
+      uint8_t* p = &picture.rgba[static_cast<size_t>(y * size + x) * 4];
+      p[0] = light ? 255 : 0, p[1] = 0, p[2] = light ? 255 : 0, p[3] = 255;
+    }
+  }
+  return picture;
+}
+
+void Desaturate(uint8_t* rgba, size_t pixelCount) {
+  for (size_t i = 0; i < pixelCount; ++i, rgba += 4) {
+    const int luma = (299 * rgba[0] + 587 * rgba[1] + 114 * rgba[2] + 500) / 1000;
+    rgba[0] = rgba[1] = rgba[2] = static_cast<uint8_t>(luma);
+  }
+}

@@ -40,6 +40,13 @@ struct GeneratedPicture {
   std::vector<uint8_t> rgba;  ///< rows from the top, 4 bytes a pixel
 };
 
+/// What a window backend draws for a picture that is missing or cannot be read: a 16 × 16
+/// magenta and black checkerboard, to be drawn without smoothing.
+GeneratedPicture MissingPicture();
+/// Turns each RGBA pixel's colour to its brightness (Rec. 601 luma), alpha kept: how a window
+/// backend makes a grey copy (TextureCache::GreyId).
+void Desaturate(uint8_t* rgba, size_t pixelCount);
+
 /// The pictures the renderer knows, by resource path below assets/ without extension. A path
 /// names a file assets/<path>.png or a picture registered in code. Sizes come from the PNG
 /// header, so headless runs lay out with true sizes without decoding anything; the window

@@ -63,14 +63,6 @@ Vector2 EventPump::FromTouch(float x, float y) const {
   return {x * static_cast<float>(screen.width()), (1 - y) * static_cast<float>(screen.height())};
 }
 
-int EventPump::PointerOf(int64_t finger) {
-  if (auto it = fingers.find(finger); it != fingers.end()) return it->second;
-  int id = 1;  // the lowest id no finger holds
-  while (std::any_of(fingers.begin(), fingers.end(), [id](const auto& entry) { return entry.second == id; })) ++id;
-  fingers.emplace(finger, id);
-  return id;
-}
-
 void EventPump::Handle(const SDL_Event& event) {
   EventSystem& input = engine.Subsystem<EventSystem>();
   switch (event.type) {
@@ -101,12 +93,12 @@ void EventPump::Handle(const SDL_Event& event) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      const int id = PointerOf(event.tfinger.fingerId);
+      const int id = fingers.PointerOf(event.tfinger.fingerId);
       const PointerAction action = event.type == SDL_FINGERDOWN   ? PointerAction::Down
                                    : event.type == SDL_FINGERUP ? PointerAction::Up
                                                                 : PointerAction::Move;
       input.Inject(PointerEvent{action, id, FromTouch(event.tfinger.x, event.tfinger.y), true});
-      if (action == PointerAction::Up) fingers.erase(event.tfinger.fingerId);
+      if (action == PointerAction::Up) fingers.Release(event.tfinger.fingerId);
       break;
     }
     case SDL_KEYDOWN:
@@ -171,9 +163,8 @@ void EventPump::SetPaused(bool pause) {
 void EventPump::CancelPointers() {
   EventSystem& input = engine.Subsystem<EventSystem>();
   if (mouseDown) input.Inject(PointerEvent{PointerAction::Cancel, 0, {}, false});
-  for (const auto& [finger, id] : fingers) input.Inject(PointerEvent{PointerAction::Cancel, id, {}, true});
+  fingers.CancelAll(input);
   mouseDown = false;
-  fingers.clear();
 }
 
 void EventPump::SetTextInput(bool wanted) {

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
-#include <map>
 
 #include "engine/core/Math.h"
+#include "engine/input/FingerPointers.h"
 
 class Engine;
 struct SDL_Window;
@@ -33,12 +33,11 @@ class EventPump {
   void CancelPointers();
   Vector2 FromWindowPoint(int x, int y) const;
   Vector2 FromTouch(float x, float y) const;
-  int PointerOf(int64_t finger);
 
   Engine& engine;
   SDL_Window* window;
   SDL_Renderer* renderer;
-  std::map<int64_t, int> fingers;  // SDL finger id to pointer id
+  FingerPointers fingers;  // by SDL finger id
   bool isMinimized = false;
   bool paused = false;
   bool textInput = false;

@@ -10,32 +10,11 @@
 #include "engine/core/Log.h"
 #include "engine/render/TextureCache.h"
 
-namespace {
-
-constexpr int kCheckerSize = 16;
-
-// Each pixel's colour turned to its brightness (Rec. 601 luma), alpha kept.
-void Desaturate(Uint8* rgba, size_t pixelCount) {
-  for (size_t i = 0; i < pixelCount; ++i, rgba += 4) {
-    const int luma = (299 * rgba[0] + 587 * rgba[1] + 114 * rgba[2] + 500) / 1000;
-    rgba[0] = rgba[1] = rgba[2] = static_cast<Uint8>(luma);
-  }
-}
-
-}  // namespace
-
 TextureStore::TextureStore(SDL_Renderer* renderer, TextureCache& cache) : renderer(renderer), cache(cache) {
   const std::array<Uint8, 4> white{255, 255, 255, 255};
   whiteTexture = MakeTexture(1, 1, white.data());
-  std::vector<Uint8> checker(kCheckerSize * kCheckerSize * 4);
-  for (int y = 0; y < kCheckerSize; ++y) {
-    for (int x = 0; x < kCheckerSize; ++x) {
-      const bool light = ((x / 4) + (y / 4)) % 2 == 0;
-      Uint8* p = &checker[static_cast<size_t>(y * kCheckerSize + x) * 4];
-      p[0] = light ? 255 : 0, p[1] = 0, p[2] = light ? 255 : 0, p[3] = 255;
-    }
-  }
-  placeholder = MakeTexture(kCheckerSize, kCheckerSize, checker.data());
+  const GeneratedPicture missing = MissingPicture();
+  placeholder = MakeTexture(missing.width, missing.height, missing.rgba.data());
   SDL_SetTextureScaleMode(placeholder, SDL_ScaleModeNearest);
 }
 

@@ -16,10 +16,6 @@
 #include "stb_image.h"
 #pragma clang diagnostic pop
 
-namespace {
-constexpr int kCheckerSize = 16;
-}
-
 unsigned MakeWebTexture(int width, int height, const void* rgba, bool smooth) {
   GLuint texture = 0;
   glGenTextures(1, &texture);
@@ -41,15 +37,8 @@ unsigned MakeWebTexture(int width, int height, const void* rgba, bool smooth) {
 WebTextures::WebTextures(TextureCache& cache) : cache(cache) {
   const std::array<uint8_t, 4> opaqueWhite{255, 255, 255, 255};
   white = MakeWebTexture(1, 1, opaqueWhite.data());
-  std::vector<uint8_t> checker(kCheckerSize * kCheckerSize * 4);
-  for (int y = 0; y < kCheckerSize; ++y) {
-    for (int x = 0; x < kCheckerSize; ++x) {
-      const bool light = ((x / 4) + (y / 4)) % 2 == 0;
-      uint8_t* p = &checker[static_cast<size_t>(y * kCheckerSize + x) * 4];
-      p[0] = light ? 255 : 0, p[1] = 0, p[2] = light ? 255 : 0, p[3] = 255;
-    }
-  }
-  placeholder = MakeWebTexture(kCheckerSize, kCheckerSize, checker.data(), false);
+  const GeneratedPicture missing = MissingPicture();
+  placeholder = MakeWebTexture(missing.width, missing.height, missing.rgba.data(), false);
 }
 
 WebTextures::~WebTextures() {
@@ -76,8 +65,12 @@ unsigned WebTextures::Get(TextureId id) {
 
 unsigned WebTextures::Load(TextureId id) {
   if (!cache.Info(id).found) return 0;
+  const bool grey = cache.GreySource(id) != 0;
   if (const GeneratedPicture* picture = cache.Generated(id)) {
-    return MakeWebTexture(picture->width, picture->height, picture->rgba.data());
+    if (!grey) return MakeWebTexture(picture->width, picture->height, picture->rgba.data());
+    std::vector<uint8_t> pixels = picture->rgba;
+    Desaturate(pixels.data(), pixels.size() / 4);
+    return MakeWebTexture(picture->width, picture->height, pixels.data());
   }
   const std::string file = cache.FileOf(id).string();
   int width = 0, height = 0, channels = 0;
@@ -86,6 +79,7 @@ unsigned WebTextures::Load(TextureId id) {
     Log::Warning("cannot decode " + file + ": " + stbi_failure_reason() + " (drawn as a placeholder)");
     return 0;
   }
+  if (grey) Desaturate(pixels, static_cast<size_t>(width) * static_cast<size_t>(height));
   const unsigned texture = MakeWebTexture(width, height, pixels);
   stbi_image_free(pixels);
   return texture;

@@ -157,25 +157,16 @@ void WebWindow::OnPointer(PointerAction action, int pointerId, double cssX, doub
   const Screen& screen = engine.Subsystem<Screen>();
   const float x = static_cast<float>(cssX / std::max(cssWidth, 1.0) * screen.width());
   const float y = static_cast<float>(screen.height() - cssY / std::max(cssHeight, 1.0) * screen.height());
-  const int id = touch ? PointerOf(pointerId) : 0;
+  const int id = touch ? touches.PointerOf(pointerId) : 0;
   engine.Subsystem<EventSystem>().Inject(PointerEvent{action, id, {x, y}, touch});
-  if (touch && (action == PointerAction::Up || action == PointerAction::Cancel)) touches.erase(pointerId);
-}
-
-int WebWindow::PointerOf(int touchId) {
-  if (auto it = touches.find(touchId); it != touches.end()) return it->second;
-  int id = 1;  // the lowest id no finger holds
-  while (std::any_of(touches.begin(), touches.end(), [id](const auto& entry) { return entry.second == id; })) ++id;
-  touches.emplace(touchId, id);
-  return id;
+  if (touch && (action == PointerAction::Up || action == PointerAction::Cancel)) touches.Release(pointerId);
 }
 
 void WebWindow::CancelPointers() {
   EventSystem& input = engine.Subsystem<EventSystem>();
   if (mouseDown) input.Inject(PointerEvent{PointerAction::Cancel, 0, {}, false});
-  for (const auto& [touch, id] : touches) input.Inject(PointerEvent{PointerAction::Cancel, id, {}, true});
+  touches.CancelAll(input);
   mouseDown = false;
-  touches.clear();
 }
 
 void WebWindow::OnHidden(bool hidden) {

@@ -1,8 +1,7 @@
 #pragma once
-#include <map>
 #include <memory>
 
-#include "engine/core/Math.h"
+#include "engine/input/FingerPointers.h"
 #include "engine/input/InputEvents.h"
 #include "engine/render/DrawList.h"
 
@@ -44,7 +43,6 @@ class WebWindow {
   explicit WebWindow(Engine& engine);
   bool Start(const char* selector);
   void CancelPointers();
-  int PointerOf(int touchId);
 
   Engine& engine;
   const char* canvas = nullptr;
@@ -53,7 +51,7 @@ class WebWindow {
   std::unique_ptr<WebFontAtlas> font;
   std::unique_ptr<WebGlDrawer> drawer;
   DrawList list;
-  std::map<int, int> touches;  // browser touch id to pointer id
+  FingerPointers touches;  // by the browser's touch id
   bool mouseDown = false;
   bool paused = false;
   double lastFrameMs = -1;
