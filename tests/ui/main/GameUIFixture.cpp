@@ -34,15 +34,9 @@ bool PathEndsWith(const std::string& path, const std::string& name) {
 
 }  // namespace
 
-GameUITest::GameUITest() : engine(SeededConfig()) {
-  previousSink = Log::SetSink([this](Log::Level level, std::string_view line) {
-    if (level == Log::Level::Error) errors.emplace_back(line);
-  });
-  std::string error;
-  if (!LoadGameTables(Resources(BEAMORA_ASSET_DIR), tables, error)) ADD_FAILURE() << error;
-}
+GameUITest::GameUITest() : GameFixture(game_test::ShippedTables()), engine(SeededConfig()) {}
 
-GameUITest::~GameUITest() { Log::SetSink(previousSink); }
+GameUITest::~GameUITest() = default;
 
 void GameUITest::TearDown() {
   for (const std::string& line : TakeErrors()) ADD_FAILURE() << "logged: " << line;
@@ -104,7 +98,5 @@ double GameUITest::Gold() const { return player->goldCount.AsDouble(); }
 std::vector<std::string> GameUITest::TakeSounds() { return SoundManager::Instance().TakeRecentSounds(); }
 
 std::vector<std::string> GameUITest::TakeTips() { return UIManager::Instance().TakeShownTips(); }
-
-std::vector<std::string> GameUITest::TakeErrors() { return std::exchange(errors, {}); }
 
 }  // namespace game_ui_test

@@ -5,7 +5,7 @@ namespace {
 
 class BotsDataTest : public ProgressTest {
  protected:
-  BotsDataTest() { bots.dataList = {MakeBot(7, BotsType::MoveSpeed, 1, 60, 300)}; }
+  BotsDataTest() { bots.dataList = {BotRow(7, BotsType::MoveSpeed, 1, 60, 300)}; }
 
   std::string Stored(const std::string& key) { return Prefs().GetString(key, "(absent)"); }
 };
@@ -77,7 +77,7 @@ TEST_F(BotsDataTest, ACooldownWithoutAStoredEndWaitsForTheFirstTick) {
 }
 
 TEST_F(BotsDataTest, TheCountdownShowsEachSecondThenEndsEffectAndCooldown) {
-  bots.dataList = {MakeBot(3, BotsType::Prop_Add, 2, 3, 2)};
+  bots.dataList = {BotRow(3, BotsType::Prop_Add, 2, 3, 2)};
   DataManagerBeamora& data = Launch();
   BotsData& bot = data.botsDataList[0];
   bot.UseBots();
@@ -97,7 +97,7 @@ TEST_F(BotsDataTest, TheCountdownShowsEachSecondThenEndsEffectAndCooldown) {
 }
 
 TEST_F(BotsDataTest, TwoBotsOfOneTypeShareOneEffectValue) {
-  bots.dataList = {MakeBot(1, BotsType::BaseInCome, 2, 60, 60), MakeBot(2, BotsType::BaseInCome, 3, 600, 60)};
+  bots.dataList = {BotRow(1, BotsType::BaseInCome, 2, 60, 60), BotRow(2, BotsType::BaseInCome, 3, 600, 60)};
   DataManagerBeamora& data = Launch();
   data.botsDataList[0].UseBots();
   data.botsDataList[1].UseBots();
