@@ -3,11 +3,13 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "app/CommandLine.h"
 #include "app/Driver.h"
 #include "app/Dump.h"
 #include "app/HeadlessLoop.h"
+#include "app/StopSignals.h"
 #include "app/WindowLoop.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -35,11 +37,20 @@ constexpr int noGameStatus = 3;
 // Game time the opening scenes may take before a scenario gives up waiting for the game.
 constexpr double gameWaitSeconds = 120;
 
+// Headless runs and scenarios step frames faster or slower than real time, so their device
+// clock moves with the frames; a player's window keeps the machine's clock.
+std::unique_ptr<DeviceClock> MakeDeviceClock(const AppOptions& options) {
+  std::unique_ptr<DeviceClock> clock = std::make_unique<SystemDeviceClock>();
+  if (options.headless || options.script) clock = std::make_unique<FrameDeviceClock>(clock->NowMs());
+  clock->Advance(options.clockOffsetMs);
+  return clock;
+}
+
 EngineConfig MakeEngineConfig(const AppOptions& options, std::filesystem::path assetRoot) {
   EngineConfig config;
   config.assetRoot = std::move(assetRoot);
   config.prefs = PrefsStore::OpenInFolder(options.dataDir.value_or(PrefsStore::DefaultFolder()));
-  config.deviceClock = std::make_unique<SystemDeviceClock>();
+  config.deviceClock = MakeDeviceClock(options);
   config.seed = options.seed;
   return config;
 }
@@ -50,6 +61,7 @@ std::unique_ptr<Window> OpenWindow(Engine& engine, const AppOptions& options) {
   WindowOptions windowOptions;
   // A scenario's `wait` must advance game time exactly, however fast the window draws.
   windowOptions.fixedTimeStep = options.script.has_value();
+  if (options.windowSize) std::tie(windowOptions.width, windowOptions.height) = *options.windowSize;
   std::unique_ptr<Window> window = Window::Open(engine, windowOptions);
   // Pages open in the browser only when a player drives the window; scenarios record them.
   if (window && !options.script) engine.Subsystem<Platform>().SetUrlOpener(std::make_unique<SdlUrlOpener>());
@@ -86,8 +98,10 @@ int RunScenario(Engine& engine, FrameLoop& loop, const AppOptions& options) {
 }
 
 int RunGame(Engine& engine, Window* window, const AppOptions& options) {
+  // After the window has opened: SDL binds its own handlers when it starts.
+  StopSignals stopSignals;
   std::unique_ptr<FrameLoop> loop;
-  if (window) loop = std::make_unique<WindowLoop>(*window, engine.Subsystem<Platform>());
+  if (window) loop = std::make_unique<WindowLoop>(engine, *window, engine.Subsystem<Platform>());
   else loop = std::make_unique<HeadlessLoop>(engine);
   if (!options.script) return loop->RunUntilQuit();
   return RunScenario(engine, *loop, options);

@@ -1,11 +1,14 @@
 #include "ui/UISkin.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Screen.h"
 #include "engine/render/TextureCache.h"
 #include "engine/resources/JsonReader.h"
 #include "engine/ui/Button.h"
@@ -20,6 +23,8 @@ namespace {
 constexpr const char* kManifest = "Sprites/manifest.json";
 constexpr float kCloseSize = 104;
 constexpr float kCloseOverhang = 18;  // how far the close button sticks out of the window's corner
+constexpr float kReferenceShort = 1080, kReferenceLong = 1920;
+constexpr float kFitShare = 0.94f;  // of the canvas a window may take, leaving the close button room
 
 Sprite ButtonFace(ButtonStyle style) {
   switch (style) {
@@ -112,15 +117,40 @@ LabelledButton AddButton(GameObject& parent, const std::string& name, Vector2 si
   Image& face = AddSliced(object, ButtonFace(style));
   Button& button = object.AddComponent<Button>();
   button.targetGraphic = &face;
-  if (style == ButtonStyle::Blue) {
-    button.transition = SelectionTransition::SpriteSwap;
-    button.spriteState.pressedSprite = Sprite{"Sprites/UI/ButtonPressed"};
-    button.spriteState.disabledSprite = Sprite{"Sprites/UI/ButtonDisabled"};
-  }
+  SetButtonStyle(button, style);
   // The face's lower lip takes a few units; the label sits on the face above it.
   GameObject& text = Stretched(object, "Text");
   RectTransform::Of(text).SetAnchoredPosition({0, 4});
   return {button, AddText(text, label, kButtonTextSize, kTextWhite)};
+}
+
+Vector2 CanvasSize() {
+  const Screen& screen = Engine::Get().Subsystem<Screen>();
+  const float w = static_cast<float>(screen.width()), h = static_cast<float>(screen.height());
+  if (w <= 0 || h <= 0) return {kReferenceShort, kReferenceLong};
+  if (w < h) {
+    const float height = std::max(kReferenceLong, kReferenceShort * h / w);
+    return {height * w / h, height};
+  }
+  const float width = std::max(kReferenceLong, kReferenceShort * w / h);
+  return {width, width * h / w};
+}
+
+float FitScale(Vector2 size) {
+  const Vector2 canvas = CanvasSize();
+  if (size.x <= 0 || size.y <= 0) return 1;
+  return std::min({1.0f, kFitShare * canvas.x / size.x, kFitShare * canvas.y / size.y});
+}
+
+void SetButtonStyle(Button& button, ButtonStyle style) {
+  if (auto* face = dynamic_cast<Image*>(button.targetGraphic)) face->sprite = ButtonFace(style);
+  if (style == ButtonStyle::Blue) {
+    button.transition = SelectionTransition::SpriteSwap;
+    button.spriteState.pressedSprite = Sprite{"Sprites/UI/ButtonPressed"};
+    button.spriteState.disabledSprite = Sprite{"Sprites/UI/ButtonDisabled"};
+  } else {
+    button.transition = SelectionTransition::ColorTint;
+  }
 }
 
 Button& AddCloseButton(GameObject& window, const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "framework/sound/SoundManager.h"
 #include "game/core/DataManagerBeamora.h"
@@ -20,16 +21,10 @@ void BeamoraGameManger::Start() {
 void BeamoraGameManger::TimeTick() {
   Invoke("TimeTick", timeTickTime, [this] { TimeTick(); });
   DataManagerBeamora& data = DataManagerBeamora::Instance();
-  curSaveMissionTime += timeTickTime;
-  if (curSaveMissionTime >= saveMissionTime) {
-    data.SaveMissionValue();
-    curSaveMissionTime = 0;
-  }
-  curSaveGoldTime += timeTickTime;
-  if (curSaveGoldTime >= saveGoldTime) {
-    if (data.playerData) data.playerData->SaveGold();
-    curSaveGoldTime = 0;
-  }
+  // Every tick, so that a crash loses at most a second of earnings. Unchanged values cost
+  // nothing: the store writes only what differs.
+  data.SaveProgress();
+  TellWhenSavingFails();
   data.View().UpdateRedPoint();
   data.View().UpdateBotsState(data.botsDataList);
 }
@@ -50,10 +45,10 @@ void BeamoraGameManger::OnApplicationFocus(bool focus) {
 
 void BeamoraGameManger::OnApplicationQuit() { SaveProgress(); }
 
-void BeamoraGameManger::SaveProgress() {
-  DataManagerBeamora& data = DataManagerBeamora::Instance();
-  if (!data.playerDataInit || !data.playerData) return;
-  data.playerData->SaveGold();
-  data.playerData->SaveCurPropInfo();
-  data.SaveMissionValue();
+void BeamoraGameManger::TellWhenSavingFails() {
+  const bool canSave = Engine::Get().Prefs().CanSave();
+  if (!canSave && !toldSavingFails) DataManagerBeamora::Instance().View().ShowFlyTip(savingFailsTip, 3);
+  toldSavingFails = !canSave;
 }
+
+void BeamoraGameManger::SaveProgress() { DataManagerBeamora::Instance().SaveProgress(); }

@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/UtilGrey.h"
+#include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
 #include "ui/UIManager.h"
 #include "ui/main/BMPanelCommon.h"
@@ -59,6 +61,7 @@ void BMLevelPanel::Show() {
 }
 
 void BMLevelPanel::UpdateItemList() {
+  if (const PlayerData* player = BMPanel::Player()) shownGold = player->goldCount;
   UpdateLevelItem();
   UpdateLevelMask();
   UpdateLevelState();
@@ -87,9 +90,25 @@ void BMLevelPanel::UpdateFinal() {
   finalRoot->SetActive(true);
   finalLock->SetActive(!player->isFinal);
   finalLight->SetActive(player->isFinal);
-  if (player->isFinal) return;
+  // Once bought, the button stays as a greyed record of the purchase (a click says so).
+  Util::SetGreyWithChildren(&finalBtn->gameObject(), player->isFinal);
   finalCostText->text = finalCost.ToText();
+  UpdateFinalCostColor();
+}
+
+void BMLevelPanel::UpdateFinalCostColor() {
+  const PlayerData* player = BMPanel::Player();
+  if (!player || player->isFinal) return;
   finalCostText->color = BMPanel::PriceColor(finalCost, player->goldCount);
+}
+
+void BMLevelPanel::Update() {
+  if (!IsShow()) return;
+  const PlayerData* player = BMPanel::Player();
+  if (!player || player->goldCount == shownGold) return;
+  shownGold = player->goldCount;
+  for (LevelPanelItem* item : itemList) item->UpdateCostColor();
+  if (finalRoot && finalRoot->activeSelf()) UpdateFinalCostColor();
 }
 
 void BMLevelPanel::InitPanelItem() {
@@ -121,6 +140,9 @@ void BMLevelPanel::OnFinalBtn() {
   }
   BMPanel::PlaySound(SoundType::BtnClick);
   player->Final();
+  DataManagerBeamora::Instance().SaveProgress();
+  // The area shows the end at once, however the congratulations are closed.
+  UpdateFinal();
   UIManager::Instance().ShowOneBtnBox("恭喜通关\n你已经打通所有关卡,最后问一句\n你相信光吗?", "信", [this] {
     BMPanel::PlaySound(SoundType::BtnClick);
     UpdateFinal();

@@ -4,9 +4,12 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/UtilGrey.h"
+#include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
 #include "ui/main/BMPanelCommon.h"
 #include "ui/main/BMUIManager.h"
@@ -99,12 +102,20 @@ void BMUpgradeItem::UpdateCostText() {
     case UpgradeType::NewLight: cost = player->newLightCost; break;
     case UpgradeType::NewProp: break;
   }
+  if (costIcon) costIcon->SetActive(!isMaxLevel);
+  if (upgradeBtn) Util::SetGreyWithChildren(&upgradeBtn->gameObject(), isMaxLevel);
   if (isMaxLevel) {
     costCountText->color = BMPanel::kTooDear;
     costCountText->text = "满级";
     return;
   }
   costCountText->text = cost.ToText();
+  UpdateCostColor();
+}
+
+void BMUpgradeItem::UpdateCostColor() {
+  const PlayerData* player = BMPanel::Player();
+  if (!player || isMaxLevel || !costCountText) return;
   costCountText->color = BMPanel::PriceColor(cost, player->goldCount);
 }
 
@@ -132,6 +143,7 @@ void BMUpgradeItem::OnUpgradeBtn() {
     return;
   }
   Upgrade();
+  DataManagerBeamora::Instance().SaveProgress();
   BMPanel::PlaySound(SoundType::Upgrade);
   if (BMUpgradePanel* panel = BMUIManager::Instance().upgradePanel) panel->UpdateAllItem();
 }

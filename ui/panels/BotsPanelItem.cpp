@@ -11,8 +11,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/UtilTime.h"
+#include "framework/localization/PositionalFormat.h"
 #include "game/core/BeamoraTool.h"
 #include "game/core/BotsData.h"
+#include "ui/UISkin.h"
 #include "ui/main/BMPanelCommon.h"
 #include "ui/main/BMUIManager.h"
 #include "ui/panels/BMBotsPanel.h"
@@ -25,18 +27,26 @@ namespace {
 std::string NameOf(const BotsDBData& db) {
   const float value = db.botstype == BotsType::CreateSpeed ? db.effectvalue * 100 : db.effectvalue;
   const std::string number = fmt::format("{:.7g}", value);
-  try {
-    return fmt::format(fmt::runtime(db.botsname), number);
-  } catch (const fmt::format_error& error) {
-    Log::Warning("bot " + std::to_string(db.id) + ": name \"" + db.botsname + "\" is not a format (" +
-                 error.what() + "); shown as written");
-    return db.botsname;
-  }
+  if (std::optional<std::string> name = FormatPositional(db.botsname, std::span(&number, 1))) return *std::move(name);
+  Log::Warning("bot " + std::to_string(db.id) + ": name \"" + db.botsname +
+               "\" has braces other than {0}; shown as written");
+  return db.botsname;
 }
 
 // A phase whose end passed while no tick ran reads zero, not a negative time, until the next
 // tick ends it.
 std::string TimeText(int seconds) { return Util::GetStringByTime(std::max(seconds, 0)); }
+
+// Each state has a face of its own, none of them the disabled grey: green asks to start the
+// bot, gold shows it running, blue shows it cooling down.
+UISkin::ButtonStyle FaceOf(BotsState state) {
+  switch (state) {
+    case BotsState::Empty: return UISkin::ButtonStyle::Green;
+    case BotsState::InUse: return UISkin::ButtonStyle::Gold;
+    case BotsState::CD: break;
+  }
+  return UISkin::ButtonStyle::Blue;
+}
 
 }  // namespace
 
@@ -70,6 +80,7 @@ void BotsPanelItem::CreateMainItem() {
 void BotsPanelItem::UpdateBtnState() {
   if (!botsData) return;
   botsData->RefreshCountdown();
+  if (useBtn) UISkin::SetButtonStyle(*useBtn, FaceOf(botsData->botsState));
   switch (botsData->botsState) {
     case BotsState::Empty:
       if (useBtnText) useBtnText->text = "使用";

@@ -20,9 +20,10 @@ namespace game_ui_test {
 
 namespace {
 
-EngineConfig SeededConfig() {
+EngineConfig SeededConfig(std::unique_ptr<PrefsStore> prefs = nullptr) {
   EngineConfig config;
   config.seed = 11;
+  if (prefs) config.prefs = std::move(prefs);
   return config;
 }
 
@@ -34,7 +35,10 @@ bool PathEndsWith(const std::string& path, const std::string& name) {
 
 }  // namespace
 
-GameUITest::GameUITest() : GameFixture(game_test::ShippedTables()), engine(SeededConfig()) {}
+GameUITest::GameUITest() : GameUITest(nullptr) {}
+
+GameUITest::GameUITest(std::unique_ptr<PrefsStore> prefs)
+    : GameFixture(game_test::ShippedTables()), engine(SeededConfig(std::move(prefs))) {}
 
 GameUITest::~GameUITest() = default;
 
