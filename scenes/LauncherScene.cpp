@@ -12,6 +12,7 @@
 #include "shell/launcher/UpdatePrompt.h"
 #include "shell/settings/BuildSettings.h"
 #include "ui/UISkin.h"
+#include "framework/localization/LocalizedText.h"
 
 namespace {
 
@@ -42,7 +43,10 @@ UpdatePrompt& BuildUpdatePrompt(GameObject& uiRoot) {
   GameObject& window = UISkin::Child(root, "Panel", {900, 640});
   UISkin::AddSliced(window, UISkin::PanelSprite());
   prompt.tipText = &UISkin::AddText(UISkin::Child(window, "tipText", {780, 300}, {0, 80}), "", UISkin::kBodySize);
-  prompt.updateBtn = &UISkin::AddButton(window, "updateBtn", {360, 130}, {0, -200}, "更新", UISkin::ButtonStyle::Green).button;
+  const UISkin::LabelledButton update =
+      UISkin::AddButton(window, "updateBtn", {360, 130}, {0, -200}, "", UISkin::ButtonStyle::Green);
+  LocalizedText::Bind(update.label, "update_button");
+  prompt.updateBtn = &update.button;
   prompt.root = &root;
   root.SetActive(false);
   return prompt;

@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/BasePanelV2.h"
 #include "ui/UISkin.h"
+#include "framework/localization/LocalizedText.h"
 
 namespace {
 
@@ -24,15 +25,17 @@ void StretchToParent(GameObject& object) {
   rect.SetAnchoredPosition({0, 0});
 }
 
-Text& BuildTitle(GameObject& window, const std::string& title) {
+Text& BuildTitle(GameObject& window, const std::string& titleKey) {
   GameObject& plate = UISkin::Child(window, "Title", kTitlePlate);
   RectTransform& rect = RectTransform::Of(plate);
   rect.SetAnchors({0.5f, 1}, {0.5f, 1});
   rect.SetAnchoredPosition({0, -kTitlePlateDrop});
   plate.transform().localScale = {kTitlePlateScale, kTitlePlateScale, 1};
   UISkin::AddSliced(plate, UISkin::HeaderSprite());
-  return UISkin::AddText(UISkin::Stretched(plate, "Text"), title, UISkin::kTitleSize / kTitlePlateScale,
-                         UISkin::kTextWhite);
+  Text& title =
+      UISkin::AddText(UISkin::Stretched(plate, "Text"), "", UISkin::kTitleSize / kTitlePlateScale, UISkin::kTextWhite);
+  LocalizedText::Bind(title, titleKey);
+  return title;
 }
 
 GameObject& BuildContent(GameObject& window) {
@@ -45,7 +48,7 @@ GameObject& BuildContent(GameObject& window) {
 
 }  // namespace
 
-PopupFrame BuildPopupFrame(BasePanelV2& panel, const std::string& title, Vector2 windowSize) {
+PopupFrame BuildPopupFrame(BasePanelV2& panel, const std::string& titleKey, Vector2 windowSize) {
   GameObject& object = panel.gameObject();
   StretchToParent(object);
   GameObject& mainRoot = UISkin::Stretched(object, "MainRoot");
@@ -60,7 +63,7 @@ PopupFrame BuildPopupFrame(BasePanelV2& panel, const std::string& title, Vector2
   panel.aniRoot = &RectTransform::Of(window);
   UISkin::AddSliced(window, UISkin::PanelSprite());
   GameObject& content = BuildContent(window);
-  Text& titleText = BuildTitle(window, title);
+  Text& titleText = BuildTitle(window, titleKey);
   panel.btnClose = &UISkin::AddCloseButton(window);
   mainRoot.SetActive(false);
   return {window, content, titleText};

@@ -97,6 +97,9 @@ Text& AddText(GameObject& object, const std::string& text, float fontSize, Color
   label.color = color;
   label.alignment = alignment;
   label.raycastTarget = false;
+  // Texts come in three languages; one too long for its box shrinks rather than spill.
+  label.resizeTextForBestFit = true;
+  label.resizeTextMinSize = fontSize / 2;
   return label;
 }
 

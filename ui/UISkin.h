@@ -50,7 +50,8 @@ GameObject& Stretched(GameObject& parent, const std::string& name, float inset =
 Image& AddImage(GameObject& object, const Sprite& sprite, Color color = {});
 /// A nine-slice picture: its rim keeps its size however far the middle stretches.
 Image& AddSliced(GameObject& object, const Sprite& sprite, Color color = {});
-/// Text that takes no pointer events, so clicks reach the button under it.
+/// Text that takes no pointer events, so clicks reach the button under it, and that shrinks
+/// (to half its size at most) when it does not fit its rectangle.
 Text& AddText(GameObject& object, const std::string& text, float fontSize, Color color = kTextLight,
               TextAnchor alignment = TextAnchor::MiddleCenter);
 

@@ -24,6 +24,11 @@ class Platform : public EngineSubsystem {
 
   /// Whether this is a development run inside an editor; never set by the shipped app.
   bool isEditor = false;
+  /// The device's preferred locales, most preferred first ("zh_TW", "en"); empty: the process
+  /// environment's. The window build sets what the desktop reports. A run without a window has
+  /// no device and reports the game's reference language, Simplified Chinese, so that headless
+  /// runs (tests, the driver, the simulator) read the same on any machine.
+  std::vector<std::string> preferredLocales = {"zh_CN"};
   SleepTimeout sleepTimeout = SleepTimeout::SystemSetting;
 
   /// Records the address and hands it to the installed opener (none: it is only recorded).

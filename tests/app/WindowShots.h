@@ -24,13 +24,14 @@ inline fs::path ShotFolder(const std::string& name) {
 }
 
 /// Runs a scenario in the real window under a virtual display; the exit status, with what the
-/// game printed in `output`.
+/// game printed in `output`. The desktop's language is pinned to Chinese, the game's own; a
+/// language saved in the store wins over it.
 inline int RunInWindow(const AppRunner& runner, const fs::path& data, const std::string& script,
                        const std::string& extra, std::string& output) {
   const fs::path scenario = runner.WriteScript("window.txt", script);
   const fs::path log = runner.folder() / "window-out.txt";
   // SDL's display libraries keep a little memory to the end, which the leak check would count.
-  const std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1024x24' " +
+  const std::string command = "ASAN_OPTIONS=detect_leaks=0 BEAMORA_LANGUAGE=Chinese xvfb-run -a -s '-screen 0 1280x1024x24' " +
                               std::string(BEAMORA_EXE) + " --data-dir " + data.string() + " --script " +
                               scenario.string() + " " + extra + " > " + log.string() + " 2>&1";
   const int status = std::system(command.c_str());

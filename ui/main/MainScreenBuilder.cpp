@@ -10,6 +10,7 @@
 #include "ui/UISkin.h"
 #include "ui/main/BMMainPanel.h"
 #include "ui/main/BMRedPointCtrl.h"
+#include "framework/localization/LocalizedText.h"
 
 namespace {
 
@@ -78,14 +79,15 @@ struct RoundButton {
 };
 
 RoundButton AddRoundButton(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position,
-                           const char* icon, const std::string& caption) {
+                           const char* icon, const std::string& captionKey) {
   GameObject& object = Anchored(parent, name, {kRoundSize, kRoundSize}, anchor, position);
   Image& face = UISkin::AddImage(object, Sprite{"Sprites/UI/RoundButton"});
   Button& button = object.AddComponent<Button>();
   button.targetGraphic = &face;
   UISkin::AddImage(UISkin::Child(object, "Icon", {kIconSize, kIconSize}), Sprite{icon}).raycastTarget = false;
-  UISkin::AddText(UISkin::Child(object, "Caption", kCaptionSize, {0, kCaptionY}), caption, kCaptionTextSize,
-                  UISkin::kTextWhite);
+  LocalizedText::Bind(UISkin::AddText(UISkin::Child(object, "Caption", kCaptionSize, {0, kCaptionY}), "",
+                                      kCaptionTextSize, UISkin::kTextWhite),
+                      captionKey);
   GameObject& dot = UISkin::Child(object, "RedPoint", {kDotSize, kDotSize}, {kDotOffset, kDotOffset});
   UISkin::AddImage(dot, Sprite{"Sprites/UI/RedDot"}).raycastTarget = false;
   dot.SetActive(false);
@@ -98,8 +100,8 @@ void BuildTopBar(GameObject& root, BMMainPanel& panel) {
   UISkin::AddImage(coin, Sprite{"Sprites/UI/Gold"}).raycastTarget = false;
   panel.levelText = &Pill(root, "levelText", kLevelPlate, kTop, {0, kLevelY}, kLevelTextSize);
   panel.handBookBtn =
-      &AddRoundButton(root, "handBookBtn", kTop, {-kSideButtonX, kGoldY}, "Sprites/UI/IconHandBook", "图鉴").button;
-  panel.setBtn = &AddRoundButton(root, "setBtn", kTop, {kSideButtonX, kGoldY}, "Sprites/UI/IconSettings", "设置").button;
+      &AddRoundButton(root, "handBookBtn", kTop, {-kSideButtonX, kGoldY}, "Sprites/UI/IconHandBook", "main_handbook").button;
+  panel.setBtn = &AddRoundButton(root, "setBtn", kTop, {kSideButtonX, kGoldY}, "Sprites/UI/IconSettings", "main_settings").button;
 }
 
 void BuildNewPropButton(GameObject& root, BMMainPanel& panel) {
@@ -116,14 +118,14 @@ void BuildNewPropButton(GameObject& root, BMMainPanel& panel) {
 
 void BuildBottomBar(GameObject& root, BMMainPanel& panel, BMRedPointCtrl& dots) {
   const RoundButton upgrade = AddRoundButton(root, "upgradeBtn", kBottom, {-kOuterButtonX, kBarButtonY},
-                                             "Sprites/UI/IconUpgrade", "升级");
+                                             "Sprites/UI/IconUpgrade", "main_upgrade");
   const RoundButton mission = AddRoundButton(root, "missionBtn", kBottom, {-kInnerButtonX, kBarButtonY},
-                                             "Sprites/UI/IconMission", "任务");
+                                             "Sprites/UI/IconMission", "main_mission");
   BuildNewPropButton(root, panel);
   const RoundButton bots =
-      AddRoundButton(root, "botsBtn", kBottom, {kInnerButtonX, kBarButtonY}, "Sprites/UI/IconBots", "机器人");
+      AddRoundButton(root, "botsBtn", kBottom, {kInnerButtonX, kBarButtonY}, "Sprites/UI/IconBots", "main_bots");
   const RoundButton level =
-      AddRoundButton(root, "levelBtn", kBottom, {kOuterButtonX, kBarButtonY}, "Sprites/UI/IconLevel", "关卡");
+      AddRoundButton(root, "levelBtn", kBottom, {kOuterButtonX, kBarButtonY}, "Sprites/UI/IconLevel", "main_level");
   panel.upgradeBtn = &upgrade.button;
   panel.missionBtn = &mission.button;
   panel.botsBtn = &bots.button;

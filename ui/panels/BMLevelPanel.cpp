@@ -11,6 +11,7 @@
 #include "ui/UIManager.h"
 #include "ui/main/BMPanelCommon.h"
 #include "ui/panels/LevelPanelItem.h"
+#include "framework/localization/Localization.h"
 
 namespace {
 
@@ -112,16 +113,16 @@ void BMLevelPanel::OnFinalBtn() {
   PlayerData* player = BMPanel::Player();
   if (!player) return;
   if (player->isFinal) {
-    BMPanel::Refuse("已经通关");
+    BMPanel::Refuse("tip_all_cleared");
     return;
   }
   if (!player->UseGold(finalCost)) {
-    BMPanel::Refuse("金币数量不足");
+    BMPanel::Refuse("tip_not_enough_gold");
     return;
   }
   BMPanel::PlaySound(SoundType::BtnClick);
   player->Final();
-  UIManager::Instance().ShowOneBtnBox("恭喜通关\n你已经打通所有关卡,最后问一句\n你相信光吗?", "信", [this] {
+  UIManager::Instance().ShowOneBtnBox(LocalText("final_box_text"), LocalText("final_box_button"), [this] {
     BMPanel::PlaySound(SoundType::BtnClick);
     UpdateFinal();
   });

@@ -15,6 +15,7 @@
 #include "ui/panels/BMLevelPanel.h"
 #include "ui/panels/BMNextLevelTipPanel.h"
 #include "ui/panels/LevelPanelItem.h"
+#include "framework/localization/LocalizedText.h"
 
 namespace {
 
@@ -148,7 +149,7 @@ void BuildFinalArea(GameObject& ring, BMLevelPanel& panel) {
 BMLevelPanel& BuildLevelPanel(GameObject& parent) {
   GameObject& object = UISkin::Stretched(parent, "BMLevelPanel");
   BMLevelPanel& panel = object.AddComponent<BMLevelPanel>();
-  const PopupFrame frame = BuildPopupFrame(panel, "关卡", kWindowSize);
+  const PopupFrame frame = BuildPopupFrame(panel, "level_title", kWindowSize);
   GameObject& ring = UISkin::Stretched(frame.content, "Ring");
   BuildPath(ring, panel);
   BuildFinalArea(ring, panel);
@@ -159,16 +160,18 @@ BMLevelPanel& BuildLevelPanel(GameObject& parent) {
 BMNextLevelTipPanel& BuildNextLevelTipPanel(GameObject& parent) {
   GameObject& object = UISkin::Stretched(parent, "BMNextLevelTipPanel");
   BMNextLevelTipPanel& panel = object.AddComponent<BMNextLevelTipPanel>();
-  const PopupFrame frame = BuildPopupFrame(panel, "下一关", kTipWindowSize);
+  const PopupFrame frame = BuildPopupFrame(panel, "next_level_title", kTipWindowSize);
   GameObject& window = frame.window;
-  UISkin::AddText(UISkin::Child(window, "Label", kTipLabelSize, {0, kTipLabelY}), "解锁下一关需要", UISkin::kBodySize);
+  LocalizedText::Bind(UISkin::AddText(UISkin::Child(window, "Label", kTipLabelSize, {0, kTipLabelY}), "", UISkin::kBodySize),
+                      "next_level_label");
   GameObject& coin = UISkin::Child(window, "Coin", {kCoinSize, kCoinSize}, {kCoinX, kTipCostY});
   UISkin::AddImage(coin, Sprite{"Sprites/UI/Gold"}).raycastTarget = false;
   panel.costText = &UISkin::AddText(UISkin::Child(window, "costText", kTipCostSize, {kTipCostX, kTipCostY}), "",
                                     kTipCostTextSize, UISkin::kTextWhite, TextAnchor::MiddleLeft);
-  panel.nextBtn = &UISkin::AddButton(window, "nextBtn", kNextButtonSize, {0, kNextButtonY}, "解锁",
-                                     UISkin::ButtonStyle::Green)
-                       .button;
+  const UISkin::LabelledButton next =
+      UISkin::AddButton(window, "nextBtn", kNextButtonSize, {0, kNextButtonY}, "", UISkin::ButtonStyle::Green);
+  LocalizedText::Bind(next.label, "next_level_button");
+  panel.nextBtn = &next.button;
   return panel;
 }
 

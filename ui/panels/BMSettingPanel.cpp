@@ -2,7 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/localization/Localization.h"
 #include "framework/sound/SoundManager.h"
 #include "ui/main/BMPanelCommon.h"
 #include "game/core/DataManagerBeamora.h"
@@ -50,6 +53,9 @@ void BMSettingPanel::BtnEvent() {
   wire(ysBtn, [this] { OnPrivacyClick(); });
   wire(yhBtn, [this] { OnUserAgreementClick(); });
   wire(giftCodeBtn, [this] { OnGiftCodeClick(); });
+  wire(languageBtn, [this] { OnLanguageClick(); });
+  wire(languageChoiceClose, [this] { CloseLanguageChoice(); });
+  for (Button* language : languageBtns) wire(language, [] {});
 }
 
 void BMSettingPanel::Show() {
@@ -58,6 +64,7 @@ void BMSettingPanel::Show() {
   UpdateMusicImage();
   UpdateFlyTextImage();
   UpdatePianonImage();
+  RefreshTexts();
 }
 
 void BMSettingPanel::UpdateSoundImage() {
@@ -145,4 +152,17 @@ void BMSettingPanel::OnGiftCodeRedeemed(const GCResponseData& data) {
     player->AddGold(item.number, true);
   }
   if (BasePanelUI* giftCode = UIManager::Instance().giftCodeUI) giftCode->Hide();
+}
+
+void BMSettingPanel::RefreshTexts() {
+  if (languageNameText) languageNameText->text = Localization::GetLanguageShowName(Localization::Instance().curLanguage);
+  CloseLanguageChoice();
+}
+
+void BMSettingPanel::OnLanguageClick() {
+  if (languageChoice) languageChoice->SetActive(true);
+}
+
+void BMSettingPanel::CloseLanguageChoice() {
+  if (languageChoice) languageChoice->SetActive(false);
 }

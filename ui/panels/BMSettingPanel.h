@@ -1,12 +1,17 @@
 #pragma once
+#include <vector>
+
 #include "ui/BasePanelV2.h"
 
 class Button;
+class GameObject;
 class Image;
+class Text;
 struct GCResponseData;
 
 /// The settings pop-up: switches for sound effects, music, the floating value texts over the
-/// board and the piano notes; the privacy policy and user agreement; gift-code redemption.
+/// board and the piano notes; the language; the privacy policy and user agreement; gift-code
+/// redemption.
 /// It shows state owned elsewhere (the sound manager, the player's data) and changes it only
 /// through its owners.
 class BMSettingPanel : public BasePanelV2 {
@@ -26,6 +31,11 @@ class BMSettingPanel : public BasePanelV2 {
   Button* ysBtn = nullptr;     ///< the privacy policy
   Button* yhBtn = nullptr;     ///< the user agreement
   Button* giftCodeBtn = nullptr;
+  Button* languageBtn = nullptr;          ///< names the current language; opens the choice
+  Text* languageNameText = nullptr;
+  GameObject* languageChoice = nullptr;   ///< one button per language (LanguageBtn), over the window
+  Button* languageChoiceClose = nullptr;  ///< the shade around the choice
+  std::vector<Button*> languageBtns;      ///< the choice's buttons
 
   /// The base start, then the opening and closing take 0.3 s.
   void Init() override;
@@ -37,6 +47,8 @@ class BMSettingPanel : public BasePanelV2 {
   void UpdateMusicImage();
   void UpdateFlyTextImage();
   void UpdatePianonImage();
+  /// Names the current language and closes the choice: a language was picked.
+  void RefreshTexts() override;
 
   void OnSoundClick();
   void OnMusicClick();
@@ -45,6 +57,8 @@ class BMSettingPanel : public BasePanelV2 {
   void OnPrivacyClick();
   void OnUserAgreementClick();
   void OnGiftCodeClick();
+  void OnLanguageClick();
+  void CloseLanguageChoice();
   /// An accepted gift code: every "金币" entry pays its amount as gold, one tip each; then the
   /// gift-code panel closes, whether or not anything was granted.
   void OnGiftCodeRedeemed(const GCResponseData& data);

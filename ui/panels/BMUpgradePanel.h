@@ -21,4 +21,5 @@ class BMUpgradePanel : public BasePanelV2 {
   void Show() override;
   /// Each row in the order base income, speed, interval, light sources: texts, then price.
   void UpdateAllItem();
+  void RefreshTexts() override { UpdateAllItem(); }
 };
