@@ -35,11 +35,20 @@ constexpr int noGameStatus = 3;
 // Game time the opening scenes may take before a scenario gives up waiting for the game.
 constexpr double gameWaitSeconds = 120;
 
+// Headless runs and scenarios step frames faster or slower than real time, so their device
+// clock moves with the frames; a player's window keeps the machine's clock.
+std::unique_ptr<DeviceClock> MakeDeviceClock(const AppOptions& options) {
+  std::unique_ptr<DeviceClock> clock = std::make_unique<SystemDeviceClock>();
+  if (options.headless || options.script) clock = std::make_unique<FrameDeviceClock>(clock->NowMs());
+  clock->Advance(options.clockOffsetMs);
+  return clock;
+}
+
 EngineConfig MakeEngineConfig(const AppOptions& options, std::filesystem::path assetRoot) {
   EngineConfig config;
   config.assetRoot = std::move(assetRoot);
   config.prefs = PrefsStore::OpenInFolder(options.dataDir.value_or(PrefsStore::DefaultFolder()));
-  config.deviceClock = std::make_unique<SystemDeviceClock>();
+  config.deviceClock = MakeDeviceClock(options);
   config.seed = options.seed;
   return config;
 }

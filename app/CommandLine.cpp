@@ -43,6 +43,11 @@ void AddGameOptions(CLI::App& app, AppOptions& options) {
       ->type_name("DIR");
   app.add_flag("--debug", options.debug, "Write debug lines to the log");
   app.add_flag("--offline", options.offline, "Act as if the device had no network connection");
+  app.add_option("--clock-offset", options.clockOffsetMs,
+                 "Start with the device clock moved forward by MS milliseconds, as if the app had been "
+                 "closed that long")
+      ->check(CLI::NonNegativeNumber.description(""))
+      ->type_name("MS");
 }
 
 std::string ScenarioHelp() {
@@ -51,9 +56,10 @@ std::string ScenarioHelp() {
     if (&command != DriverCommands().data()) help += ", ";
     help += command.usage;
   }
-  return help + ". A line that cannot run stops the scenario with exit status 1.\n"
+  return help + ". wait advances whole frames of 1/30 s; a part of a frame counts as a whole one. "
+                "A line that cannot run stops the scenario with exit status 1.\n"
                 "Balance simulator: beamora sim [--strategy greedy] [--hours H] [--seed N] [--json] "
-                "[--plot FILE.svg] (see beamora sim --help).";
+                "[--plot FILE.svg] [--players N [--jobs J]] (see beamora sim --help).";
 }
 
 }  // namespace

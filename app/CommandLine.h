@@ -12,6 +12,7 @@ struct AppOptions {
   std::optional<std::filesystem::path> assets;  ///< asset folder in place of the shipped one
   bool debug = false;                           ///< debug log lines on
   bool offline = false;                         ///< network reachability forced off
+  int64_t clockOffsetMs = 0;                    ///< device clock moved forward by this much at start
 };
 
 /// The outcome of reading the command line: either options to run with, or an exit status

@@ -143,19 +143,9 @@ void AddTextsOf(const Scene& scene, json& texts) {
   }
 }
 
-// Every text on screen (active and non-empty) with its object's path and whether it spills
-// out of its box or is cut, in scene and creation order.
-void AddTexts(DumpSources&, json& dump) {
-  json texts = json::array();
-  Engine& engine = Engine::Get();
-  AddTextsOf(engine.PersistentScene(), texts);
-  for (const auto& scene : engine.scenes()) AddTextsOf(*scene, texts);
-  dump["texts"] = std::move(texts);
-}
-
 // Each part of the game contributes its keys here, in this order.
-constexpr std::array contributors{AddProgress, AddPrices, AddMissions, AddBots,  AddBoard,
-                                  AddFlyTips,  AddSounds, AddShell,    AddLanguage, AddTexts};
+constexpr std::array contributors{AddProgress, AddPrices, AddMissions, AddBots,    AddBoard,
+                                  AddFlyTips,  AddSounds, AddShell,    AddLanguage};
 
 }  // namespace
 
@@ -163,4 +153,12 @@ std::string DumpState(DumpSources& sources) {
   json dump = json::object();
   for (auto contribute : contributors) contribute(sources, dump);
   return dump.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+std::string DumpTexts() {
+  json texts = json::array();
+  Engine& engine = Engine::Get();
+  AddTextsOf(engine.PersistentScene(), texts);
+  for (const auto& scene : engine.scenes()) AddTextsOf(*scene, texts);
+  return json{{"texts", std::move(texts)}}.dump(-1, ' ', false, json::error_handler_t::replace);
 }

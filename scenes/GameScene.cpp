@@ -8,11 +8,13 @@
 #include "framework/sound/SoundManager.h"
 #include "game/board/BoardScene.h"
 #include "shell/dialogs/ShellPanels.h"
+#include "shell/dialogs/ShellSettingLinks.h"
 #include "ui/main/BMUIManager.h"
 #include "ui/main/GamePanelsBuilder.h"
 #include "ui/panels/BMBotsPanelBuilder.h"
 #include "ui/panels/BMHandBookPanelBuilder.h"
 #include "ui/panels/BMMissionPanelBuilder.h"
+#include "ui/panels/BMSettingPanel.h"
 #include "ui/panels/BMSettingPanelBuilder.h"
 #include "game/core/BeamoraGameManger.h"
 #include "game/core/BeamoraTool.h"
@@ -37,13 +39,16 @@ T& BuildManager(Scene& scene, std::string name) {
   return manager;
 }
 
-// The main screen and the seven pop-ups, each linked in the BMUIManager directory.
-void BuildPanels(GameObject& panelLayer) {
+// The main screen and the seven pop-ups, each linked in the BMUIManager directory; returns the
+// settings panel, whose links the shell's dialogs provide.
+BMSettingPanel& BuildPanels(GameObject& panelLayer) {
   const GamePanels panels = BuildGamePanels(panelLayer);
-  panels.directory.settingPanel = &BuildSettingPanel(panels.popupLayer);
+  BMSettingPanel& settingPanel = BuildSettingPanel(panels.popupLayer);
+  panels.directory.settingPanel = &settingPanel;
   panels.directory.missionPanel = &BuildMissionPanel(panels.popupLayer);
   panels.directory.handBookPanel = &BuildHandBookPanel(panels.popupLayer);
   panels.directory.botsPanel = &BuildBotsPanel(panels.popupLayer, panels.botsStrip);
+  return settingPanel;
 }
 
 void ConfigureDataManager(DataManagerBeamora& dataManager, const GameSceneSetup& setup) {
@@ -72,9 +77,9 @@ GameSceneManagers BuildGameScene(Engine& engine, const GameSceneSetup& setup) {
   };
   Localization& localization = BuildManager<Localization>(scene, "Localization");
   localization.gameObject().SetActive(true);
-  BuildPanels(managers.ui.panelLayer);
+  BMSettingPanel& settingPanel = BuildPanels(managers.ui.panelLayer);
   // The shell's dialogs come last so they draw in front of the game's panels.
-  BuildShellPanels(managers.ui.manager, managers.ui.panelLayer);
+  settingPanel.links = &BuildShellPanels(managers.ui.manager, managers.ui.panelLayer).settingLinks;
   ConfigureDataManager(managers.dataManager, setup);
   managers.tool.FillDefaults();
   // The camera starts before the game manager so it is sized before the board is laid out.

@@ -32,7 +32,6 @@ class UIManager : public Singleton<UIManager> {
   Template messageTipUI;  ///< the fly-tip view every new view is built from
   LoadingPanel* loadingPanel = nullptr;
   BasePanelUI* thanksUI = nullptr;    ///< the thank-you letter, set by the shell
-  BasePanelUI* giftCodeUI = nullptr;  ///< the gift-code panel, set by the shell
   std::deque<MessageTipUI*> messageTipList;  ///< free views, the first back first
   std::deque<FlyTipData> tipDataQueue;       ///< tips waiting, first in first out
   bool isShowFlyTip = false;                 ///< the pacing loop is running

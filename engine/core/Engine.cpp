@@ -171,6 +171,8 @@ void Engine::RunStarts() {
 }
 
 void Engine::Frame(double dt) {
+  // Wall time passes for a paused app too.
+  if (!quitDone) deviceClock->FramePassed(dt);
   if (clock.paused || quitDone) {
     prefs->Commit();
     return;

@@ -1,8 +1,16 @@
 #include "engine/time/DeviceClock.h"
 
 #include <chrono>
+#include <cmath>
 
 int64_t SystemDeviceClock::NowMs() const {
   using namespace std::chrono;
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() + offsetMs;
+}
+
+int64_t FrameDeviceClock::NowMs() const {
+  // The tolerance keeps a whole number of milliseconds summed from frames (3 frames = 100 ms)
+  // from losing one to rounding error.
+  constexpr double toleranceMs = 1e-6;
+  return startMs + static_cast<int64_t>(std::floor(passedSeconds * 1000 + toleranceMs));
 }

@@ -1,13 +1,11 @@
 #include "framework/localization/Localization.h"
 
-#include <fmt/args.h>
-#include <fmt/format.h>
-
 #include <filesystem>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "framework/localization/PositionalFormat.h"
 #include "framework/localization/SystemLanguage.h"
 
 namespace {
@@ -101,14 +99,10 @@ std::string Localization::GetText(const std::string& key) const {
 std::string Localization::GetFormatString(const std::string& key, const std::vector<std::string>& p) const {
   auto it = curLanguageDic.find(key);
   const std::string& format = it == curLanguageDic.end() ? key : it->second;
-  fmt::dynamic_format_arg_store<fmt::format_context> args;
-  for (const std::string& value : p) args.push_back(value);
-  try {
-    return fmt::vformat(format, args);
-  } catch (const fmt::format_error& error) {
-    Log::Warning("text \"" + key + "\" is no valid format (" + error.what() + "); shown unformatted");
-    return format;
-  }
+  if (std::optional<std::string> text = FormatPositional(format, p)) return *std::move(text);
+  Log::Warning("text \"" + key + "\" has braces other than {0}, {1}, … for its " + std::to_string(p.size()) +
+               " values; shown as written");
+  return format;
 }
 
 std::string Localization::GetLanguageFileName(AppLanguage language) {

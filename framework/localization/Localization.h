@@ -46,7 +46,8 @@ class Localization : public Singleton<Localization> {
   /// was translated shows its own text rather than a stale one.
   std::string GetTableText(const std::string& key, const std::string& tableText);
   /// The text under `key` (the key itself when the table has none) with {0}, {1}, … replaced by
-  /// `p` in order. A text that is no valid format is returned as it stands, with a warning.
+  /// `p`. A text with any other brace form, or an index beyond `p`, is returned as it stands,
+  /// with a warning.
   std::string GetFormatString(const std::string& key, const std::vector<std::string>& p) const;
   /// Whether the current language gets the shell's Chinese texts.
   bool IsChinese() const { return IsChineseLanguage(curLanguage); }

@@ -133,7 +133,8 @@ void GamePlayLight::ScatteLight(int dir, const PropHit& prop) {
   copy->Init(lightValue);
   const Vector3 turned = transform().localEulerAngles + Vector3{0, 0, 90.0f * static_cast<float>(dir)};
   Engine::Get().Tweens().Rotate(copy->transform(), turned, kTurnTime);
-  copy->transform().SetPosition(prop.position);
+  // From where this beam is: the prop may have been picked up while the beam was carried to it.
+  copy->transform().SetPosition(transform().position());
   const float d = static_cast<float>(dir);
   copy->SetSpeed({curSpeed.y * d, curSpeed.x * d});
   copy->InitColor(prop.type);

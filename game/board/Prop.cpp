@@ -1,6 +1,8 @@
 #include "game/board/Prop.h"
 
 #include <initializer_list>
+#include <limits>
+#include <vector>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -25,6 +27,24 @@ constexpr float kMoveTime = 0.2f;
 constexpr int kDragSortingBoost = 100;
 
 void PlaySound(SoundType sound) { SoundManager::Instance().PlayAudio(ToName(sound), false, 1); }
+
+// The slot overlapping `box` whose centre is nearest the box's centre; none outside every slot.
+PropSlot* NearestOverlappingSlot(const Aabb& box, const GamePlay& gamePlay) {
+  PropSlot* nearest = nullptr;
+  float nearestDistance = std::numeric_limits<float>::max();
+  for (const std::vector<PropSlot*>* slots : {&gamePlay.topPropSlotList, &gamePlay.bottomPropSlotList}) {
+    for (PropSlot* slot : *slots) {
+      if (!slot->bc2d || !slot->bc2d->isActiveAndEnabled()) continue;
+      const Aabb slotBox = slot->bc2d->WorldBox();
+      if (!Overlaps(box, slotBox)) continue;
+      const float distance = (slotBox.Center() - box.Center()).Length();
+      if (distance >= nearestDistance) continue;
+      nearestDistance = distance;
+      nearest = slot;
+    }
+  }
+  return nearest;
+}
 
 }  // namespace
 
@@ -166,7 +186,7 @@ void Prop::DragEnded() {
   gamePlay.ShowCanMergeTipEffect(false, *this);
   RaiseAbove(false);
   PropSlot* cur = curPropSlot;
-  PropSlot* tgt = tempPropSlot;
+  PropSlot* tgt = SlotUnderAtRelease();
   tempPropSlot = nullptr;
   if (!cur) {
     Log::Warning("a dragged prop without a slot stays where it was dropped");
@@ -201,6 +221,15 @@ void Prop::DragEnded() {
       Swap(*cur, *tgt);
       break;
   }
+  // The rows as they are now, in the same commit as anything the drop counted.
+  DataManagerBeamora::Instance().SaveProgress();
+}
+
+// The trigger events of the release frame's last move arrive only with the next physics step,
+// so the slot is worked out from where the prop lies now.
+PropSlot* Prop::SlotUnderAtRelease() const {
+  if (!bc2d || !bc2d->isActiveAndEnabled()) return tempPropSlot;
+  return NearestOverlappingSlot(bc2d->WorldBox(), GamePlay::Instance());
 }
 
 void Prop::RaiseAbove(bool raise) {

@@ -78,6 +78,8 @@ class Prop : public Component {
   void Merge(PropSlot& cur, PropSlot& tgt);
   void Swap(PropSlot& cur, PropSlot& tgt);
   void SetValues(const PropEffectValues& values);
+  /// The slot under the prop where it lies now: the overlapped slot nearest its centre.
+  PropSlot* SlotUnderAtRelease() const;
   /// Draws the prop over every other prop while it is dragged.
   void RaiseAbove(bool raised);
 

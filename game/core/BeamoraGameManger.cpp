@@ -20,16 +20,9 @@ void BeamoraGameManger::Start() {
 void BeamoraGameManger::TimeTick() {
   Invoke("TimeTick", timeTickTime, [this] { TimeTick(); });
   DataManagerBeamora& data = DataManagerBeamora::Instance();
-  curSaveMissionTime += timeTickTime;
-  if (curSaveMissionTime >= saveMissionTime) {
-    data.SaveMissionValue();
-    curSaveMissionTime = 0;
-  }
-  curSaveGoldTime += timeTickTime;
-  if (curSaveGoldTime >= saveGoldTime) {
-    if (data.playerData) data.playerData->SaveGold();
-    curSaveGoldTime = 0;
-  }
+  // Every tick, so that a crash loses at most a second of earnings. Unchanged values cost
+  // nothing: the store writes only what differs.
+  data.SaveProgress();
   data.View().UpdateRedPoint();
   data.View().UpdateBotsState(data.botsDataList);
 }
@@ -50,10 +43,4 @@ void BeamoraGameManger::OnApplicationFocus(bool focus) {
 
 void BeamoraGameManger::OnApplicationQuit() { SaveProgress(); }
 
-void BeamoraGameManger::SaveProgress() {
-  DataManagerBeamora& data = DataManagerBeamora::Instance();
-  if (!data.playerDataInit || !data.playerData) return;
-  data.playerData->SaveGold();
-  data.playerData->SaveCurPropInfo();
-  data.SaveMissionValue();
-}
+void BeamoraGameManger::SaveProgress() { DataManagerBeamora::Instance().SaveProgress(); }

@@ -6,16 +6,12 @@
 /// when the app goes to the background, regains focus or quits.
 class BeamoraGameManger : public Singleton<BeamoraGameManger> {
  public:
-  int timeTickTime = 1;                        ///< seconds of game time between two ticks
-  int curSaveMissionTime = 0;                  ///< seconds counted toward the next mission save
-  static constexpr int saveMissionTime = 10;   ///< seconds between two mission saves
-  int curSaveGoldTime = 0;                     ///< seconds counted toward the next gold save
-  static constexpr int saveGoldTime = 5;       ///< seconds between two gold saves
+  int timeTickTime = 1;  ///< seconds of game time between two ticks
 
   /// Start-up, strictly in this order: game data, board positions, play field, the first tick,
   /// the background music.
   void Start() override;
-  /// Schedules the next tick, saves missions and gold when their counters are due, refreshes
+  /// Schedules the next tick, saves the gold, the props and the missions' progress, refreshes
   /// the alert dots and advances the bots' countdowns.
   void TimeTick();
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/core/LevelLimit.h"
 
 namespace {
 
@@ -174,6 +175,11 @@ std::map<int, SlotInfo> BeamoraTool::AnalysisSlotInfo(const std::string& slotInf
         !ReadInt(fields[2], level)) {
       Log::Warning("slot string: skipped the entry \"" + std::string(piece) + "\", not three integers");
       continue;
+    }
+    if (level > maxStoredLevel) {
+      Log::Warning("slot string: the entry \"" + std::string(piece) + "\" has a level beyond " +
+                   std::to_string(maxStoredLevel) + "; level " + std::to_string(maxStoredLevel) + " is used");
+      level = maxStoredLevel;
     }
     if (!slots.try_emplace(slot, propId, level).second) {
       Log::Warning("slot string: skipped the entry \"" + std::string(piece) + "\", slot " +

@@ -72,6 +72,7 @@ class BeamoraTool : public Singleton<BeamoraTool> {
   /// Reads a slot string of "{slot},{propId},{level}|" entries into slot index → saved prop.
   /// Empty pieces add nothing; a piece with fewer than three fields or a field that is not a
   /// decimal integer is skipped with one log line, as is a slot index already read (the first
-  /// one stays); fields after the third are ignored.
+  /// one stays); fields after the third are ignored. A level beyond `maxStoredLevel` is read as
+  /// that level, with one log line.
   static std::map<int, SlotInfo> AnalysisSlotInfo(const std::string& slotInfo);
 };

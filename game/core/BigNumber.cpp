@@ -186,7 +186,8 @@ bool ReadNumber(std::string_view part, float& number) {
 }
 
 /// "K", "M", "B", "T" are 1 to 4; a lowercase name of at most seven letters is n + 4 with n its
-/// bijective base-26 value ("a" 5, "k" 15, "aa" 31); the ordinal suffix negates.
+/// bijective base-26 value ("a" 5, "k" 15, "aa" 31); the ordinal suffix negates. Every magnitude
+/// of the int32 range reads, the smallest ("fxshrxtᵗʰ") included.
 bool ReadMagnitudeName(std::string_view name, int32_t& magnitude) {
   bool negative = name.ends_with(ordinalSuffix);
   if (negative) name.remove_suffix(ordinalSuffix.size());
@@ -202,9 +203,11 @@ bool ReadMagnitudeName(std::string_view name, int32_t& magnitude) {
       value = value * letterCount + (ch - 'a' + 1);
     }
     value += 4;
-    if (value > std::numeric_limits<int32_t>::max()) return false;
   }
-  magnitude = static_cast<int32_t>(negative ? -value : value);
+  // The smallest magnitude has no positive counterpart, so a negative name may go one further.
+  if (negative) value = -value;
+  if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) return false;
+  magnitude = static_cast<int32_t>(value);
   return true;
 }
 

@@ -97,6 +97,7 @@ bool BotsData::UseBots() {
   inUseCDEndTime = Util::NowMesc() + int64_t{dbData.effectdur} * 1000;
   cdEndTime = inUseCDEndTime + int64_t{dbData.cdtime} * 1000;
   SaveBotsState();
+  dataManager->SaveProgress();
   RefreshCountdown();
   return true;
 }

@@ -1,5 +1,6 @@
 #include "game/core/BotsEffectValue.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -7,9 +8,31 @@
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
 
-void BotsEffectValue::UseBots(const BotsData& bt) { SetValue(bt.botsType, bt.dbData.effectvalue); }
+void BotsEffectValue::UseBots(const BotsData& bt) {
+  Forget(bt.id);
+  running.push_back({bt.id, bt.botsType, bt.dbData.effectvalue});
+  Refresh(bt.botsType);
+}
 
-void BotsEffectValue::UnUseBots(const BotsData& bt) { SetValue(bt.botsType, 0); }
+void BotsEffectValue::UnUseBots(const BotsData& bt) {
+  Forget(bt.id);
+  Refresh(bt.botsType);
+}
+
+void BotsEffectValue::Forget(int id) {
+  std::erase_if(running, [id](const RunningBot& bot) { return bot.id == id; });
+}
+
+void BotsEffectValue::Refresh(BotsType type) {
+  float strongest = 0;
+  bool any = false;
+  for (const RunningBot& bot : running) {
+    if (bot.type != type) continue;
+    strongest = any ? std::max(strongest, bot.value) : bot.value;
+    any = true;
+  }
+  SetValue(type, strongest);
+}
 
 void BotsEffectValue::SetValue(BotsType type, float value) {
   float* field = Field(type);

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "game/core/GameEnums.h"
 
 class BotsData;
@@ -6,7 +8,7 @@ class DataManagerBeamora;
 
 /// The effect values of the bots now running, one per bot type; 0 when none of that type runs.
 /// The player's values (beam speed, launch interval, base income) and the beams' payout read
-/// them; a field holds one value, so a second bot of a type overwrites the first.
+/// them. While several bots of one type run, the field holds the strongest of their values.
 class BotsEffectValue {
  public:
   /// `dataManager` (a link, may be none) lets a beam-speed change reach the player's final speed.
@@ -22,14 +24,24 @@ class BotsEffectValue {
   float prop_ReduceMulti = 0;
   float prop_Scatte = 0;
 
-  /// Sets the field of the bot's type to the bot's effect value.
+  /// Counts the bot as running; the field of its type becomes the strongest running value.
   void UseBots(const BotsData& bt);
-  /// Sets the field of the bot's type to 0.
+  /// Counts the bot as ended; the field keeps the strongest value of the others of its type
+  /// still running, or 0 when none is.
   void UnUseBots(const BotsData& bt);
 
  private:
+  struct RunningBot {
+    int id;
+    BotsType type;
+    float value;
+  };
+
+  void Forget(int id);
+  void Refresh(BotsType type);
   void SetValue(BotsType type, float value);
   float* Field(BotsType type);
 
   DataManagerBeamora* dataManager;
+  std::vector<RunningBot> running;
 };

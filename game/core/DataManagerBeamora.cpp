@@ -82,3 +82,10 @@ void DataManagerBeamora::AddMissionValue(MissionType missionType, const BigNumbe
 void DataManagerBeamora::SaveMissionValue() {
   for (MissionData& mission : missionDataList) mission.SaveMissionData();
 }
+
+void DataManagerBeamora::SaveProgress() {
+  if (!playerDataInit || !playerData) return;
+  playerData->SaveGold();
+  playerData->SaveCurPropInfo();
+  SaveMissionValue();
+}

@@ -52,6 +52,11 @@ class DataManagerBeamora : public Singleton<DataManagerBeamora> {
   void AddMissionValue(MissionType missionType, const BigNumber& value);
   /// Stores the progress of every mission.
   void SaveMissionValue();
+  /// Stores the gold, both rows of props and the missions' progress (levels and bots store
+  /// themselves as they change). A player step calls it once it is done, so that everything the
+  /// step changed lands in the commit at the end of that frame; the game loop calls it every
+  /// tick for the earnings.
+  void SaveProgress();
 
   /// Link the upper layers' implementations (not owned); none restores the defaults.
   void SetPlayFieldHooks(PlayFieldHooks* hooks) { playFieldHooks = hooks; }

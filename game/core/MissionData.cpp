@@ -138,6 +138,7 @@ bool MissionData::GetReward() {
   // The levels already passed count toward the new stage at once.
   if (missionType == MissionType::Level) AddMissionValue(player->curLevelId - 1);
   UpdateMissionState();
+  dataManager->SaveProgress();
   return true;
 }
 

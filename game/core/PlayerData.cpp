@@ -7,14 +7,11 @@
 #include "engine/core/Log.h"
 #include "game/core/BeamoraTool.h"
 #include "game/core/DataManagerBeamora.h"
+#include "game/core/LevelLimit.h"
 #include "game/core/UConst.h"
 #include "framework/localization/Localization.h"
 
 namespace {
-
-// No player comes near this many upgrades of one kind; a larger stored level is data the game
-// did not write, and stepping it up one level at a time would stall the start-up.
-constexpr int maxUpgradeLevel = 1'000'000;
 
 PrefsStore& Prefs() { return Engine::Get().Prefs(); }
 
@@ -78,7 +75,7 @@ void PlayerData::InitLevelData() {
 
 int PlayerData::ReadUpgradeLevel(std::string_view key) const {
   const int level = Prefs().GetInt(KeyOf(key), 1);
-  if (level >= 1 && level <= maxUpgradeLevel) return level;
+  if (level >= 1 && level <= maxStoredLevel) return level;
   Log::Warning(KeyOf(key) + ": level " + std::to_string(level) + " is out of range; level 1 is used");
   return 1;
 }

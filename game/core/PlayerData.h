@@ -76,6 +76,7 @@ class PlayerData {
   void AddGold(const BigNumber& count, bool showTip);
   void AddGold(int count, bool showTip);
   /// Takes the amount and saves the gold when there is enough; false and no change otherwise.
+  /// The caller saves what the gold bought in the same frame.
   bool UseGold(const BigNumber& count);
   bool UseGold(int count);
   void SaveGold();

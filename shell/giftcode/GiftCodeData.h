@@ -4,11 +4,10 @@
 #include <string>
 #include <vector>
 
-/// One item granted by a gift code: its display name ("金币" for gold) and amount.
-struct GCResponseContent {
-  std::string name;
-  int number = 0;
-};
+#include "ui/panels/SettingPanelLinks.h"
+
+/// One item granted by a gift code: the interface's own record, handed on to the settings panel.
+using GCResponseContent = GiftItem;
 
 /// The gift-code service's answer to an accepted code.
 struct GCResponseData {

@@ -148,6 +148,16 @@ TEST_F(BoardScenarioTest, DragWhilePausedIsRefused) {
   EXPECT_NE(run.err.find("paused"), std::string::npos) << run.err;
 }
 
+// The split prop is picked up while the first beam is carried to its centre: the side beams
+// start on the board, where the beam is, and leave it to be paid like any other.
+TEST_F(BoardScenarioTest, SplitBeamsOfAPropPickedUpWhileABeamReachesItStartWhereTheBeamIs) {
+  SeedBoard(data, {{"top:22", 105, 1}});
+  const AppResult run = runner.RunScenario(data, "wait 0.35\ndrag top:22 bottom:3\nwait 30\ndump\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(run.Dumps().size(), 1u) << run.out;
+  EXPECT_EQ(run.Dumps()[0].at("beams"), 2);
+}
+
 TEST_F(BoardScenarioTest, LightSourcesLaunchBeamsThatTheDumpCounts) {
   const AppResult run = runner.RunScenario(data, "dump\nwait 4\ndump\n");
   ASSERT_EQ(run.status, 0) << run.err;

@@ -176,6 +176,40 @@ TEST_F(PlayScenarioTest, BotRunsCoolsDownAndIsReadyAgainAsTheClockMoves) {
   EXPECT_EQ(ready.at("cdEndTime"), 0);
 }
 
+// A headless run plays far faster than real time; the bot still ends its effect and its
+// cooldown at the game time a player would see them end.
+TEST_F(PlayScenarioTest, ABotsPhasesEndAtTheGameTimeAPlayerWouldSee) {
+  SeedStore(data, {{"levelId", 7}});  // bot 6 (120 s effect, 3,600 s cooldown) opens at level 7
+  const std::vector<json> dumps = Play(std::string("click botsBtn\n") + kSettle + "click item_6/useBtn\n" +
+                                       "wait 118\ndump\nwait 4\ndump\nwait 3596\ndump\nwait 4\ndump\n");
+  ASSERT_EQ(dumps.size(), 4u);
+  EXPECT_EQ(Bot(dumps[0], 6).at("state"), "InUse");
+  EXPECT_EQ(Bot(dumps[1], 6).at("state"), "CD");
+  EXPECT_EQ(Bot(dumps[2], 6).at("state"), "CD");
+  EXPECT_EQ(Bot(dumps[3], 6).at("state"), "Empty");
+}
+
+// Bot 1 works for 180 s and cools down for 300 s; a run started with the clock moved on
+// settles it as a player reopening the app then would find it.
+TEST_F(PlayScenarioTest, AClockOffsetAtStartActsAsTimeTheAppWasClosed) {
+  const std::vector<json> started =
+      Play(std::string("click botsBtn\n") + kSettle + "click useBtn\n" + kTip + "dump\nquit\n");
+  ASSERT_EQ(started.size(), 1u);
+  ASSERT_EQ(Bot(started[0], 1).at("state"), "InUse");
+  struct Case {
+    const char* offsetMs;
+    const char* state;
+  };
+  for (const Case& c : {Case{"60000", "InUse"}, Case{"200000", "CD"}, Case{"500000", "Empty"}}) {
+    TempFolder copy;
+    fs::copy(data, copy.path / "data");
+    const AppResult run = runner.RunScenario(copy.path / "data", "dump\n", {"--clock-offset", c.offsetMs});
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.Dumps().size(), 1u) << c.offsetMs;
+    EXPECT_EQ(Bot(run.Dumps()[0], 1).at("state"), c.state) << c.offsetMs;
+  }
+}
+
 TEST_F(PlayScenarioTest, NextLevelResetsTheBoardAndProgressAndIsKeptAcrossARestart) {
   // Gold exactly at the unlock price of level 2.
   SeedStore(data, {{"goldCount", "50K"},

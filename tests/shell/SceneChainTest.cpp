@@ -9,12 +9,15 @@
 #include "shell/bootstrap/Main.h"
 #include "shell/bootstrap/SceneDirectory.h"
 #include "shell/bootstrap/ShellDump.h"
+#include "shell/dialogs/ShellSettingLinks.h"
 #include "shell/dialogs/StartupUi.h"
 #include "shell/giftcode/GiftCodeManager.h"
 #include "shell/giftcode/GiftCodeUI.h"
 #include "shell/launcher/HYKBManager.h"
 #include "shell/sdk/SDKManagerV2.h"
 #include "ui/UIManager.h"
+#include "ui/main/BMUIManager.h"
+#include "ui/panels/BMSettingPanel.h"
 
 namespace {
 
@@ -119,10 +122,14 @@ TEST(SceneChain, RealChainReachesTheGameKeepingTheShellAndTheLauncher) {
   EXPECT_EQ(&Main::Instance().gameObject().scene(), &kept);
   ASSERT_TRUE(HYKBManager::HasInstance());
   EXPECT_EQ(&HYKBManager::Instance().gameObject().scene(), &kept);
-  auto* giftCode = dynamic_cast<GiftCodeUI*>(UIManager::Instance().giftCodeUI);
+  // The settings panel reaches the shell's gift-code panel through the links the scene wired.
+  ASSERT_NE(BMUIManager::Instance().settingPanel, nullptr);
+  auto* links = dynamic_cast<ShellSettingLinks*>(BMUIManager::Instance().settingPanel->links);
+  ASSERT_NE(links, nullptr);
+  GiftCodeUI* giftCode = links->giftCode;
   ASSERT_NE(giftCode, nullptr);
   // Laid out in the interface's root like the letter, not left where the template built it.
-  for (BasePanelUI* panel : {UIManager::Instance().thanksUI, UIManager::Instance().giftCodeUI}) {
+  for (BasePanelUI* panel : {UIManager::Instance().thanksUI, static_cast<BasePanelUI*>(giftCode)}) {
     EXPECT_EQ(panel->transform().localPosition, Vector3::Zero()) << panel->gameObject().name();
   }
   EXPECT_TRUE(GiftCodeManager::HasInstance());

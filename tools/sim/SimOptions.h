@@ -12,4 +12,6 @@ struct SimOptions {
   bool json = false;                           ///< one JSON object on stdout instead of the table
   std::optional<std::filesystem::path> plot;   ///< SVG of level and gold per second over time
   std::optional<std::filesystem::path> assets; ///< tables from this asset folder
+  std::optional<int> players;                  ///< a sweep: this many players, seeds seed … seed + players - 1
+  std::optional<int> jobs;                     ///< players of a sweep run at once (default: the cores)
 };

@@ -18,9 +18,9 @@ nlohmann::ordered_json SecondsValue(double seconds) {
   return seconds;
 }
 
-std::string GoldRate(double perSecond) { return BigNumber(perSecond).ToText(); }
-
 }  // namespace
+
+std::string GoldRate(double perSecond) { return BigNumber(perSecond).ToText(); }
 
 std::string FormatGameTime(double seconds) {
   const auto total = static_cast<int64_t>(std::floor(std::max(0.0, seconds)));
@@ -30,7 +30,9 @@ std::string FormatGameTime(double seconds) {
 std::string SimJson(const SimResult& result) {
   nlohmann::ordered_json levels = nlohmann::ordered_json::array();
   for (const SimLevel& level : result.levels) {
-    levels.push_back({{"level", level.level}, {"reachedAt", SecondsValue(level.reachedAt)}});
+    levels.push_back({{"level", level.level},
+                      {"reachedAt", SecondsValue(level.reachedAt)},
+                      {"goldPerSecond", GoldRate(level.goldPerSecond)}});
   }
   nlohmann::ordered_json out;  // keys in the agreed order
   out["levels"] = std::move(levels);

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/board/GamePlay.h"
+#include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
 #include "ui/main/BMPanelCommon.h"
 #include "ui/main/BMUIManager.h"
@@ -82,6 +83,7 @@ void BMMainPanel::OnNewPropBtn() {
   }
   gamePlay.AddNewBaseProp();
   player->UpgradeNewProp();
+  DataManagerBeamora::Instance().SaveProgress();
   UpdateNewPropCost();
   BMPanel::PlaySound(SoundType::NewProp);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
 #include "ui/UIManager.h"
 #include "ui/main/BMPanelCommon.h"
@@ -122,6 +123,7 @@ void BMLevelPanel::OnFinalBtn() {
   }
   BMPanel::PlaySound(SoundType::BtnClick);
   player->Final();
+  DataManagerBeamora::Instance().SaveProgress();
   UIManager::Instance().ShowOneBtnBox(LocalText("final_box_text"), LocalText("final_box_button"), [this] {
     BMPanel::PlaySound(SoundType::BtnClick);
     UpdateFinal();

@@ -50,6 +50,7 @@ void BMNextLevelTipPanel::OnNextBtn() {
   GamePlay::Instance().NextLevelResetGamePlay();
   player->NextLevelResetPlayerData();
   Engine::Get().Prefs().SetInt(LevelPanelItem::SavedLevelKey(curIndex), player->curLevelId);
+  DataManagerBeamora::Instance().SaveProgress();
   Hide();
 }
 

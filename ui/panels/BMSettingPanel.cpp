@@ -10,22 +10,11 @@
 #include "ui/main/BMPanelCommon.h"
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
-#include "shell/bootstrap/Main.h"
-#include "shell/giftcode/GiftCodeData.h"
-#include "shell/giftcode/GiftCodeUI.h"
-#include "ui/UIManager.h"
 
 namespace {
 
 void ShowExactly(Image* image, bool shown) {
   if (image) image->SetEnabled(shown);
-}
-
-// The shell's app object; none, with a log line, where the shell is not running.
-Main* Shell(const char* action) {
-  if (Main::HasInstance()) return &Main::Instance();
-  Log::Warning(std::string("BMSettingPanel: no app shell; cannot ") + action);
-  return nullptr;
 }
 
 }  // namespace
@@ -119,26 +108,28 @@ void BMSettingPanel::OnPianoClick() {
   UpdatePianonImage();
 }
 
+SettingPanelLinks* BMSettingPanel::Links(const char* action) const {
+  if (!links) Log::Warning(std::string("BMSettingPanel: no app shell; cannot ") + action);
+  return links;
+}
+
 void BMSettingPanel::OnPrivacyClick() {
-  if (Main* shell = Shell("open the privacy policy")) shell->OpenPrivacy();
+  if (SettingPanelLinks* shell = Links("open the privacy policy")) shell->OpenPrivacy();
 }
 
 void BMSettingPanel::OnUserAgreementClick() {
-  if (Main* shell = Shell("open the user agreement")) shell->OpenUserAgreement();
+  if (SettingPanelLinks* shell = Links("open the user agreement")) shell->OpenUserAgreement();
 }
 
 void BMSettingPanel::OnGiftCodeClick() {
-  auto* giftCode = dynamic_cast<GiftCodeUI*>(UIManager::Instance().giftCodeUI);
-  if (!giftCode) {
-    Log::Warning("BMSettingPanel: no gift-code panel; cannot redeem a code");
-    return;
+  if (SettingPanelLinks* shell = Links("redeem a code")) {
+    shell->OpenGiftCode([this](const std::vector<GiftItem>& items) { OnGiftCodeRedeemed(items); });
   }
-  giftCode->Show([this](const GCResponseData& data) { OnGiftCodeRedeemed(data); });
 }
 
-void BMSettingPanel::OnGiftCodeRedeemed(const GCResponseData& data) {
+void BMSettingPanel::OnGiftCodeRedeemed(const std::vector<GiftItem>& items) {
   PlayerData* player = DataManagerBeamora::Instance().playerData.get();
-  for (const GCResponseContent& item : data.content_obj) {
+  for (const GiftItem& item : items) {
     if (item.name != "金币") continue;
     // A signed answer may still carry a bad amount; gold is never taken away by a gift.
     if (item.number < 0) {
@@ -151,7 +142,7 @@ void BMSettingPanel::OnGiftCodeRedeemed(const GCResponseData& data) {
     }
     player->AddGold(item.number, true);
   }
-  if (BasePanelUI* giftCode = UIManager::Instance().giftCodeUI) giftCode->Hide();
+  if (links) links->CloseGiftCode();
 }
 
 void BMSettingPanel::RefreshTexts() {

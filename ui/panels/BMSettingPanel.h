@@ -2,12 +2,12 @@
 #include <vector>
 
 #include "ui/BasePanelV2.h"
+#include "ui/panels/SettingPanelLinks.h"
 
 class Button;
 class GameObject;
 class Image;
 class Text;
-struct GCResponseData;
 
 /// The settings pop-up: switches for sound effects, music, the floating value texts over the
 /// board and the piano notes; the language; the privacy policy and user agreement; gift-code
@@ -36,6 +36,7 @@ class BMSettingPanel : public BasePanelV2 {
   GameObject* languageChoice = nullptr;   ///< one button per language (LanguageBtn), over the window
   Button* languageChoiceClose = nullptr;  ///< the shade around the choice
   std::vector<Button*> languageBtns;      ///< the choice's buttons
+  SettingPanelLinks* links = nullptr;  ///< the shell's pages and gift-code panel; none: the buttons only click
 
   /// The base start, then the opening and closing take 0.3 s.
   void Init() override;
@@ -61,5 +62,9 @@ class BMSettingPanel : public BasePanelV2 {
   void CloseLanguageChoice();
   /// An accepted gift code: every "金币" entry pays its amount as gold, one tip each; then the
   /// gift-code panel closes, whether or not anything was granted.
-  void OnGiftCodeRedeemed(const GCResponseData& data);
+  void OnGiftCodeRedeemed(const std::vector<GiftItem>& items);
+
+ private:
+  /// The links, or none with a log line naming the `action` that cannot run.
+  SettingPanelLinks* Links(const char* action) const;
 };

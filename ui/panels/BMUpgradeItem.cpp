@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
 #include "ui/main/BMPanelCommon.h"
 #include "ui/main/BMUIManager.h"
@@ -133,6 +134,7 @@ void BMUpgradeItem::OnUpgradeBtn() {
     return;
   }
   Upgrade();
+  DataManagerBeamora::Instance().SaveProgress();
   BMPanel::PlaySound(SoundType::Upgrade);
   if (BMUpgradePanel* panel = BMUIManager::Instance().upgradePanel) panel->UpdateAllItem();
 }

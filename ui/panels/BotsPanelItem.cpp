@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/UtilTime.h"
+#include "framework/localization/PositionalFormat.h"
 #include "game/core/BeamoraTool.h"
 #include "game/core/BotsData.h"
 #include "ui/main/BMPanelCommon.h"
@@ -28,13 +29,9 @@ std::string NameOf(const BotsDBData& db) {
   const float value = db.botstype == BotsType::CreateSpeed ? db.effectvalue * 100 : db.effectvalue;
   const std::string number = fmt::format("{:.7g}", value);
   const std::string format = Localization::Instance().GetTableText("bot_name_" + std::to_string(db.id), db.botsname);
-  try {
-    return fmt::format(fmt::runtime(format), number);
-  } catch (const fmt::format_error& error) {
-    Log::Warning("bot " + std::to_string(db.id) + ": name \"" + format + "\" is not a format (" + error.what() +
-                 "); shown as written");
-    return format;
-  }
+  if (std::optional<std::string> name = FormatPositional(format, std::span(&number, 1))) return *std::move(name);
+  Log::Warning("bot " + std::to_string(db.id) + ": name \"" + format + "\" has braces other than {0}; shown as written");
+  return format;
 }
 
 // A phase whose end passed while no tick ran reads zero, not a negative time, until the next

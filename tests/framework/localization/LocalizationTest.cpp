@@ -23,7 +23,7 @@ class LocalizationTest : public ::testing::Test {
   LocalizationTest() : assets(fs::temp_directory_path() / ("beamora-loc-" + std::to_string(::getpid()))) {
     fs::create_directories(assets / "Language");
     WriteFile("Chinese", "hello = 你好\ncount = {0} 个 {1}\n");
-    WriteFile("English", "hello = Hello\ncount = {0} of {1}\nbroken = {0\n");
+    WriteFile("English", "hello = Hello\ncount = {0} of {1}\nbroken = {0\nwide = {0:>2000000000}\n");
     WriteFile("ChineseT", "hello = 妳好\n");
     EngineConfig config;
     config.assetRoot = assets;
@@ -146,7 +146,8 @@ TEST_F(LocalizationTest, MissingKeysAndFormats) {
   LogCapture log;
   EXPECT_EQ(loc.GetFormatString("broken", {"x"}), "{0");
   EXPECT_EQ(loc.GetFormatString("count", {"only one"}), "{0} of {1}");
-  EXPECT_EQ(log.warnings.size(), 2u);
+  EXPECT_EQ(loc.GetFormatString("wide", {"x"}), "{0:>2000000000}");
+  EXPECT_EQ(log.warnings.size(), 3u);
 }
 
 TEST(LocalizationNames, FileAndDisplayNames) {

@@ -9,6 +9,7 @@
 #include "game/board/Prop.h"
 #include "game/board/PropSlot.h"
 #include "game/core/DataManagerBeamora.h"
+#include "game/core/LevelLimit.h"
 #include "game/core/PlayerData.h"
 
 namespace board_test {
@@ -71,6 +72,14 @@ TEST_F(GamePlayTest, UnusableSavedPiecesAreSkippedAndTheRestLoads) {
   }
   EXPECT_EQ(gamePlay->GetTopSlotSaveStr(), "3,1,2|6,2,1|");
   EXPECT_EQ(gamePlay->GetBottomSlotSaveStr(), "2,1,1|");
+}
+
+// A level the game never wrote would otherwise be stepped up one level at a time during start-up.
+TEST_F(GamePlayTest, AHugeSavedPropLevelIsClampedAtStartUp) {
+  engine.Prefs().SetString("topSlotInfo", "3,2,2147483647|");
+  StartGame();
+  EXPECT_TRUE(HasWarningContaining("level " + std::to_string(maxStoredLevel) + " is used"));
+  EXPECT_EQ(Slot(T, 3).curProp->level, maxStoredLevel);
 }
 
 TEST_F(GamePlayTest, SaveStringsKeepTheOrderOfArrival) {

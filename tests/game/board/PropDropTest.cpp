@@ -162,6 +162,24 @@ TEST_F(PropDragTest, LeavingTheSlotUnderThePropFallsBackToTheOneStillTouched) {
   EXPECT_LT(prop.sr->sortingOrder, 50);
 }
 
+// The last move and the release reach the prop in one frame, before the physics has reported
+// the slot under the new position.
+TEST_F(PropDragTest, ReleaseInTheFrameOfTheLastMoveDropsWhereThePointerIs) {
+  Prop& prop = Place(T, 12, kAdd);
+  Play(1.0 / 30);
+  PointerEventData pointer;
+  pointer.pressWorldPosition = pointer.worldPosition = prop.transform().position();
+  prop.drag->OnBeginDrag(pointer);
+  pointer.worldPosition = PosOf({T, 13});
+  prop.drag->OnDrag(pointer);
+  Play(1.0 / 30);
+  pointer.worldPosition = PosOf({T, 14});
+  prop.drag->OnDrag(pointer);
+  prop.drag->OnEndDrag(pointer);
+  Play(0.3);
+  ExpectBoard({{T, 14, kAdd, 1}});
+}
+
 TEST_F(PropDragTest, MergedPropShowsTheNextLevelsValue) {
   Place(B, 0, kAdd);
   Prop& survivor = Place(B, 1, kAdd);

@@ -227,7 +227,7 @@ TEST(BigNumberTest, MagnitudeNamesAreWrittenAndReadBack) {
       {1, "K"},     {2, "M"},     {3, "B"},     {4, "T"},          {5, "a"},          {6, "b"},
       {15, "k"},    {30, "z"},    {31, "aa"},   {32, "ab"},        {56, "az"},        {57, "ba"},
       {706, "zz"},  {707, "aaa"}, {-1, "Kᵗʰ"}, {-4, "Tᵗʰ"},     {-5, "aᵗʰ"},      {-707, "aaaᵗʰ"},
-      {maxMagnitude, "fxshrxs"},  {-maxMagnitude, "fxshrxsᵗʰ"},
+      {maxMagnitude, "fxshrxs"},  {-maxMagnitude, "fxshrxsᵗʰ"}, {minMagnitude, "fxshrxtᵗʰ"},
   };
   for (const NameCase& c : cases) {
     std::string text = std::string("1") + c.name;
@@ -385,6 +385,26 @@ TEST(BigNumberTest, EveryWrittenTextReadsBackCloseToItsValue) {
     EXPECT_TRUE(IsNormal(read));
     double readAtValueMagnitude = read.coefficient * std::pow(1000.0, read.magnitude - value.magnitude);
     EXPECT_NEAR(readAtValueMagnitude, value.coefficient, 0.01 + std::abs(value.coefficient) * 1.2e-7);
+  }
+}
+
+// Every magnitude of the int32 range writes a text that reads back to the same magnitude: the
+// edges where names grow a letter, the extremes, and a sweep across the whole range.
+TEST(BigNumberTest, TextsOfEveryMagnitudeReadBack) {
+  std::vector<int64_t> magnitudes = {minMagnitude, minMagnitude + 1, maxMagnitude - 1, maxMagnitude};
+  for (int64_t edge = 4, letters = 26; edge < maxMagnitude; edge += letters, letters *= 26) {
+    for (int64_t m : {edge, edge + 1}) magnitudes.insert(magnitudes.end(), {m, -m});
+  }
+  for (int64_t m = minMagnitude; m <= maxMagnitude; m += 1'000'003) magnitudes.push_back(m);
+  for (int64_t magnitude : magnitudes) {
+    for (double coefficient : {1.0, 999.99, 0.05, -12.5}) {
+      BigNumber value = Raw(coefficient, static_cast<int32_t>(magnitude));
+      std::string text = value.ToText();
+      BigNumber read;
+      ASSERT_TRUE(BigNumber::TryParse(text, read)) << text;
+      double readAtValueMagnitude = read.coefficient * std::pow(1000.0, read.magnitude - value.magnitude);
+      EXPECT_NEAR(readAtValueMagnitude, coefficient, 0.01 + std::abs(coefficient) * 1.2e-7) << text;
+    }
   }
 }
 

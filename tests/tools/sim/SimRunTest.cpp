@@ -57,11 +57,11 @@ TEST(SimRunTest, JsonHasExactlyTheAgreedShape) {
   EXPECT_EQ(Keys(json), (std::set<std::string>{"levels", "final", "finalAt", "gameSeconds", "wallSeconds", "peakBeams"}));
   ASSERT_TRUE(json["levels"].is_array());
   for (const auto& level : json["levels"]) {
-    EXPECT_EQ(Keys(level), (std::set<std::string>{"level", "reachedAt"}));
+    EXPECT_EQ(Keys(level), (std::set<std::string>{"level", "reachedAt", "goldPerSecond"}));
     EXPECT_TRUE(level["level"].is_number_integer());
     EXPECT_TRUE(level["reachedAt"].is_number());
+    EXPECT_TRUE(level["goldPerSecond"].is_string());
   }
-  EXPECT_EQ(json["levels"][0].dump(), R"({"level":1,"reachedAt":0})");
   EXPECT_EQ(json["final"], false);
   EXPECT_TRUE(json["finalAt"].is_null());
   EXPECT_EQ(json["gameSeconds"], 360);
@@ -71,13 +71,14 @@ TEST(SimRunTest, JsonHasExactlyTheAgreedShape) {
 
 TEST(SimRunTest, JsonAndTableReportTheFinalPurchase) {
   SimResult result;
-  result.levels = {{1, 0, 5}, {2, 30.5, 40}};
+  result.levels = {{1, 0, 5}, {2, 30.5, 12345}};
   result.final = true;
   result.finalAt = 3600.5;
   result.gameSeconds = 3600.5;
   result.wallSeconds = 1.23456;
   result.peakBeams = 12;
-  EXPECT_EQ(SimJson(result), R"({"levels":[{"level":1,"reachedAt":0},{"level":2,"reachedAt":30.5}],"final":true,)"
+  EXPECT_EQ(SimJson(result), R"({"levels":[{"level":1,"reachedAt":0,"goldPerSecond":"5.00"},)"
+                             R"({"level":2,"reachedAt":30.5,"goldPerSecond":"12.34K"}],"final":true,)"
                              R"("finalAt":3600.5,"gameSeconds":3600.5,"wallSeconds":1.235,"peakBeams":12})");
   const std::string table = SimTable(result);
   EXPECT_NE(table.find("final purchase at 1:00:00"), std::string::npos) << table;

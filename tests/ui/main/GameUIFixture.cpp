@@ -20,9 +20,10 @@ namespace game_ui_test {
 
 namespace {
 
-EngineConfig SeededConfig() {
+EngineConfig SeededConfig(std::unique_ptr<PrefsStore> prefs = nullptr) {
   EngineConfig config;
   config.seed = 11;
+  if (prefs) config.prefs = std::move(prefs);
   return config;
 }
 
@@ -34,7 +35,9 @@ bool PathEndsWith(const std::string& path, const std::string& name) {
 
 }  // namespace
 
-GameUITest::GameUITest() : engine(SeededConfig()) {
+GameUITest::GameUITest() : GameUITest(nullptr) {}
+
+GameUITest::GameUITest(std::unique_ptr<PrefsStore> prefs) : engine(SeededConfig(std::move(prefs))) {
   previousSink = Log::SetSink([this](Log::Level level, std::string_view line) {
     if (level == Log::Level::Error) errors.emplace_back(line);
   });

@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PrefsStore.h"
 #include "game/board/BoardHooks.h"
 #include "game/core/tables/TableLoader.h"
 #include "ui/UIViewHooks.h"
@@ -28,6 +29,8 @@ class GameUITest : public ::testing::Test {
   static constexpr double kFrame = 1.0 / 30;
 
   GameUITest();
+  /// The same scene over `prefs` instead of a store in memory.
+  explicit GameUITest(std::unique_ptr<PrefsStore> prefs);
   ~GameUITest() override;
   /// No error may be logged that the test did not take.
   void TearDown() override;

@@ -96,17 +96,43 @@ TEST_F(BotsDataTest, TheCountdownShowsEachSecondThenEndsEffectAndCooldown) {
   EXPECT_EQ(Prefs().GetInt("botsState3", -1), 0);
 }
 
-TEST_F(BotsDataTest, TwoBotsOfOneTypeShareOneEffectValue) {
-  bots.dataList = {MakeBot(1, BotsType::BaseInCome, 2, 60, 60), MakeBot(2, BotsType::BaseInCome, 3, 600, 60)};
+// While bots of one type overlap the stronger value holds, whichever started first, and the
+// effect lasts until the last of them ends.
+TEST_F(BotsDataTest, OverlappingBotsOfOneTypeKeepTheStrongerValueUntilTheLastEnds) {
+  struct Case {
+    int first, second;  // indexes into the bots, in the order they start
+    int endsFirst;
+    float together, afterOneEnds;
+  };
+  int nextId = 1;  // fresh ids: the store is shared by the cases
+  for (const Case& c : {Case{0, 1, 0, 3, 3}, Case{1, 0, 0, 3, 3}, Case{0, 1, 1, 3, 2}, Case{1, 0, 1, 3, 2}}) {
+    SCOPED_TRACE(testing::Message() << "start " << c.first << " then " << c.second << ", end " << c.endsFirst);
+    bots.dataList = {MakeBot(nextId, BotsType::BaseInCome, 2, 60, 60), MakeBot(nextId + 1, BotsType::BaseInCome, 3, 600, 60)};
+    nextId += 2;
+    DataManagerBeamora& data = Launch();
+    data.botsDataList[c.first].UseBots();
+    data.botsDataList[c.second].UseBots();
+    EXPECT_FLOAT_EQ(data.botsEffectValue.baseInCome, c.together);
+    data.botsDataList[c.endsFirst].UseFinish();
+    EXPECT_FLOAT_EQ(data.botsEffectValue.baseInCome, c.afterOneEnds);
+    EXPECT_EQ(data.playerData->FinalBaseInCome().ToText(), c.afterOneEnds == 3 ? "3.00" : "2.00");
+    data.botsDataList[1 - c.endsFirst].UseFinish();
+    EXPECT_FLOAT_EQ(data.botsEffectValue.baseInCome, 0);
+    EXPECT_EQ(data.playerData->FinalBaseInCome().ToText(), "1.00");
+  }
+}
+
+// A bot still running at launch counts alongside one started afterwards.
+TEST_F(BotsDataTest, ABotRunningAtLaunchKeepsItsMoveSpeedWhenAnotherOfItsTypeEnds) {
+  bots.dataList = {MakeBot(1, BotsType::MoveSpeed, 4, 600, 60), MakeBot(2, BotsType::MoveSpeed, 2, 60, 60)};
+  Launch().botsDataList[0].UseBots();
   DataManagerBeamora& data = Launch();
-  data.botsDataList[0].UseBots();
+  ASSERT_EQ(data.botsDataList[0].botsState, BotsState::InUse);
+  const float boosted = data.playerData->finalMoveSpeed;
   data.botsDataList[1].UseBots();
-  EXPECT_FLOAT_EQ(data.botsEffectValue.baseInCome, 3);
-  EXPECT_EQ(data.playerData->FinalBaseInCome().ToText(), "3.00");
-  data.botsDataList[0].UseFinish();
-  EXPECT_FLOAT_EQ(data.botsEffectValue.baseInCome, 0);
-  EXPECT_EQ(data.botsDataList[1].botsState, BotsState::InUse);
-  EXPECT_EQ(data.playerData->FinalBaseInCome().ToText(), "1.00");
+  data.botsDataList[1].UseFinish();
+  EXPECT_FLOAT_EQ(data.botsEffectValue.moveSpeed, 4);
+  EXPECT_FLOAT_EQ(data.playerData->finalMoveSpeed, boosted);
 }
 
 }  // namespace

@@ -45,14 +45,17 @@ TEST_F(GameLoopTest, StartUpBuildsDataThenBoardThenTicksThenPlaysTheMusic) {
   EXPECT_TRUE(SoundManager::Instance().TakeRecentSounds().empty());
 }
 
-TEST_F(GameLoopTest, ThirteenTicksSaveTheGoldTwiceAndTheMissionsOnce) {
+TEST_F(GameLoopTest, EarningsReachTheStoreWithinASecond) {
   engine->Frame(0.5);
-  Play(12);
-  EXPECT_EQ(std::count(hooks.calls.begin(), hooks.calls.end(), "UpdateRedPoint"), 13);
-  EXPECT_EQ(store->Writes("goldCount"), 2);
-  EXPECT_EQ(store->Writes("mvGoldCount"), 1);
-  EXPECT_EQ(store->Writes("mvMegreTimes"), 1);
-  EXPECT_EQ(store->Writes("topSlotInfo"), 0);
+  for (int second = 1; second <= 3; ++second) {
+    data->playerData->AddGold(BigNumber(1000), false);
+    data->AddMissionValue(MissionType::MegreTimes, 1);
+    Play(1);
+    EXPECT_EQ(Prefs().GetString("goldCount", ""), data->playerData->goldCount.ToText()) << second;
+    EXPECT_EQ(Prefs().GetString("mvGoldCount", ""), data->missionDataList[0].curValue.ToText()) << second;
+    EXPECT_EQ(Prefs().GetString("mvMegreTimes", ""), BigNumber(second).ToText()) << second;
+  }
+  EXPECT_EQ(std::count(hooks.calls.begin(), hooks.calls.end(), "UpdateRedPoint"), 4);
 }
 
 TEST_F(GameLoopTest, TheTickEndsABotsEffectAndCooldownWithoutABotsPanel) {
@@ -102,8 +105,9 @@ TEST_P(LeaveForegroundTest, SavesGoldPropsAndMissionProgress) {
   engine->Frame(0.5);
   data->playerData->AddGold(BigNumber(1500), false);
   data->AddMissionValue(MissionType::MegreTimes, 2);
+  const int before = SaveSetWrites();
   GetParam().leave(*engine);
-  EXPECT_EQ(SaveSetWrites(), 5);
+  EXPECT_EQ(SaveSetWrites() - before, 5);
   EXPECT_EQ(Prefs().GetString("goldCount", ""), "1.51K");
   EXPECT_EQ(Prefs().GetString("topSlotInfo", ""), "1,1,1|");
   EXPECT_EQ(Prefs().GetString("bottomSlotInfo", ""), "0,2,1|");

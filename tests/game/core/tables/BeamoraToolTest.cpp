@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/BeamoraTool.h"
+#include "game/core/LevelLimit.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ TEST(BeamoraTool, ReadsSlotStringsAndSkipsBadEntriesWithOneLineEach) {
       {"1,2,x|,,|", {}, 2},
       {"1,2,3|1,5,6|", {{1, {2, 3}}}, 1},
       {"99999999999,1,1|", {}, 1},
+      {"2,5,2147483647|", {{2, {5, maxStoredLevel}}}, 1},
   };
   for (const Case& c : cases) {
     LogLines log;

@@ -234,10 +234,10 @@ TEST_F(BotsPanelTest, ATickBeforeThePanelStartedMakesTheRowsFirst) {
 }
 
 TEST_F(BotsPanelTest, ANameThatIsNoFormatIsShownAsWritten) {
-  tables.botsDB.dataList = {Bot(1, BotsType::FinalInCome, "金币收益x{0:", 1.5f, 10, 10),
+  tables.botsDB.dataList = {Bot(1, BotsType::FinalInCome, "金币收益x{0:>2000000000}", 1.5f, 10, 10),
                             Bot(2, BotsType::FinalInCome, "金币收益x{0}", 1.5f, 10, 10)};
   Start();
-  EXPECT_EQ(Row(0).nameText->text, "金币收益x{0:");
+  EXPECT_EQ(Row(0).nameText->text, "金币收益x{0:>2000000000}");
   EXPECT_EQ(Row(1).nameText->text, "金币收益x1.5");
   EXPECT_FALSE(Warnings().empty());
 }

@@ -14,9 +14,9 @@
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
 #include "shell/bootstrap/Main.h"
+#include "shell/dialogs/ShellSettingLinks.h"
 #include "shell/giftcode/GiftCodeUI.h"
 #include "shell/settings/BuildSettings.h"
-#include "ui/UIManager.h"
 #include "ui/panels/BMSettingPanel.h"
 #include "ui/panels/BMSettingPanelBuilder.h"
 
@@ -27,6 +27,13 @@ using panel_test::GamePanelTest;
 class SettingPanelTest : public GamePanelTest {
  protected:
   BMSettingPanel& panel = BuildSettingPanel(ui->panelLayer);
+
+  // The shell's links, wired as the game scene does.
+  ShellSettingLinks& WireShellLinks() {
+    ShellSettingLinks& links = engine->ActiveScene().CreateObject("ShellSettingLinks").AddComponent<ShellSettingLinks>();
+    panel.links = &links;
+    return links;
+  }
 
   void Open() {
     panel.Show();
@@ -118,7 +125,7 @@ class SettingGiftCodeTest : public SettingPanelTest {
  protected:
   SettingGiftCodeTest() {
     giftCode = Util::CreateItem<GiftCodeUI>(GiftCodeUI::MakeTemplate(), &ui->panelLayer.transform());
-    ui->manager.giftCodeUI = giftCode;
+    WireShellLinks().giftCode = giftCode;
   }
 
   // Opens the gift-code panel through the settings and answers it with `answer`.
@@ -168,11 +175,15 @@ TEST_F(SettingPanelTest, TheLegalLinksOpenTheShellsPagesAndDoNothingWithoutTheSh
   Launch();
   Open();
   Platform& platform = engine->Subsystem<Platform>();
-  ASSERT_TRUE(Click(panel.ysBtn));
-  ASSERT_TRUE(Click(panel.yhBtn));
-  EXPECT_TRUE(platform.TakeOpenedUrls().empty());
-  EXPECT_EQ(Warnings().size(), 2u);
-  EXPECT_EQ(Sounds(), (std::vector<std::string>{"BtnClick", "BtnClick"}));
+  // Neither links wired nor an app object behind them: each click only sounds and warns.
+  for (bool wired : {false, true}) {
+    if (wired) WireShellLinks();
+    ASSERT_TRUE(Click(panel.ysBtn));
+    ASSERT_TRUE(Click(panel.yhBtn));
+    EXPECT_TRUE(platform.TakeOpenedUrls().empty());
+    EXPECT_EQ(Warnings().size(), wired ? 4u : 2u);
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"BtnClick", "BtnClick"}));
+  }
 
   // With the shell's app object the pages open; the channel here is none of the global stores.
   GameObject& holder = engine->ActiveScene().CreateObject("Main");
@@ -188,9 +199,12 @@ TEST_F(SettingPanelTest, WithoutAGiftCodePanelTheButtonOnlyClicks) {
   Launch();
   Open();
   Sounds();
-  ASSERT_TRUE(Click(panel.giftCodeBtn));
-  EXPECT_EQ(Sounds(), std::vector<std::string>{"BtnClick"});
-  EXPECT_EQ(Warnings().size(), 1u);
+  for (bool wired : {false, true}) {
+    if (wired) WireShellLinks();
+    ASSERT_TRUE(Click(panel.giftCodeBtn));
+    EXPECT_EQ(Sounds(), std::vector<std::string>{"BtnClick"});
+    EXPECT_EQ(Warnings().size(), wired ? 2u : 1u);
+  }
 }
 
 }  // namespace
