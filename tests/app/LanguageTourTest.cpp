@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 #include <string>
@@ -69,12 +70,26 @@ std::string Foreign(const std::string& text, const Vocabulary& vocabulary) {
   return {};
 }
 
-// The screens of the tour, and the language choice in the settings.
+// The panels, and what opens over them: the language choice, the gift-code panel, a tip.
 std::vector<Screen> TourScreens() {
   std::vector<Screen> screens = Screens();
   screens.push_back({"languageChoice", "click setBtn\nwait 0.6\nclick languageBtn\n",
                      "click languageChoice\n" + CloseButton("BMSettingPanel")});
+  screens.push_back({"giftCode", "click setBtn\nwait 0.6\nclick giftCodeBtn\n",
+                     "click backBtn\n" + CloseButton("BMSettingPanel")});
+  screens.push_back({"refusalTip", "click missionBtn\nwait 0.6\nclick item_MegreTimes/rewardRoot/getRewardBtn\n",
+                     "wait 2\n" + CloseButton("BMMissionPanel")});
   return screens;
+}
+
+void ExpectOnlyFitting(const nlohmann::json& texts, const Vocabulary& vocabulary, const std::string& screen) {
+  EXPECT_GT(texts.size(), 5u) << screen;
+  for (const nlohmann::json& entry : texts) {
+    const std::string text = entry.at("text");
+    const std::string where = screen + ": " + entry.at("path").get<std::string>() + " \"" + text + "\"";
+    EXPECT_EQ(Foreign(text, vocabulary), "") << where;
+    EXPECT_FALSE(entry.at("overflows").get<bool>()) << where << " does not fit its box";
+  }
 }
 
 class LanguageTour : public ::testing::TestWithParam<Language> {};
@@ -104,16 +119,22 @@ TEST_P(LanguageTour, EveryScreenShowsOnlyItsLanguageAndEveryTextFits) {
   EXPECT_EQ(lines[0].at("language"), language.name);
   const Vocabulary vocabulary = VocabularyOf(language.file);
   for (size_t i = 0; i < screens.size(); ++i) {
-    const nlohmann::json& texts = lines[i + 1].at("texts");
-    EXPECT_GT(texts.size(), 5u) << screens[i].name;
-    for (const nlohmann::json& entry : texts) {
-      const std::string text = entry.at("text");
-      const std::string where = screens[i].name + ": " + entry.at("path").get<std::string>() + " \"" + text + "\"";
-      EXPECT_EQ(Foreign(text, vocabulary), "") << where;
-      EXPECT_FALSE(entry.at("overflows").get<bool>()) << where << " does not fit its box";
-    }
+    ExpectOnlyFitting(lines[i + 1].at("texts"), vocabulary, screens[i].name);
     EXPECT_TRUE(fs::exists(shots / (screens[i].name + ".png"))) << screens[i].name;
   }
+
+  // The shell's message box, in a run without a network.
+  const fs::path offline = shots / "offlineBox.png";
+  ASSERT_EQ(RunInWindow(runner, data, "wait 1\ntexts\nscreenshot " + offline.string() + "\n", "--offline", output), 0)
+      << output;
+  result.out = output;
+  const std::vector<nlohmann::json> boxLines = result.Dumps();
+  ASSERT_EQ(boxLines.size(), 1u) << output;
+  const nlohmann::json& boxTexts = boxLines[0].at("texts");
+  EXPECT_TRUE(std::any_of(boxTexts.begin(), boxTexts.end(), [](const nlohmann::json& entry) {
+    return entry.at("path").get<std::string>().ends_with("MessageBoxUI/Panel/contentText");
+  })) << output;
+  ExpectOnlyFitting(boxTexts, vocabulary, "offlineBox");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageTour,
