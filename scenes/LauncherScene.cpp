@@ -12,7 +12,6 @@
 #include "shell/launcher/UpdatePrompt.h"
 #include "shell/settings/BuildSettings.h"
 #include "ui/UISkin.h"
-#include "framework/localization/LocalizedText.h"
 
 namespace {
 
@@ -44,8 +43,8 @@ UpdatePrompt& BuildUpdatePrompt(GameObject& uiRoot) {
   UISkin::AddSliced(window, UISkin::PanelSprite());
   prompt.tipText = &UISkin::AddText(UISkin::Child(window, "tipText", {780, 300}, {0, 80}), "", UISkin::kBodySize);
   const UISkin::LabelledButton update =
-      UISkin::AddButton(window, "updateBtn", {360, 130}, {0, -200}, "", UISkin::ButtonStyle::Green);
-  LocalizedText::Bind(update.label, "update_button");
+      UISkin::AddLocalizedButton(window, "updateBtn", {360, 130}, {0, -200}, "update_button",
+                                 UISkin::ButtonStyle::Green);
   prompt.updateBtn = &update.button;
   prompt.root = &root;
   root.SetActive(false);

@@ -10,7 +10,9 @@
 
 namespace {
 
-KVEvent::EventHandler ChangeHandler(BasePanelUI& panel) { return KVEvent::EventHandler::Bind<&BasePanelUI::OnLanguageChange>(panel); }
+KVEvent::EventHandler ChangeHandler(BasePanelUI& panel) {
+  return KVEvent::EventHandler::Bind<&BasePanelUI::OnLanguageChange>(panel);
+}
 
 }  // namespace
 

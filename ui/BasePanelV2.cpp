@@ -9,7 +9,9 @@
 
 namespace {
 
-KVEvent::EventHandler ChangeHandler(BasePanelV2& panel) { return KVEvent::EventHandler::Bind<&BasePanelV2::OnLanguageChange>(panel); }
+KVEvent::EventHandler ChangeHandler(BasePanelV2& panel) {
+  return KVEvent::EventHandler::Bind<&BasePanelV2::OnLanguageChange>(panel);
+}
 
 }  // namespace
 

@@ -29,7 +29,8 @@ MessageBoxUI& BuildMessageBox(GameObject& parent) {
   box.contentText = &UISkin::AddText(UISkin::Child(window, "Content", kContentSize, {0, kContentY}), "",
                                      UISkin::kBodySize);
   const UISkin::LabelledButton cancel =
-      UISkin::AddButton(window, "CancelBtn", kButtonSize, {kCancelX, kButtonY}, LocalText("box_cancel"), UISkin::ButtonStyle::Blue);
+      UISkin::AddButton(window, "CancelBtn", kButtonSize, {kCancelX, kButtonY}, LocalText("box_cancel"),
+                        UISkin::ButtonStyle::Blue);
   box.cancelButton = &cancel.button;
   box.cancelText = &cancel.label;
   const UISkin::LabelledButton ok =

@@ -5,7 +5,6 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/BasePanelV2.h"
 #include "ui/UISkin.h"
-#include "framework/localization/LocalizedText.h"
 
 namespace {
 
@@ -32,10 +31,8 @@ Text& BuildTitle(GameObject& window, const std::string& titleKey) {
   rect.SetAnchoredPosition({0, -kTitlePlateDrop});
   plate.transform().localScale = {kTitlePlateScale, kTitlePlateScale, 1};
   UISkin::AddSliced(plate, UISkin::HeaderSprite());
-  Text& title =
-      UISkin::AddText(UISkin::Stretched(plate, "Text"), "", UISkin::kTitleSize / kTitlePlateScale, UISkin::kTextWhite);
-  LocalizedText::Bind(title, titleKey);
-  return title;
+  return UISkin::AddLocalizedText(UISkin::Stretched(plate, "Text"), titleKey, UISkin::kTitleSize / kTitlePlateScale,
+                                  UISkin::kTextWhite);
 }
 
 GameObject& BuildContent(GameObject& window) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/localization/LocalizedText.h"
 
 namespace UISkin {
 
@@ -118,6 +119,19 @@ LabelledButton AddButton(GameObject& parent, const std::string& name, Vector2 si
   GameObject& text = Stretched(object, "Text");
   RectTransform::Of(text).SetAnchoredPosition({0, 4});
   return {button, AddText(text, label, kButtonTextSize, kTextWhite)};
+}
+
+Text& AddLocalizedText(GameObject& object, const std::string& key, float fontSize, Color color, TextAnchor alignment) {
+  Text& label = AddText(object, "", fontSize, color, alignment);
+  LocalizedText::Bind(label, key);
+  return label;
+}
+
+LabelledButton AddLocalizedButton(GameObject& parent, const std::string& name, Vector2 size, Vector2 position,
+                                  const std::string& labelKey, ButtonStyle style) {
+  const LabelledButton button = AddButton(parent, name, size, position, "", style);
+  LocalizedText::Bind(button.label, labelKey);
+  return button;
 }
 
 Button& AddCloseButton(GameObject& window, const std::string& name) {

@@ -62,6 +62,13 @@ struct LabelledButton {
 };
 LabelledButton AddButton(GameObject& parent, const std::string& name, Vector2 size, Vector2 position,
                          const std::string& label, ButtonStyle style = ButtonStyle::Blue);
+
+/// AddText and AddButton for fixed labels: they show the text under `key` in the current
+/// language and follow every switch of language.
+Text& AddLocalizedText(GameObject& object, const std::string& key, float fontSize, Color color = kTextLight,
+                       TextAnchor alignment = TextAnchor::MiddleCenter);
+LabelledButton AddLocalizedButton(GameObject& parent, const std::string& name, Vector2 size, Vector2 position,
+                                  const std::string& labelKey, ButtonStyle style = ButtonStyle::Blue);
 /// The round close button of a window, set into its upper right corner.
 Button& AddCloseButton(GameObject& window, const std::string& name = "CloseBtn");
 

@@ -7,7 +7,8 @@ bool TextLayoutCache::Same(const Key& key, const std::string& text, bool richTex
   const TextLayoutSettings& s = key.settings;
   return key.richText == richText && key.metricsRevision == metricsRevision && key.box == box &&
          s.fontSize == settings.fontSize && s.lineSpacing == settings.lineSpacing &&
-         s.alignment == settings.alignment && s.wrap == settings.wrap && s.truncate == settings.truncate && s.minFontSize == settings.minFontSize &&
+         s.alignment == settings.alignment && s.wrap == settings.wrap && s.truncate == settings.truncate &&
+         s.minFontSize == settings.minFontSize &&
          key.text == text;
 }
 

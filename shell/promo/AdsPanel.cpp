@@ -52,7 +52,9 @@ void AdsPanel::Show(int k) {
   const AdsPanelData& entry = data[static_cast<size_t>(k)];
   if (background) background->sprite = {entry.imagePath};
   curIndex = k;
-  if (freeButtonText) freeButtonText->text = LocalText(entry.tipType == ETipType::QUN ? "promo_join_group" : "promo_free_play");
+  if (freeButtonText) {
+    freeButtonText->text = LocalText(entry.tipType == ETipType::QUN ? "promo_join_group" : "promo_free_play");
+  }
 }
 
 void AdsPanel::Step(int by) {

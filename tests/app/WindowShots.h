@@ -34,7 +34,8 @@ inline int RunInWindow(const AppRunner& runner, const fs::path& data, const std:
   const fs::path scenario = runner.WriteScript("window.txt", script);
   const fs::path log = runner.folder() / "window-out.txt";
   // SDL's display libraries keep a little memory to the end, which the leak check would count.
-  const std::string command = "ASAN_OPTIONS=detect_leaks=0 BEAMORA_LANGUAGE=Chinese xvfb-run -a -s '-screen 0 1280x1024x24' " +
+  const std::string command = "ASAN_OPTIONS=detect_leaks=0 BEAMORA_LANGUAGE=Chinese "
+                              "xvfb-run -a -s '-screen 0 1280x1024x24' " +
                               std::string(BEAMORA_EXE) + " --data-dir " + data.string() + " --script " +
                               scenario.string() + " " + extra + " > " + log.string() + " 2>&1";
   const int status = std::system(command.c_str());
@@ -103,7 +104,9 @@ inline std::map<std::string, SavedValue> GameInProgress() {
 inline std::string TourScript(const std::vector<Screen>& screens,
                               const std::function<std::string(const Screen&)>& atScreen) {
   std::string script = "wait 1\nclick botsBtn\nwait 0.6\nclick useBtn\n" + CloseButton("BMBotsPanel") + "wait 0.6\n";
-  for (const Screen& screen : screens) script += screen.open + "wait 0.6\n" + atScreen(screen) + screen.close + "wait 0.6\n";
+  for (const Screen& screen : screens) {
+    script += screen.open + "wait 0.6\n" + atScreen(screen) + screen.close + "wait 0.6\n";
+  }
   return script;
 }
 

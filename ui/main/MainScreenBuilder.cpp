@@ -10,7 +10,6 @@
 #include "ui/UISkin.h"
 #include "ui/main/BMMainPanel.h"
 #include "ui/main/BMRedPointCtrl.h"
-#include "framework/localization/LocalizedText.h"
 
 namespace {
 
@@ -85,9 +84,8 @@ RoundButton AddRoundButton(GameObject& parent, const std::string& name, Vector2 
   Button& button = object.AddComponent<Button>();
   button.targetGraphic = &face;
   UISkin::AddImage(UISkin::Child(object, "Icon", {kIconSize, kIconSize}), Sprite{icon}).raycastTarget = false;
-  LocalizedText::Bind(UISkin::AddText(UISkin::Child(object, "Caption", kCaptionSize, {0, kCaptionY}), "",
-                                      kCaptionTextSize, UISkin::kTextWhite),
-                      captionKey);
+  UISkin::AddLocalizedText(UISkin::Child(object, "Caption", kCaptionSize, {0, kCaptionY}), captionKey, kCaptionTextSize,
+                           UISkin::kTextWhite);
   GameObject& dot = UISkin::Child(object, "RedPoint", {kDotSize, kDotSize}, {kDotOffset, kDotOffset});
   UISkin::AddImage(dot, Sprite{"Sprites/UI/RedDot"}).raycastTarget = false;
   dot.SetActive(false);
@@ -99,9 +97,11 @@ void BuildTopBar(GameObject& root, BMMainPanel& panel) {
   GameObject& coin = Anchored(root, "GoldIcon", {kCoinSize, kCoinSize}, kTop, {-kGoldPlate.x * kPillScale / 2, kGoldY});
   UISkin::AddImage(coin, Sprite{"Sprites/UI/Gold"}).raycastTarget = false;
   panel.levelText = &Pill(root, "levelText", kLevelPlate, kTop, {0, kLevelY}, kLevelTextSize);
-  panel.handBookBtn =
-      &AddRoundButton(root, "handBookBtn", kTop, {-kSideButtonX, kGoldY}, "Sprites/UI/IconHandBook", "main_handbook").button;
-  panel.setBtn = &AddRoundButton(root, "setBtn", kTop, {kSideButtonX, kGoldY}, "Sprites/UI/IconSettings", "main_settings").button;
+  panel.handBookBtn = &AddRoundButton(root, "handBookBtn", kTop, {-kSideButtonX, kGoldY}, "Sprites/UI/IconHandBook",
+                                      "main_handbook")
+                           .button;
+  panel.setBtn =
+      &AddRoundButton(root, "setBtn", kTop, {kSideButtonX, kGoldY}, "Sprites/UI/IconSettings", "main_settings").button;
 }
 
 void BuildNewPropButton(GameObject& root, BMMainPanel& panel) {

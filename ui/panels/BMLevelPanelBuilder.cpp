@@ -15,7 +15,6 @@
 #include "ui/panels/BMLevelPanel.h"
 #include "ui/panels/BMNextLevelTipPanel.h"
 #include "ui/panels/LevelPanelItem.h"
-#include "framework/localization/LocalizedText.h"
 
 namespace {
 
@@ -162,15 +161,15 @@ BMNextLevelTipPanel& BuildNextLevelTipPanel(GameObject& parent) {
   BMNextLevelTipPanel& panel = object.AddComponent<BMNextLevelTipPanel>();
   const PopupFrame frame = BuildPopupFrame(panel, "next_level_title", kTipWindowSize);
   GameObject& window = frame.window;
-  LocalizedText::Bind(UISkin::AddText(UISkin::Child(window, "Label", kTipLabelSize, {0, kTipLabelY}), "", UISkin::kBodySize),
-                      "next_level_label");
+  UISkin::AddLocalizedText(UISkin::Child(window, "Label", kTipLabelSize, {0, kTipLabelY}), "next_level_label",
+                           UISkin::kBodySize);
   GameObject& coin = UISkin::Child(window, "Coin", {kCoinSize, kCoinSize}, {kCoinX, kTipCostY});
   UISkin::AddImage(coin, Sprite{"Sprites/UI/Gold"}).raycastTarget = false;
   panel.costText = &UISkin::AddText(UISkin::Child(window, "costText", kTipCostSize, {kTipCostX, kTipCostY}), "",
                                     kTipCostTextSize, UISkin::kTextWhite, TextAnchor::MiddleLeft);
   const UISkin::LabelledButton next =
-      UISkin::AddButton(window, "nextBtn", kNextButtonSize, {0, kNextButtonY}, "", UISkin::ButtonStyle::Green);
-  LocalizedText::Bind(next.label, "next_level_button");
+      UISkin::AddLocalizedButton(window, "nextBtn", kNextButtonSize, {0, kNextButtonY}, "next_level_button",
+                                 UISkin::ButtonStyle::Green);
   panel.nextBtn = &next.button;
   return panel;
 }

@@ -10,7 +10,6 @@
 #include "ui/UISkin.h"
 #include "ui/panels/BMMissionPanel.h"
 #include "ui/panels/BMMissionPanelItem.h"
-#include "framework/localization/LocalizedText.h"
 
 namespace {
 
@@ -63,8 +62,8 @@ void BuildReward(GameObject& row, BMMissionPanelItem& item) {
   GameObject& count = UISkin::Child(reward, "rewardCountText", {160, 52}, {26, 50});
   item.rewardCountText = &UISkin::AddText(count, "", kRewardSize, UISkin::kTextWhite, TextAnchor::MiddleLeft);
   UISkin::LabelledButton claim =
-      UISkin::AddButton(reward, "getRewardBtn", {210, 96}, {0, -34}, "", UISkin::ButtonStyle::Green);
-  LocalizedText::Bind(claim.label, "mission_claim");
+      UISkin::AddLocalizedButton(reward, "getRewardBtn", {210, 96}, {0, -34}, "mission_claim",
+                                 UISkin::ButtonStyle::Green);
   item.getRewardBtn = &claim.button;
   // The shade lets clicks through: a press on a stage in progress is answered with a tip. The
   // label stays in front of it.

@@ -146,7 +146,8 @@ void BMSettingPanel::OnGiftCodeRedeemed(const std::vector<GiftItem>& items) {
 }
 
 void BMSettingPanel::RefreshTexts() {
-  if (languageNameText) languageNameText->text = Localization::GetLanguageShowName(Localization::Instance().curLanguage);
+  const AppLanguage current = Localization::Instance().curLanguage;
+  if (languageNameText) languageNameText->text = Localization::GetLanguageShowName(current);
   CloseLanguageChoice();
 }
 

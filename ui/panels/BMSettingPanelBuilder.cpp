@@ -9,7 +9,6 @@
 #include "engine/ui/Text.h"
 #include "framework/localization/AppLanguage.h"
 #include "framework/localization/LanguageBtn.h"
-#include "framework/localization/LocalizedText.h"
 #include "ui/PopupPanelBuilder.h"
 #include "ui/UISkin.h"
 #include "ui/panels/BMSettingPanel.h"
@@ -53,7 +52,7 @@ GameObject& BuildRow(GameObject& content, int index, const std::string& labelKey
   rect.SetSizeDelta({0, kRowHeight});
   UISkin::AddSliced(row, Sprite{"Sprites/UI/Row"});
   GameObject& text = UISkin::Stretched(row, "label", 36);
-  LocalizedText::Bind(UISkin::AddText(text, "", kLabelSize, UISkin::kTextWhite, TextAnchor::MiddleLeft), labelKey);
+  UISkin::AddLocalizedText(text, labelKey, kLabelSize, UISkin::kTextWhite, TextAnchor::MiddleLeft);
   return row;
 }
 
@@ -84,18 +83,12 @@ void BuildCheckSwitch(GameObject& row, const std::string& name, Button*& button,
   mark = &AddPicture(button->gameObject(), name + "Mark", Sprite{"Sprites/UI/Check"}, 104);
 }
 
-Button& AddLocalizedButton(GameObject& parent, const std::string& name, Vector2 size, Vector2 position,
-                           const std::string& labelKey, UISkin::ButtonStyle style = UISkin::ButtonStyle::Blue) {
-  const UISkin::LabelledButton button = UISkin::AddButton(parent, name, size, position, "", style);
-  LocalizedText::Bind(button.label, labelKey);
-  return button.button;
-}
-
 void BuildLinks(GameObject& content, BMSettingPanel& panel) {
-  panel.ysBtn = &AddLocalizedButton(content, "ysBtn", {380, 120}, {-200, kLinkY}, "setting_privacy");
-  panel.yhBtn = &AddLocalizedButton(content, "yhBtn", {380, 120}, {200, kLinkY}, "setting_agreement");
-  panel.giftCodeBtn =
-      &AddLocalizedButton(content, "giftCodeBtn", {780, 120}, {0, kGiftY}, "setting_gift_code", UISkin::ButtonStyle::Gold);
+  panel.ysBtn = &UISkin::AddLocalizedButton(content, "ysBtn", {380, 120}, {-200, kLinkY}, "setting_privacy").button;
+  panel.yhBtn = &UISkin::AddLocalizedButton(content, "yhBtn", {380, 120}, {200, kLinkY}, "setting_agreement").button;
+  panel.giftCodeBtn = &UISkin::AddLocalizedButton(content, "giftCodeBtn", {780, 120}, {0, kGiftY}, "setting_gift_code",
+                                                  UISkin::ButtonStyle::Gold)
+                           .button;
 }
 
 // The language row: its button names the current language and opens the choice.

@@ -10,7 +10,6 @@
 #include "ui/UISkin.h"
 #include "ui/panels/BMUpgradeItem.h"
 #include "ui/panels/BMUpgradePanel.h"
-#include "framework/localization/LocalizedText.h"
 
 namespace {
 
@@ -55,8 +54,8 @@ BMUpgradeItem& BuildRow(GameObject& content, const std::string& name, UpgradeTyp
   UISkin::AddImage(coin, Sprite{"Sprites/UI/Gold"}).raycastTarget = false;
   item.costCountText = &RowText(row, "costCountText", kCostSize, {kCostX, kUpperY}, kCostTextSize);
   const UISkin::LabelledButton upgrade =
-      UISkin::AddButton(row, "upgradeBtn", kButtonSize, {kRightX, kLowerY}, "", UISkin::ButtonStyle::Green);
-  LocalizedText::Bind(upgrade.label, "upgrade_button");
+      UISkin::AddLocalizedButton(row, "upgradeBtn", kButtonSize, {kRightX, kLowerY}, "upgrade_button",
+                                 UISkin::ButtonStyle::Green);
   item.upgradeBtn = &upgrade.button;
   row.SetActive(true);
   return item;

@@ -30,7 +30,8 @@ std::string NameOf(const BotsDBData& db) {
   const std::string number = fmt::format("{:.7g}", value);
   const std::string format = Localization::Instance().GetTableText("bot_name_" + std::to_string(db.id), db.botsname);
   if (std::optional<std::string> name = FormatPositional(format, std::span(&number, 1))) return *std::move(name);
-  Log::Warning("bot " + std::to_string(db.id) + ": name \"" + format + "\" has braces other than {0}; shown as written");
+  Log::Warning("bot " + std::to_string(db.id) + ": name \"" + format +
+               "\" has braces other than {0}; shown as written");
   return format;
 }
 
