@@ -19,6 +19,28 @@ std::optional<uint64_t> ReadSeed(const std::string& text) {
   return seed;
 }
 
+// A window size is WIDTHxHEIGHT in points, each from 64 to 8192.
+std::optional<std::pair<int, int>> ReadWindowSize(const std::string& text) {
+  const size_t cross = text.find('x');
+  if (cross == std::string::npos) return std::nullopt;
+  int width = 0, height = 0;
+  const char* end = text.data() + text.size();
+  auto [widthStop, widthError] = std::from_chars(text.data(), text.data() + cross, width);
+  auto [heightStop, heightError] = std::from_chars(text.data() + cross + 1, end, height);
+  if (widthError != std::errc() || heightError != std::errc() || widthStop != text.data() + cross || heightStop != end)
+    return std::nullopt;
+  if (width < 64 || height < 64 || width > 8192 || height > 8192) return std::nullopt;
+  return std::pair{width, height};
+}
+
+CLI::Validator WindowSizeValidator() {
+  return CLI::Validator(
+      [](std::string& text) {
+        return ReadWindowSize(text) ? std::string() : "not a window size WIDTHxHEIGHT (64 to 8192 each): " + text;
+      },
+      "", "size");
+}
+
 CLI::Validator SeedValidator() {
   return CLI::Validator(
       [](std::string& text) { return ReadSeed(text) ? std::string() : "not a whole number from 0 to 2^64-1: " + text; },
@@ -39,6 +61,11 @@ void AddGameOptions(CLI::App& app, AppOptions& options) {
          "Seed random draws with N, so a run can be repeated")
       ->check(SeedValidator())
       ->type_name("N");
+  app.add_option_function<std::string>(
+         "--window", [&options](const std::string& text) { options.windowSize = ReadWindowSize(text); },
+         "Open the window at WIDTHxHEIGHT points instead of 540x960")
+      ->check(WindowSizeValidator())
+      ->type_name("WxH");
   app.add_option("--assets", options.assets, "Load tables, texts and sprites from DIR instead of the shipped assets")
       ->type_name("DIR");
   app.add_flag("--debug", options.debug, "Write debug lines to the log");
@@ -59,7 +86,9 @@ std::string ScenarioHelp() {
   return help + ". wait advances whole frames of 1/30 s; a part of a frame counts as a whole one. "
                 "A line that cannot run stops the scenario with exit status 1.\n"
                 "Balance simulator: beamora sim [--strategy greedy] [--hours H] [--seed N] [--json] "
-                "[--plot FILE.svg] [--players N [--jobs J]] (see beamora sim --help).";
+                "[--plot FILE.svg] [--players N [--jobs J]] (see beamora sim --help).\n"
+                "Saved progress: beamora save export [FILE] | import FILE | backups | restore N [--data-dir DIR] "
+                "(see beamora save --help).";
 }
 
 }  // namespace

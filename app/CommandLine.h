@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 /// What the game was asked to do on its command line.
 struct AppOptions {
@@ -13,6 +14,7 @@ struct AppOptions {
   bool debug = false;                           ///< debug log lines on
   bool offline = false;                         ///< network reachability forced off
   int64_t clockOffsetMs = 0;                    ///< device clock moved forward by this much at start
+  std::optional<std::pair<int, int>> windowSize; ///< window width and height in points
 };
 
 /// The outcome of reading the command line: either options to run with, or an exit status

@@ -10,10 +10,11 @@ class HeadlessLoop final : public FrameLoop {
  public:
   explicit HeadlessLoop(Engine& engine) : engine(engine) {}
 
+  /// Stops early, quitting the engine, when a stop signal arrives.
   bool RunFrames(int64_t frames) override;
 
-  /// Runs until the game quits by itself or SIGINT/SIGTERM arrives; a signal quits the
-  /// engine (which saves). Returns the exit status, 0.
+  /// Runs until the game quits by itself or a stop signal arrives (see StopSignals), which
+  /// quits the engine. Returns the exit status, 0.
   int RunUntilQuit() override;
 
  private:

@@ -2,7 +2,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "framework/SingletonLookup.h"
 #include "framework/TypeName.h"
 
 /// Base of every manager: Instance() returns the remembered instance, else the first active T
@@ -12,9 +13,9 @@ class Singleton : public Component {
  public:
   static T& Instance() {
     if (mInstance) return *mInstance;
-    mInstance = Engine::Get().FindFirstActive<T>();
+    mInstance = static_cast<T*>(SingletonLookup::FindFirstActive(IsT));
     if (!mInstance) {
-      GameObject& holder = Engine::Get().ActiveScene().CreateObject("Singleton of " + FullTypeName<T>());
+      GameObject& holder = SingletonLookup::NewHolder(FullTypeName<T>());
       mInstance = &holder.AddComponent<T>();
     }
     return *mInstance;
@@ -30,5 +31,7 @@ class Singleton : public Component {
   }
 
  private:
+  static bool IsT(Component& component) { return dynamic_cast<T*>(&component) != nullptr; }
+
   static inline T* mInstance = nullptr;
 };

@@ -1,19 +1,17 @@
 #pragma once
-#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 
 namespace Util {
 
-/// Builds `tpl` under `parent` (none: at the scene root) at local position zero and scale 1,
-/// active, and returns its component T (none when it has none).
+/// Builds `tpl` under `parent` (none: at the scene root of the active scene) at local position
+/// zero and scale 1, active, and returns its root object.
+GameObject& InstantiateItem(const Template& tpl, Transform* parent);
+
+/// Builds `tpl` as InstantiateItem does and returns its component T (none when it has none).
 template <class T>
 T* CreateItem(const Template& tpl, Transform* parent) {
-  Scene& scene = parent ? parent->gameObject().scene() : Engine::Get().ActiveScene();
-  GameObject& copy = scene.Instantiate(tpl, parent);
-  copy.transform().localPosition = Vector3::Zero();
-  copy.transform().localScale = Vector3::One();
-  copy.SetActive(true);
-  return copy.GetComponent<T>();
+  return InstantiateItem(tpl, parent).GetComponent<T>();
 }
 
 }  // namespace Util

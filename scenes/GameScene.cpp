@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Template.h"
+#include "engine/render/Screen.h"
 #include "framework/localization/Localization.h"
 #include "framework/sound/SoundManager.h"
 #include "game/board/BoardScene.h"
@@ -83,7 +84,8 @@ GameSceneManagers BuildGameScene(Engine& engine, const GameSceneSetup& setup) {
   ConfigureDataManager(managers.dataManager, setup);
   managers.tool.FillDefaults();
   // The camera starts before the game manager so it is sized before the board is laid out.
-  BuildBoardScene(scene);
+  const Screen& screen = engine.Subsystem<Screen>();
+  BuildBoardScene(scene, BoardScreenArea::ForScreen(screen.width(), screen.height()));
 
   managers.dataManager.gameObject().SetActive(true);
   managers.tool.gameObject().SetActive(true);

@@ -41,7 +41,7 @@ void BasePanelV2::Show() {
   if (mainRoot) mainRoot->gameObject().SetActive(true);
   tw.Kill();
   if (!aniRoot) return;
-  tw = Engine::Get().Tweens().Scale(aniRoot->transform(), Vector3::One(), aniDurTime);
+  tw = Engine::Get().Tweens().Scale(aniRoot->transform(), {openScale, openScale, openScale}, aniDurTime);
   tw.SetEase(Ease::OutBack);
 }
 

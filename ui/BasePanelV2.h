@@ -23,6 +23,7 @@ class BasePanelV2 : public Component {
 
   RectTransform* mainRoot = nullptr;  ///< switched on while the panel is shown or animating
   RectTransform* aniRoot = nullptr;   ///< the object whose scale is animated
+  float openScale = 1;  ///< aniRoot's scale once open: below 1 where the screen is too short for it
   Button* btnClose = nullptr;         ///< wired by each derived panel, not here
   Button* bgClose = nullptr;          ///< wired by each derived panel, not here
   BtnEventCallBack panelHideEvent;    ///< run after every completed hide; kept after it runs

@@ -58,6 +58,7 @@ PopupFrame BuildPopupFrame(BasePanelV2& panel, const std::string& titleKey, Vect
 
   GameObject& window = UISkin::Child(mainRoot, "AniRoot", windowSize);
   panel.aniRoot = &RectTransform::Of(window);
+  panel.openScale = UISkin::FitScale(windowSize);
   UISkin::AddSliced(window, UISkin::PanelSprite());
   GameObject& content = BuildContent(window);
   Text& titleText = BuildTitle(window, titleKey);

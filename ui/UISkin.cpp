@@ -1,12 +1,16 @@
 #include "ui/UISkin.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Screen.h"
 #include "engine/render/TextureCache.h"
+#include "engine/resources/JsonReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -20,6 +24,8 @@ namespace {
 constexpr const char* kManifest = "Sprites/manifest.json";
 constexpr float kCloseSize = 104;
 constexpr float kCloseOverhang = 18;  // how far the close button sticks out of the window's corner
+constexpr float kReferenceShort = 1080, kReferenceLong = 1920;
+constexpr float kFitShare = 0.94f;  // of the canvas a window may take, leaving the close button room
 
 Sprite ButtonFace(ButtonStyle style) {
   switch (style) {
@@ -30,20 +36,22 @@ Sprite ButtonFace(ButtonStyle style) {
   return {"Sprites/UI/Button"};
 }
 
-// An edge of a border; anything but a number counts as none.
+// An edge of a border; anything but a number that fits counts as none.
 float Edge(const nlohmann::json& border, const char* key) {
-  const auto it = border.find(key);
-  return it != border.end() && it->is_number() ? it->get<float>() : 0.0f;
+  float edge = 0;
+  JsonReader::ObjectReader(border, kManifest).Field(key, edge);
+  return edge;
 }
 
 void ApplyBorder(TextureCache& textures, const nlohmann::json& entry) {
-  const auto path = entry.find("path");
-  const auto border = entry.find("border");
-  if (path == entry.end() || !path->is_string() || border == entry.end() || !border->is_object()) return;
-  SpriteOptions options = textures.Info(Sprite{path->get<std::string>()}).options;
+  std::string path;
+  JsonReader::ObjectReader in(entry, kManifest);
+  const nlohmann::json* border = in.Field("path", path).Object("border");
+  if (path.empty() || !border) return;
+  SpriteOptions options = textures.Info(Sprite{path}).options;
   if (!options.border.IsZero()) return;
   options.border = {Edge(*border, "left"), Edge(*border, "bottom"), Edge(*border, "right"), Edge(*border, "top")};
-  textures.SetOptions(path->get<std::string>(), options);
+  textures.SetOptions(path, options);
 }
 
 }  // namespace
@@ -51,13 +59,16 @@ void ApplyBorder(TextureCache& textures, const nlohmann::json& entry) {
 void LoadSpriteBorders() {
   const std::optional<std::string> text = Engine::Get().Assets().LoadText(kManifest);
   if (!text) return;
-  const nlohmann::json manifest = nlohmann::json::parse(*text, nullptr, false);
-  if (manifest.is_discarded() || !manifest.contains("sprites") || !manifest["sprites"].is_array()) {
+  nlohmann::json manifest;
+  std::string problem;
+  const bool parsed = JsonReader::Parse(*text, kManifest, manifest, problem);
+  const nlohmann::json* sprites = JsonReader::Member(manifest, "sprites");
+  if (!parsed || !sprites || !sprites->is_array()) {
     Log::Warning(std::string(kManifest) + " is not a sprite manifest; sliced pictures draw plain");
     return;
   }
   TextureCache& textures = Engine::Get().Subsystem<TextureCache>();
-  for (const nlohmann::json& entry : manifest["sprites"]) {
+  for (const nlohmann::json& entry : *sprites) {
     if (entry.is_object()) ApplyBorder(textures, entry);
   }
 }
@@ -110,11 +121,7 @@ LabelledButton AddButton(GameObject& parent, const std::string& name, Vector2 si
   Image& face = AddSliced(object, ButtonFace(style));
   Button& button = object.AddComponent<Button>();
   button.targetGraphic = &face;
-  if (style == ButtonStyle::Blue) {
-    button.transition = SelectionTransition::SpriteSwap;
-    button.spriteState.pressedSprite = Sprite{"Sprites/UI/ButtonPressed"};
-    button.spriteState.disabledSprite = Sprite{"Sprites/UI/ButtonDisabled"};
-  }
+  SetButtonStyle(button, style);
   // The face's lower lip takes a few units; the label sits on the face above it.
   GameObject& text = Stretched(object, "Text");
   RectTransform::Of(text).SetAnchoredPosition({0, 4});
@@ -132,6 +139,35 @@ LabelledButton AddLocalizedButton(GameObject& parent, const std::string& name, V
   const LabelledButton button = AddButton(parent, name, size, position, "", style);
   LocalizedText::Bind(button.label, labelKey);
   return button;
+}
+
+Vector2 CanvasSize() {
+  const Screen& screen = Engine::Get().Subsystem<Screen>();
+  const float w = static_cast<float>(screen.width()), h = static_cast<float>(screen.height());
+  if (w <= 0 || h <= 0) return {kReferenceShort, kReferenceLong};
+  if (w < h) {
+    const float height = std::max(kReferenceLong, kReferenceShort * h / w);
+    return {height * w / h, height};
+  }
+  const float width = std::max(kReferenceLong, kReferenceShort * w / h);
+  return {width, width * h / w};
+}
+
+float FitScale(Vector2 size) {
+  const Vector2 canvas = CanvasSize();
+  if (size.x <= 0 || size.y <= 0) return 1;
+  return std::min({1.0f, kFitShare * canvas.x / size.x, kFitShare * canvas.y / size.y});
+}
+
+void SetButtonStyle(Button& button, ButtonStyle style) {
+  if (auto* face = dynamic_cast<Image*>(button.targetGraphic)) face->sprite = ButtonFace(style);
+  if (style == ButtonStyle::Blue) {
+    button.transition = SelectionTransition::SpriteSwap;
+    button.spriteState.pressedSprite = Sprite{"Sprites/UI/ButtonPressed"};
+    button.spriteState.disabledSprite = Sprite{"Sprites/UI/ButtonDisabled"};
+  } else {
+    button.transition = SelectionTransition::ColorTint;
+  }
 }
 
 Button& AddCloseButton(GameObject& window, const std::string& name) {

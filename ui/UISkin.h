@@ -42,6 +42,13 @@ enum class ButtonStyle { Blue, Green, Gold };
 /// already set keep it; a missing or broken manifest leaves them plain, with a warning.
 void LoadSpriteBorders();
 
+/// The interface canvas's size in canvas units on the current screen (the canvas scaler's rule:
+/// the reference's short side across the screen's short side, unless that leaves the long side
+/// short of the reference).
+Vector2 CanvasSize();
+/// Scale (at most 1) at which a window of `size` fits the canvas with a small margin.
+float FitScale(Vector2 size);
+
 /// A child with a rectangle of `size` whose centre sits at `position` from the parent's centre.
 GameObject& Child(GameObject& parent, const std::string& name, Vector2 size, Vector2 position = {});
 /// A child that covers its parent, less `inset` on every side.
@@ -62,6 +69,8 @@ struct LabelledButton {
 };
 LabelledButton AddButton(GameObject& parent, const std::string& name, Vector2 size, Vector2 position,
                          const std::string& label, ButtonStyle style = ButtonStyle::Blue);
+/// Gives a button built by AddButton another face (and the pressed look that goes with it).
+void SetButtonStyle(Button& button, ButtonStyle style);
 
 /// AddText and AddButton for fixed labels: they show the text under `key` in the current
 /// language and follow every switch of language.
@@ -69,6 +78,7 @@ Text& AddLocalizedText(GameObject& object, const std::string& key, float fontSiz
                        TextAnchor alignment = TextAnchor::MiddleCenter);
 LabelledButton AddLocalizedButton(GameObject& parent, const std::string& name, Vector2 size, Vector2 position,
                                   const std::string& labelKey, ButtonStyle style = ButtonStyle::Blue);
+
 /// The round close button of a window, set into its upper right corner.
 Button& AddCloseButton(GameObject& window, const std::string& name = "CloseBtn");
 

@@ -35,6 +35,12 @@ struct Color {
   constexpr bool operator==(const Color&) const = default;
 };
 
+/// The colour's brightness as a grey of the same alpha (Rec. 601 luma weights).
+inline Color Greyed(Color c) {
+  const float luma = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+  return {luma, luma, luma, c.a};
+}
+
 inline Color Lerp(Color a, Color b, float t) {
   return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
 }

@@ -5,17 +5,23 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventSystem.h"
+#include "engine/resources/JsonReader.h"
 #include "engine/ui/Image.h"
 
 namespace {
 
 // The frames and the seconds each is shown; none for a film that cannot be read.
-bool ReadFilm(const std::string& text, std::vector<std::string>& frames, double& frameSeconds) {
-  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-  if (!doc.is_object() || !doc.contains("frames") || !doc["frames"].is_array()) return false;
-  const double rate = doc.value("frameRate", 0.0);
+bool ReadFilm(const std::string& text, const std::string& url, std::vector<std::string>& frames,
+              double& frameSeconds) {
+  nlohmann::json doc;
+  std::string problem;
+  if (!JsonReader::Parse(text, url, doc, problem)) return false;
+  const nlohmann::json* list = JsonReader::Member(doc, "frames");
+  if (!list || !list->is_array()) return false;
+  float rate = 0;
+  JsonReader::ObjectReader(doc, url).Field("frameRate", rate);
   if (rate <= 0) return false;
-  for (const auto& frame : doc["frames"]) {
+  for (const nlohmann::json& frame : *list) {
     if (frame.is_string()) frames.push_back(frame.get<std::string>());
   }
   frameSeconds = 1.0 / rate;
@@ -34,7 +40,7 @@ void FullScreenMovie::Play(const std::string& url) {
   elapsed = 0;
   playing = true;
   const auto text = Engine::Get().Assets().LoadText(url);
-  if (!text || !ReadFilm(*text, frames, frameSeconds)) {
+  if (!text || !ReadFilm(*text, url, frames, frameSeconds)) {
     Log::Warning("film unreadable, skipped: " + url);
     Finish();
     return;

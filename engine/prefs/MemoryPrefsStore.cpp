@@ -13,6 +13,7 @@ class MemoryPrefsStore final : public PrefsStore {
     return values.Get(key, defaultValue);
   }
   bool HasKey(const std::string& key) const override { return values.Has(key); }
+  std::vector<PrefsKey> Keys() const override { return values.Keys(); }
 
   void SetInt(const std::string& key, int value) override { values.Set(key, value); }
   void SetFloat(const std::string& key, float value) override { values.Set(key, value); }
@@ -20,6 +21,7 @@ class MemoryPrefsStore final : public PrefsStore {
 
   void Commit() override {}
   bool HasPendingWrites() const override { return false; }
+  bool CanSave() const override { return true; }
 
  private:
   PrefsValues values;

@@ -1,5 +1,6 @@
 #include "engine/prefs/PrefsValues.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -15,6 +16,15 @@ bool SameValue(const PrefsValue& a, const PrefsValue& b) {
 }
 
 }  // namespace
+
+std::vector<PrefsKey> PrefsValues::Keys() const {
+  std::vector<PrefsKey> keys;
+  keys.reserve(values.size());
+  // The variant's alternatives are in the order of PrefsKind.
+  for (const auto& [key, value] : values) keys.push_back({key, static_cast<PrefsKind>(value.index())});
+  std::sort(keys.begin(), keys.end(), [](const PrefsKey& a, const PrefsKey& b) { return a.name < b.name; });
+  return keys;
+}
 
 const PrefsValue* PrefsValues::Find(const std::string& key) const {
   auto it = values.find(key);

@@ -2,6 +2,9 @@
 #include <string>
 #include <unordered_map>
 #include <variant>
+#include <vector>
+
+#include "engine/prefs/PrefsStore.h"
 
 /// One stored value.
 using PrefsValue = std::variant<int, float, std::string>;
@@ -18,6 +21,8 @@ class PrefsValues {
     return value ? *value : fallback;
   }
   bool Has(const std::string& key) const { return values.contains(key); }
+  /// Every key with its kind, sorted by name.
+  std::vector<PrefsKey> Keys() const;
   /// None when the key is absent.
   const PrefsValue* Find(const std::string& key) const;
 

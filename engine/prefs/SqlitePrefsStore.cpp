@@ -1,13 +1,17 @@
 // The preference store on disk: one SQLite file in WAL mode with full sync, plus rotating
 // backups beside it. The only file of the code base that talks to SQLite.
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <limits>
+#include <map>
 #include <optional>
 #include <system_error>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsStore.h"
@@ -18,7 +22,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int backupCount = 3;
-constexpr int busyTimeoutMs = 2000;  // how long to wait for another copy of the game holding the lock
+constexpr int busyTimeoutMs = 2000;   // how long to wait for another copy of the game holding the lock
+constexpr size_t namedKeysInLog = 12;  // a recovery's log line names at most this many keys
 
 // What the kind column says the value column holds. Kept on disk: the numbers never change.
 enum class Kind : int { Int = 0, Float = 1, Text = 2 };
@@ -29,38 +34,52 @@ struct DatabaseCloser {
 struct StatementFinalizer {
   void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 };
+struct ValueFree {
+  void operator()(sqlite3_value* value) const { sqlite3_value_free(value); }
+};
 using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
 using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+using RawValue = std::unique_ptr<sqlite3_value, ValueFree>;
 
-/// Why a file could not be used.
-struct Failure {
-  std::string reason;
-  bool fileAtFault = false;  ///< the file itself is bad, so moving it aside may help
+/// What is wrong when a file cannot be used.
+enum class Fault {
+  Disk,     ///< the disk, the folder or another program: the file itself may be fine
+  Damage,   ///< the file is not a good store
+  NoTable,  ///< a good database without the prefs table
 };
 
-// Codes that say nothing against the file itself: it is busy, or the machine or folder is short
-// of something. Moving a good file aside for one of these would throw away the player's progress.
-bool IsFileFault(int code) {
-  switch (code) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_NOMEM:
-    case SQLITE_READONLY:
-    case SQLITE_FULL:
-    case SQLITE_PERM:
-    case SQLITE_INTERRUPT:
-      return false;
+struct Failure {
+  std::string reason;
+  Fault fault = Fault::Disk;
+};
+
+// Only these codes speak against the file itself. Every other one (full, I/O, read-only,
+// busy, out of memory …) is about the disk or the machine, and moving a good file aside for
+// it would throw away the player's progress.
+Fault FaultOf(int code) {
+  switch (code & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_FORMAT:
+      return Fault::Damage;
     default:
-      return true;
+      return Fault::Disk;
   }
 }
 
 Failure FailureOf(sqlite3* db, std::string_view what) {
-  return {fmt::format("{}: {}", what, sqlite3_errmsg(db)), IsFileFault(sqlite3_errcode(db))};
+  return {fmt::format("{}: {}", what, sqlite3_errmsg(db)), FaultOf(sqlite3_extended_errcode(db))};
 }
 
 fs::path WithSuffix(const fs::path& path, std::string_view suffix) { return fs::path(path.string() + std::string(suffix)); }
 fs::path BackupPath(const fs::path& file, int number) { return WithSuffix(file, ".bak" + std::to_string(number)); }
+// Where a new or replacement store is built before it takes the file's place in one rename.
+fs::path FreshPath(const fs::path& file) { return WithSuffix(file, ".new"); }
+
+bool Exists(const fs::path& path) {
+  std::error_code ec;
+  return fs::exists(path, ec);
+}
 
 // The database file and whatever SQLite keeps beside it.
 void RemoveDatabaseFiles(const fs::path& file) {
@@ -69,7 +88,26 @@ void RemoveDatabaseFiles(const fs::path& file) {
   for (const char* side : {"-wal", "-shm", "-journal"}) fs::remove(WithSuffix(file, side), ignored);
 }
 
-Database OpenFile(const fs::path& path, int flags, Failure& failure) {
+// Makes a rename in the folder durable: without it a crash could bring back the old name.
+void SyncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+bool Rename(const fs::path& from, const fs::path& to, Failure& failure) {
+  std::error_code ec;
+  fs::rename(from, to, ec);
+  if (ec) {
+    failure = {fmt::format("renaming {}: {}", from.filename().string(), ec.message()), Fault::Disk};
+    return false;
+  }
+  SyncFolder(to.parent_path());
+  return true;
+}
+
+Database OpenFile(const std::string& path, int flags, Failure& failure) {
   sqlite3* raw = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
   Database db(raw);
@@ -79,6 +117,18 @@ Database OpenFile(const fs::path& path, int flags, Failure& failure) {
   }
   sqlite3_busy_timeout(raw, busyTimeoutMs);
   return db;
+}
+
+// A read-only view that ignores locks and the -wal: only for a file that cannot even be read
+// the usual way (no room for the shared-memory file, a read-only file system) and whose -wal
+// holds nothing.
+Database OpenImmutable(const fs::path& file, Failure& failure) {
+  std::string uri = "file:";
+  for (char ch : fs::absolute(file).string()) {
+    if (ch == '%' || ch == '?' || ch == '#') uri += fmt::format("%{:02X}", static_cast<unsigned char>(ch));
+    else uri += ch;
+  }
+  return OpenFile(uri + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, failure);
 }
 
 Statement Prepare(sqlite3* db, const char* sql, Failure& failure) {
@@ -125,9 +175,26 @@ bool PassesQuickCheck(sqlite3* db, Failure& failure) {
   std::optional<std::string> result = QueryText(db, "PRAGMA quick_check", failure);
   if (!result) return false;
   if (*result == "ok") return true;
-  failure = {"quick_check: " + *result, true};
+  failure = {"quick_check: " + *result, Fault::Damage};
   return false;
 }
+
+/// Whether the file holds the prefs table with the columns the store reads.
+bool HasPrefsTable(sqlite3* db, Failure& failure) {
+  std::optional<std::string> table =
+      QueryText(db, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", failure);
+  if (!table) return false;
+  if (table->empty()) {
+    failure = {"it has no prefs table", Fault::NoTable};
+    return false;
+  }
+  if (Prepare(db, "SELECT key, kind, value FROM prefs LIMIT 0", failure)) return true;
+  failure.fault = Fault::Damage;  // a prefs table of another shape
+  return false;
+}
+
+constexpr const char* createTable =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value) WITHOUT ROWID";
 
 std::optional<PrefsValue> ReadValue(sqlite3_stmt* row) {
   switch (static_cast<Kind>(sqlite3_column_int(row, 1))) {
@@ -162,15 +229,48 @@ bool LoadValues(sqlite3* db, PrefsValues& values, Failure& failure) {
   return true;
 }
 
-bool HasPrefsTable(sqlite3* db, Failure& failure) {
-  return Prepare(db, "SELECT key, kind, value FROM prefs LIMIT 0", failure) != nullptr;
+/// Creates a new, empty store at `file` in one step: the table is made in a file beside it,
+/// which then takes the name. A stop at any moment leaves either no store or a whole one.
+bool CreateStore(const fs::path& file, Failure& failure) {
+  const fs::path fresh = FreshPath(file);
+  RemoveDatabaseFiles(fresh);
+  {
+    Database db = OpenFile(fresh.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, failure);
+    if (!db || !Run(db.get(), createTable, failure)) {
+      db.reset();
+      RemoveDatabaseFiles(fresh);
+      return false;
+    }
+  }
+  return Rename(fresh, file, failure);
+}
+
+/// Whether `file` opens, passes the check and holds the table (a hot journal beside it is
+/// rolled back on the way).
+bool IsWholeStore(const fs::path& file) {
+  Failure ignored;
+  Database db = OpenFile(file.string(), SQLITE_OPEN_READWRITE, ignored);
+  return db && PassesQuickCheck(db.get(), ignored) && HasPrefsTable(db.get(), ignored);
+}
+
+/// A replacement built before a stop: when the store file is gone it was finished and about
+/// to take its place, so it does now; otherwise it is left over and removed.
+void SettleFreshFile(const fs::path& file) {
+  const fs::path fresh = FreshPath(file);
+  if (!Exists(fresh)) return;
+  Failure failure;
+  if (!Exists(file) && IsWholeStore(fresh) && Rename(fresh, file, failure)) {
+    Log::Info(fmt::format("prefs: {} was built whole before the last stop and now takes its place", fresh.string()));
+    return;
+  }
+  RemoveDatabaseFiles(fresh);
 }
 
 /// Copies the whole database behind `source` into a new file `to`. The copy is switched to a
 /// rollback journal so that it is one self-contained file with no -wal beside it.
 bool CopyDatabase(sqlite3* source, const fs::path& to, Failure& failure) {
   RemoveDatabaseFiles(to);
-  Database dest = OpenFile(to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, failure);
+  Database dest = OpenFile(to.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, failure);
   if (!dest) return false;
   sqlite3_backup* backup = sqlite3_backup_init(dest.get(), "main", source, "main");
   if (!backup) {
@@ -180,28 +280,34 @@ bool CopyDatabase(sqlite3* source, const fs::path& to, Failure& failure) {
   int rc = sqlite3_backup_step(backup, -1);
   sqlite3_backup_finish(backup);
   if (rc != SQLITE_DONE) {
-    failure = {fmt::format("backup: {}", sqlite3_errstr(rc)), IsFileFault(rc)};
+    failure = {fmt::format("backup: {}", sqlite3_errstr(rc)), FaultOf(rc)};
     return false;
   }
   return Run(dest.get(), "PRAGMA journal_mode=DELETE", failure);
 }
 
-bool RestoreFrom(const fs::path& backup, const fs::path& file, Failure& failure) {
-  Database source = OpenFile(backup, SQLITE_OPEN_READONLY, failure);
+bool CopyIfGood(const fs::path& backup, const fs::path& to, Failure& failure) {
+  Database source = OpenFile(backup.string(), SQLITE_OPEN_READONLY, failure);
   return source && PassesQuickCheck(source.get(), failure) && HasPrefsTable(source.get(), failure) &&
-         CopyDatabase(source.get(), file, failure);
+         CopyDatabase(source.get(), to, failure);
 }
 
-/// Copies the newest backup that passes the check to `file` and returns its number. `notes`
+bool AnyBackup(const fs::path& file) {
+  for (int number = 1; number <= backupCount; ++number) {
+    if (Exists(BackupPath(file, number))) return true;
+  }
+  return false;
+}
+
+/// Copies the newest backup that passes the check to `to` and returns its number. `notes`
 /// gathers why newer backups were passed over.
-std::optional<int> RestoreNewestGoodBackup(const fs::path& file, std::string& notes) {
+std::optional<int> CopyNewestGoodBackup(const fs::path& file, const fs::path& to, std::string& notes) {
   for (int number = 1; number <= backupCount; ++number) {
     fs::path backup = BackupPath(file, number);
-    std::error_code ec;
-    if (!fs::exists(backup, ec)) continue;
+    if (!Exists(backup)) continue;
     Failure failure;
-    if (RestoreFrom(backup, file, failure)) return number;
-    RemoveDatabaseFiles(file);
+    if (CopyIfGood(backup, to, failure)) return number;
+    RemoveDatabaseFiles(to);
     notes += fmt::format("; {} is no good either ({})", backup.filename().string(), failure.reason);
   }
   return std::nullopt;
@@ -233,6 +339,79 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::string& error) {
   return aside;
 }
 
+/// One row as it lies in the file, whatever its kind, so that rows of kinds a newer build
+/// wrote survive a recovery too.
+struct RawRow {
+  int kind = 0;
+  RawValue value;
+};
+using RawRows = std::map<std::string, RawRow>;
+
+// Adds the rows a query gives until it ends or meets the damage.
+void ReadRawRows(sqlite3* db, const char* sql, RawRows& rows) {
+  Failure ignored;
+  Statement query = Prepare(db, sql, ignored);
+  if (!query) return;
+  while (sqlite3_step(query.get()) == SQLITE_ROW) {
+    rows.try_emplace(ColumnString(query.get(), 0), RawRow{sqlite3_column_int(query.get(), 1),
+                                                          RawValue(sqlite3_value_dup(sqlite3_column_value(query.get(), 2)))});
+  }
+}
+
+/// Every row of a damaged file that still reads: a scan from each end stops at the damage,
+/// and keys that `alsoLookUp` names are looked up one by one, which reaches rows behind it.
+RawRows ReadWhatStillReads(const fs::path& file, const std::vector<std::string>& alsoLookUp) {
+  RawRows rows;
+  Failure ignored;
+  Database db = OpenFile(file.string(), SQLITE_OPEN_READONLY, ignored);
+  if (!db) return rows;
+  ReadRawRows(db.get(), "SELECT key, kind, value FROM prefs ORDER BY key", rows);
+  ReadRawRows(db.get(), "SELECT key, kind, value FROM prefs ORDER BY key DESC", rows);
+  Statement lookUp = Prepare(db.get(), "SELECT key, kind, value FROM prefs WHERE key = ?1", ignored);
+  if (!lookUp) return rows;
+  for (const std::string& key : alsoLookUp) {
+    if (rows.contains(key)) continue;
+    sqlite3_bind_text64(lookUp.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (sqlite3_step(lookUp.get()) == SQLITE_ROW) {
+      rows.try_emplace(key, RawRow{sqlite3_column_int(lookUp.get(), 1),
+                                   RawValue(sqlite3_value_dup(sqlite3_column_value(lookUp.get(), 2)))});
+    }
+    sqlite3_reset(lookUp.get());
+  }
+  return rows;
+}
+
+std::vector<std::string> KeysOf(const fs::path& file) {
+  std::vector<std::string> keys;
+  Failure ignored;
+  Database db = OpenFile(file.string(), SQLITE_OPEN_READONLY, ignored);
+  if (!db) return keys;
+  Statement query = Prepare(db.get(), "SELECT key FROM prefs", ignored);
+  while (query && sqlite3_step(query.get()) == SQLITE_ROW) keys.push_back(ColumnString(query.get(), 0));
+  return keys;
+}
+
+bool WriteRawRows(const fs::path& file, const RawRows& rows, Failure& failure) {
+  Database db = OpenFile(file.string(), SQLITE_OPEN_READWRITE, failure);
+  if (!db || !Run(db.get(), "BEGIN IMMEDIATE", failure)) return false;
+  Statement write = Prepare(db.get(), "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", failure);
+  if (!write) return false;
+  for (const auto& [key, row] : rows) {
+    sqlite3_bind_text64(write.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    sqlite3_bind_int(write.get(), 2, row.kind);
+    sqlite3_bind_value(write.get(), 3, row.value.get());
+    if (!Step(db.get(), write.get(), "write", failure)) return false;
+  }
+  return Run(db.get(), "COMMIT", failure);
+}
+
+std::string NamedKeys(const std::vector<std::string>& keys) {
+  std::string names;
+  for (size_t i = 0; i < keys.size() && i < namedKeysInLog; ++i) names += (i ? ", " : "") + keys[i];
+  if (keys.size() > namedKeysInLog) names += fmt::format(" and {} more", keys.size() - namedKeysInLog);
+  return names;
+}
+
 /// The statements of a commit, prepared once.
 struct Statements {
   Statement begin, write, commit, rollback;
@@ -253,52 +432,92 @@ bool PrepareStatements(sqlite3* db, Statements& statements, Failure& failure) {
   return statements.begin && statements.write && statements.commit && statements.rollback;
 }
 
-/// Opens the store file. One that `existed` must pass the check and hold the prefs table; a
-/// new one is created with the table.
-std::optional<Connection> Connect(const fs::path& file, bool existed, Failure& failure) {
+/// Opens an existing store file for writing: it must be a regular file, pass the check and
+/// hold the prefs table.
+std::optional<Connection> Connect(const fs::path& file, Failure& failure) {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) {
+    failure = {ec ? ec.message() : "it is not a regular file", ec ? Fault::Disk : Fault::Damage};
+    return std::nullopt;
+  }
   Connection connection;
-  int flags = SQLITE_OPEN_READWRITE | (existed ? 0 : SQLITE_OPEN_CREATE);
-  connection.db = OpenFile(file, flags, failure);
+  connection.db = OpenFile(file.string(), SQLITE_OPEN_READWRITE, failure);
   sqlite3* db = connection.db.get();
   if (!db) return std::nullopt;
   if (sqlite3_db_readonly(db, "main") == 1) {
-    failure = {"the file cannot be written", false};
+    failure = {"the file cannot be written", Fault::Disk};
     return std::nullopt;
   }
-  if (existed && !PassesQuickCheck(db, failure)) return std::nullopt;
+  if (!PassesQuickCheck(db, failure)) return std::nullopt;
   std::optional<std::string> mode = QueryText(db, "PRAGMA journal_mode=WAL", failure);
   if (!mode) return std::nullopt;
   if (*mode != "wal") {
-    failure = {"cannot switch to WAL mode, still " + *mode, false};
+    failure = {"cannot switch to WAL mode, still " + *mode, Fault::Disk};
     return std::nullopt;
   }
   if (!Run(db, "PRAGMA synchronous=FULL", failure)) return std::nullopt;
-  if (!existed &&
-      !Run(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value) WITHOUT ROWID",
-           failure)) {
-    return std::nullopt;
-  }
+  if (!HasPrefsTable(db, failure)) return std::nullopt;
   if (!LoadValues(db, connection.values, failure)) return std::nullopt;
   if (!PrepareStatements(db, connection.statements, failure)) return std::nullopt;
   return connection;
 }
 
-/// Moves a damaged file aside, puts the newest good backup in its place and opens that, or a
-/// new empty file when no backup is good. Writes the one log line about it.
-std::optional<Connection> Recover(const fs::path& file, const Failure& damage, Failure& failure) {
+/// The values of a file that cannot be opened for writing, read without writing anything.
+bool ReadValuesOnly(const fs::path& file, PrefsValues& values, Failure& failure) {
+  Database db = OpenFile(file.string(), SQLITE_OPEN_READONLY, failure);
+  if (db && LoadValues(db.get(), values, failure)) return true;
+  // Without the shared-memory file the -wal cannot be read; one that holds nothing (SQLite
+  // makes it on the first try) misses nothing.
+  std::error_code ec;
+  const uintmax_t walSize = fs::file_size(WithSuffix(file, "-wal"), ec);
+  if (!ec && walSize > 0) return false;
+  values = {};
+  db = OpenImmutable(file, failure);
+  return db && LoadValues(db.get(), values, failure);
+}
+
+/// Builds the replacement of a damaged file: the newest good backup, with every row that
+/// still reads from the damaged file on top. Then the damaged file is moved aside and the
+/// replacement takes its name. Writes the one log line about it.
+bool Recover(const fs::path& file, const Failure& damage, Failure& failure) {
+  const fs::path fresh = FreshPath(file);
+  std::string notes;
+  const std::optional<int> restored = CopyNewestGoodBackup(file, fresh, notes);
+  if (!restored && !CreateStore(fresh, failure)) return false;
+  const std::vector<std::string> backupKeys = KeysOf(fresh);
+  const RawRows kept = ReadWhatStillReads(file, backupKeys);
+  if (!WriteRawRows(fresh, kept, failure)) {
+    RemoveDatabaseFiles(fresh);
+    return false;
+  }
   std::string error;
   std::optional<fs::path> aside = MoveAside(file, error);
   if (!aside) {
-    failure = {fmt::format("it is damaged ({}) and cannot be moved aside ({})", damage.reason, error), false};
-    return std::nullopt;
+    RemoveDatabaseFiles(fresh);
+    failure = {fmt::format("it is damaged ({}) and cannot be moved aside ({})", damage.reason, error), Fault::Disk};
+    return false;
   }
-  std::string notes;
-  std::optional<int> restored = RestoreNewestGoodBackup(file, notes);
-  std::string outcome = restored ? "using backup " + BackupPath(file, *restored).filename().string()
-                                 : std::string("no good backup, starting from defaults");
-  Log::Error(fmt::format("prefs: {} is damaged ({}); moved it to {}{}; {}", file.string(), damage.reason,
+  if (!Rename(fresh, file, failure)) return false;
+
+  std::vector<std::string> fromBackup;
+  for (const std::string& key : backupKeys) {
+    if (!kept.contains(key)) fromBackup.push_back(key);
+  }
+  std::string outcome;
+  if (!kept.empty()) outcome = fmt::format("; kept the {} values that still read", kept.size());
+  if (!restored) {
+    outcome += "; no good backup, starting from defaults for the rest";
+  } else if (kept.empty()) {
+    outcome += "; using backup " + BackupPath(file, *restored).filename().string();
+  } else if (fromBackup.empty()) {
+    outcome += fmt::format("; nothing needed from backup {}", BackupPath(file, *restored).filename().string());
+  } else {
+    outcome += fmt::format("; using backup {} for the {} that did not: {}",
+                           BackupPath(file, *restored).filename().string(), fromBackup.size(), NamedKeys(fromBackup));
+  }
+  Log::Error(fmt::format("prefs: {} is damaged ({}); moved it to {}{}{}", file.string(), damage.reason,
                          aside->filename().string(), notes, outcome));
-  return Connect(file, restored.has_value(), failure);
+  return true;
 }
 
 // Binds the kind and value columns of the write statement.
@@ -319,15 +538,30 @@ struct ValueBinder {
   void BindKind(Kind kind) const { sqlite3_bind_int(statement, 2, static_cast<int>(kind)); }
 };
 
+/// Whether a store without a connection may open its file for writing later.
+enum class Reattach {
+  Allowed,  ///< its values came from the file (or there was none): its changes may be written
+  Never,    ///< the file's values could not be read: writing would overwrite them
+};
+
 class SqlitePrefsStore final : public PrefsStore {
  public:
-  SqlitePrefsStore(fs::path file, Connection&& connection, const PrefsBackupOptions& backups)
+  /// A store writing to its file.
+  SqlitePrefsStore(fs::path file, Connection&& connection, const PrefsOpenOptions& options)
       : file(std::move(file)),
-        backupOptions(backups),
+        options(options),
         values(std::move(connection.values)),
         db(std::move(connection.db)),
         statements(std::move(connection.statements)) {}
-  ~SqlitePrefsStore() override { Commit(); }
+  /// A store whose file cannot be written now: it keeps `values` and its changes in memory.
+  SqlitePrefsStore(fs::path file, PrefsValues&& values, Reattach reattach, const PrefsOpenOptions& options)
+      : file(std::move(file)), options(options), values(std::move(values)), reattach(reattach) {
+    nextAttach = std::chrono::steady_clock::now() + Seconds(options.retrySeconds);
+  }
+  ~SqlitePrefsStore() override {
+    nextAttach = {};  // one last try, whenever the previous one was
+    Commit();
+  }
 
   int GetInt(const std::string& key, int defaultValue) const override { return values.Get(key, defaultValue); }
   float GetFloat(const std::string& key, float defaultValue) const override { return values.Get(key, defaultValue); }
@@ -335,6 +569,7 @@ class SqlitePrefsStore final : public PrefsStore {
     return values.Get(key, defaultValue);
   }
   bool HasKey(const std::string& key) const override { return values.Has(key); }
+  std::vector<PrefsKey> Keys() const override { return values.Keys(); }
 
   void SetInt(const std::string& key, int value) override { Set(key, value); }
   void SetFloat(const std::string& key, float value) override { Set(key, value); }
@@ -342,34 +577,58 @@ class SqlitePrefsStore final : public PrefsStore {
 
   void Commit() override;
   bool HasPendingWrites() const override { return !pending.empty(); }
+  bool CanSave() const override { return db && !commitFailing; }
 
   /// Copies the live file to a new newest backup and shifts the older ones down.
   void MakeBackup();
 
  private:
+  using Clock = std::chrono::steady_clock;
+  static Clock::duration Seconds(double seconds) {
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  }
+
   void Set(const std::string& key, PrefsValue value) {
     if (values.Set(key, std::move(value))) pending.insert(key);
   }
+  bool Attach();
   bool WritePending(Failure& failure);
   bool WriteValue(const std::string& key, const PrefsValue& value, Failure& failure);
   void RollBack();
-  bool BackupDue() const {
-    std::chrono::duration<double> since = std::chrono::steady_clock::now() - lastBackup;
-    return since.count() >= backupOptions.intervalSeconds;
-  }
+  bool BackupDue() const { return Clock::now() - lastBackup >= Seconds(options.backupIntervalSeconds); }
 
   fs::path file;
-  PrefsBackupOptions backupOptions;
+  PrefsOpenOptions options;
   PrefsValues values;
   std::unordered_set<std::string> pending;  ///< keys changed since the last commit
-  Database db;
-  Statements statements;  // declared after db: finalized before it closes
-  std::chrono::steady_clock::time_point lastBackup = std::chrono::steady_clock::now();
+  Database db;                              ///< none while the file cannot be written
+  Statements statements;                    // declared after db: finalized before it closes
+  Reattach reattach = Reattach::Allowed;
+  Clock::time_point nextAttach;             ///< the next try to open the file for writing
+  Clock::time_point lastBackup = Clock::now();
   bool commitFailing = false;  ///< the last commit failed and has been logged
 };
 
+bool SqlitePrefsStore::Attach() {
+  if (reattach == Reattach::Never || Clock::now() < nextAttach) return false;
+  nextAttach = Clock::now() + Seconds(options.retrySeconds);
+  std::error_code ec;
+  fs::create_directories(file.parent_path(), ec);
+  Failure failure;
+  if (!Exists(file) && !CreateStore(file, failure)) return false;
+  std::optional<Connection> connection = Connect(file, failure);
+  if (!connection) return false;
+  // The values read at open plus the changes since are what the game holds; the file's own
+  // are those same values, so only the changes need writing.
+  db = std::move(connection->db);
+  statements = std::move(connection->statements);
+  Log::Info(fmt::format("prefs: saving to {} works again", file.string()));
+  return true;
+}
+
 void SqlitePrefsStore::Commit() {
   if (pending.empty()) return;
+  if (!db && !Attach()) return;
   Failure failure;
   if (!WritePending(failure)) {
     // One line per run of failures: a full disk would otherwise log every frame.
@@ -417,7 +676,7 @@ void SqlitePrefsStore::RollBack() {
 
 void SqlitePrefsStore::MakeBackup() {
   // Counted from the attempt, so that a failing backup is not retried every frame.
-  lastBackup = std::chrono::steady_clock::now();
+  lastBackup = Clock::now();
   fs::path fresh = WithSuffix(file, ".bak-new");
   Failure failure;
   if (!CopyDatabase(db.get(), fresh, failure)) {
@@ -434,34 +693,64 @@ void SqlitePrefsStore::MakeBackup() {
   if (ec) Log::Warning(fmt::format("prefs: could not rotate the backups of {} ({})", file.string(), ec.message()));
 }
 
+/// The store for a file that cannot be written now: its values when they read, else none and
+/// never a write over it. Writes the one log line about it.
+std::unique_ptr<PrefsStore> OpenUnsaved(const fs::path& file, const Failure& why, const PrefsOpenOptions& options) {
+  PrefsValues values;
+  Failure readFailure;
+  if (ReadValuesOnly(file, values, readFailure)) {
+    Log::Error(fmt::format("prefs: progress cannot be saved to {} ({}); the saved progress is shown and changes "
+                           "are kept in memory until saving works again",
+                           file.string(), why.reason));
+    return std::make_unique<SqlitePrefsStore>(file, std::move(values), Reattach::Allowed, options);
+  }
+  Log::Error(fmt::format("prefs: {} can be neither written ({}) nor read ({}); it is kept as it is, and this "
+                         "session starts from defaults, kept in memory and not saved",
+                         file.string(), why.reason, readFailure.reason));
+  return std::make_unique<SqlitePrefsStore>(file, PrefsValues{}, Reattach::Never, options);
+}
+
 }  // namespace
 
-std::unique_ptr<PrefsStore> PrefsStore::OpenInFolder(const fs::path& folder, const PrefsBackupOptions& backups) {
+std::unique_ptr<PrefsStore> PrefsStore::OpenInFolder(const fs::path& folder, const PrefsOpenOptions& options) {
+  const fs::path file = folder / fileName;
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) {
-    Log::Error(fmt::format("prefs: cannot create the folder {} ({}); preferences are kept in memory only",
+    Log::Error(fmt::format("prefs: cannot create the folder {} ({}); progress cannot be saved and is kept in memory "
+                           "until it can",
                            folder.string(), ec.message()));
-    return OpenInMemory();
+    return std::make_unique<SqlitePrefsStore>(file, PrefsValues{}, Reattach::Allowed, options);
   }
-  const fs::path file = folder / fileName;
-  const bool existed = fs::exists(file, ec);
-  // A -wal left without its database would be replayed into the new file.
-  if (!existed) RemoveDatabaseFiles(file);
-
+  SettleFreshFile(file);
   Failure failure;
-  std::optional<Connection> connection = Connect(file, existed, failure);
-  const bool checkedGood = connection && existed;
-  if (!connection && existed && failure.fileAtFault) {
+  const bool existed = Exists(file);
+  if (!existed) {
+    // A -wal left without its database would be replayed into the new file.
+    RemoveDatabaseFiles(file);
+    if (!CreateStore(file, failure)) {
+      Log::Error(fmt::format("prefs: cannot create {} ({}); progress cannot be saved and is kept in memory until it "
+                             "can",
+                             file.string(), failure.reason));
+      return std::make_unique<SqlitePrefsStore>(file, PrefsValues{}, Reattach::Allowed, options);
+    }
+  }
+
+  std::optional<Connection> connection = Connect(file, failure);
+  bool checkedGood = connection && existed;
+  if (!connection && failure.fault == Fault::NoTable && !AnyBackup(file)) {
+    // What a stop during the very first start of an older build leaves: nothing to lose.
+    Log::Warning(fmt::format("prefs: {} {}, and there is no backup; starting a new store", file.string(),
+                             failure.reason));
+    RemoveDatabaseFiles(file);
+    if (CreateStore(file, failure)) connection = Connect(file, failure);
+  } else if (!connection && failure.fault != Fault::Disk) {
     const Failure damage = failure;
-    connection = Recover(file, damage, failure);
+    if (Recover(file, damage, failure)) connection = Connect(file, failure);
+    checkedGood = false;
   }
-  if (!connection) {
-    Log::Error(fmt::format("prefs: cannot use {} ({}); preferences are kept in memory only", file.string(),
-                           failure.reason));
-    return OpenInMemory();
-  }
-  auto store = std::make_unique<SqlitePrefsStore>(file, std::move(*connection), backups);
+  if (!connection) return OpenUnsaved(file, failure, options);
+  auto store = std::make_unique<SqlitePrefsStore>(file, std::move(*connection), options);
   if (checkedGood) store->MakeBackup();
   return store;
 }

@@ -84,6 +84,13 @@ void AppendGlyphs(DrawList& list, const Affine2D& toScreen, const TextLayoutResu
   });
 }
 
+void AppendGreyGlyphs(DrawList& list, const Affine2D& toScreen, const TextLayoutResult& layout, Color color) {
+  const Color grey = Greyed(color);
+  AppendLaidOutGlyphs(list, toScreen, layout, [grey](const PlacedGlyph& g) {
+    return g.hasColor ? Greyed(Color{g.color.r, g.color.g, g.color.b, g.color.a * grey.a}) : grey;
+  });
+}
+
 void AppendGlyphsInColor(DrawList& list, const Affine2D& toScreen, const TextLayoutResult& layout, Color color) {
   AppendLaidOutGlyphs(list, toScreen, layout, [color](const PlacedGlyph&) { return color; });
 }

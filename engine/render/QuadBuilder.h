@@ -17,5 +17,7 @@ struct TextLayoutResult;
 /// Adds the drawn characters of a layout; a glyph without its own colour takes `color`, and
 /// every glyph's alpha is multiplied by the alpha of `color`.
 void AppendGlyphs(DrawList& list, const Affine2D& toScreen, const TextLayoutResult& layout, Color color);
+/// As AppendGlyphs, with every colour turned to its grey: a disabled look.
+void AppendGreyGlyphs(DrawList& list, const Affine2D& toScreen, const TextLayoutResult& layout, Color color);
 /// Adds the drawn characters of a layout all in `color`, whatever colours they carry: a shadow.
 void AppendGlyphsInColor(DrawList& list, const Affine2D& toScreen, const TextLayoutResult& layout, Color color);

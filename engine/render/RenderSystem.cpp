@@ -107,14 +107,15 @@ void RenderSystem::Renumber() {
 }
 
 void RenderSystem::AppendWorld(DrawList& list) {
-  Camera* camera = MainCamera();
-  if (!camera) return;
+  if (Camera* camera = MainCamera()) AppendView(list, camera->WorldToScreen());
+}
+
+void RenderSystem::AppendView(DrawList& list, const Affine2D& worldToScreen) {
   const bool ordersChanged = RefreshOrders();
   if (ordersChanged || holes > 0 || sortedCount != drawOrder.size()) Reorder(ordersChanged);
   Engine& engine = Engine::Get();
   FontSystem& fonts = engine.Subsystem<FontSystem>();
   DrawContext context{list, engine.Subsystem<TextureCache>(), fonts.Metrics(), fonts.revision()};
-  const Affine2D worldToScreen = camera->WorldToScreen();
   const size_t count = drawOrder.size();
   for (size_t i = 0; i < count; ++i) {
     PrefetchAhead(i);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/render/Affine2D.h"
 
 class Camera;
 class Renderer;
@@ -22,6 +23,9 @@ class RenderSystem : public EngineSubsystem {
   Camera* MainCamera() const;
   /// Adds the world as seen by the main camera (nothing without one).
   void AppendWorld(DrawList& list);
+  /// Adds the world with `worldToTarget` mapping world units to the target's pixels: what
+  /// one camera sees, drawn into a picture of its own size.
+  void AppendView(DrawList& list, const Affine2D& worldToTarget);
 
  private:
   // What ordering needs of a renderer, copied out so that ordering thousands of beams does not

@@ -1,6 +1,7 @@
 #include "engine/render/Screen.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Log.h"
 
@@ -19,4 +20,16 @@ bool Screen::SaveScreenshot(const std::string& path) const {
     return false;
   }
   return capture(path);
+}
+
+std::optional<Texture2D> Screen::RenderCamera(const Camera& camera, int width, int height) const {
+  if (width <= 0 || height <= 0) {
+    Log::Warning("camera view of " + std::to_string(width) + " x " + std::to_string(height) + " pixels not drawn");
+    return std::nullopt;
+  }
+  if (!cameraRenderer) {
+    Log::Warning("camera view not drawn: no window is open");
+    return std::nullopt;
+  }
+  return cameraRenderer(camera, width, height);
 }

@@ -1,8 +1,12 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/render/Texture2D.h"
+
+class Camera;
 
 /// The display: its size in pixels, the wanted frame rate and the screenshot seam. Headless runs
 /// keep the reference portrait size; the window sets its drawable size here and keeps it current.
@@ -27,9 +31,18 @@ class Screen : public EngineSubsystem {
   /// Installed by the window backend while it is open; an empty function removes it.
   void SetCaptureHandler(std::function<bool(const std::string&)> handler) { capture = std::move(handler); }
 
+  /// What one camera sees, drawn once into a picture of `width` × `height` pixels (the camera's
+  /// whole view scaled to fit). None, with a log line, when no window can draw or the sizes are
+  /// not positive.
+  std::optional<Texture2D> RenderCamera(const Camera& camera, int width, int height) const;
+  using CameraRenderer = std::function<std::optional<Texture2D>(const Camera&, int, int)>;
+  /// Installed by the window backend while it is open; an empty function removes it.
+  void SetCameraRenderer(CameraRenderer renderer) { cameraRenderer = std::move(renderer); }
+
  private:
   int pixelWidth = kDefaultWidth;
   int pixelHeight = kDefaultHeight;
   unsigned sizeRevision = 0;
   std::function<bool(const std::string&)> capture;
+  CameraRenderer cameraRenderer;
 };

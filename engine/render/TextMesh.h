@@ -22,9 +22,13 @@ class TextMesh : public Renderer {
   Color shadowColor{0, 0, 0, 0};        ///< a copy drawn under the text; none while transparent
   Vector2 shadowOffset{0.06f, -0.09f};  ///< of the font size, x right and y up
   float maxWidth = 0;  ///< world units; a wider text is drawn smaller until it fits (0: no limit)
+  /// With maxWidth: a text that would shrink below this share of its size is broken at its
+  /// spaces first, its lines stacked upward from where the single line would sit (0: never).
+  float minFit = 0;
 
   void Draw(const Affine2D& worldToScreen, DrawContext& context) override;
 
  private:
   TextLayoutCache cache;
+  TextLayoutCache wrappedCache;  // the broken layout, kept apart so neither evicts the other
 };

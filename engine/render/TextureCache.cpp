@@ -52,6 +52,7 @@ const SpriteInfo& TextureCache::Info(TextureId id) {
   static const SpriteInfo white{1, 1, {}, true};
   Entry* entry = Find(id);
   if (!entry) return white;
+  if (entry->greyOf) return Info(entry->greyOf);
   if (!entry->infoLoaded) LoadInfo(*entry);
   return entry->info;
 }
@@ -99,6 +100,22 @@ void TextureCache::SetOptions(const std::string& path, SpriteOptions options) {
   ++entry.revision;
 }
 
+TextureId TextureCache::GreyId(TextureId id) {
+  const Entry* source = Find(id);
+  if (!source) return id;
+  if (source->greyOf) return id;
+  if (auto it = greyIds.find(id); it != greyIds.end()) return it->second;
+  entries.push_back(Entry{source->path, {}, false, nullptr, 0, id});
+  const auto grey = static_cast<TextureId>(entries.size());
+  greyIds.emplace(id, grey);
+  return grey;
+}
+
+TextureId TextureCache::GreySource(TextureId id) const {
+  const Entry* entry = Find(id);
+  return entry ? entry->greyOf : 0;
+}
+
 const std::string& TextureCache::PathOf(TextureId id) const {
   const Entry* entry = Find(id);
   return entry ? entry->path : kNoPath;
@@ -106,6 +123,7 @@ const std::string& TextureCache::PathOf(TextureId id) const {
 
 const GeneratedPicture* TextureCache::Generated(TextureId id) const {
   const Entry* entry = Find(id);
+  if (entry && entry->greyOf) return Generated(entry->greyOf);
   return entry ? entry->generated.get() : nullptr;
 }
 
@@ -115,5 +133,6 @@ std::filesystem::path TextureCache::FileOf(TextureId id) const {
 
 unsigned TextureCache::Revision(TextureId id) const {
   const Entry* entry = Find(id);
+  if (entry && entry->greyOf) return Revision(entry->greyOf);
   return entry ? entry->revision : 0;
 }

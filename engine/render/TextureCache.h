@@ -61,6 +61,12 @@ class TextureCache : public EngineSubsystem {
   /// Sets pivot, scale and border of a picture (file or generated).
   void SetOptions(const std::string& path, SpriteOptions options);
 
+  /// The id of the grey copy of a picture (the disabled look), made on first use. It shares the
+  /// picture's path, size, options and revision; the window backend desaturates its pixels.
+  TextureId GreyId(TextureId id);
+  /// For a grey copy the picture it is made from, else 0.
+  TextureId GreySource(TextureId id) const;
+
   const std::string& PathOf(TextureId id) const;
   /// The picture made in code, or none for a file picture.
   const GeneratedPicture* Generated(TextureId id) const;
@@ -75,6 +81,7 @@ class TextureCache : public EngineSubsystem {
     bool infoLoaded = false;
     std::unique_ptr<GeneratedPicture> generated;
     unsigned revision = 0;
+    TextureId greyOf = 0;  // the coloured picture of a grey copy
   };
   Entry* Find(TextureId id);
   const Entry* Find(TextureId id) const;
@@ -82,4 +89,5 @@ class TextureCache : public EngineSubsystem {
 
   std::deque<Entry> entries;  // at id - 1; a deque keeps Info references valid as ids are added
   std::unordered_map<std::string, TextureId> ids;
+  std::unordered_map<TextureId, TextureId> greyIds;  // coloured picture to its grey copy
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -27,6 +28,7 @@ class TextureStore {
     bool loaded = false;
   };
   SDL_Texture* Load(TextureId id);
+  SDL_Texture* LoadGrey(const std::string& file);
   SDL_Texture* MakeTexture(int width, int height, const void* rgba);
 
   SDL_Renderer* renderer;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <optional>
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
@@ -47,6 +48,8 @@ struct Window::Impl {
   bool Start();
   void Draw();
   bool Capture(const std::string& path);
+  std::optional<Texture2D> RenderCamera(const Camera& camera, int width, int height);
+  void Clear(const Camera* camera);
   double FrameSeconds();
   void Pace() const;
 };
@@ -54,6 +57,7 @@ struct Window::Impl {
 Window::Impl::~Impl() {
   if (font && font->IsOpen()) engine.Subsystem<FontSystem>().SetMetrics(nullptr);
   engine.Subsystem<Screen>().SetCaptureHandler({});
+  engine.Subsystem<Screen>().SetCameraRenderer({});
   engine.Subsystem<AudioSystem>().SetBackend(nullptr);
   events.reset();
   drawer.reset();
@@ -99,6 +103,8 @@ bool Window::Impl::Start() {
   // The scene lays itself out against the screen from its first frame on.
   events->RefreshScreenSize();
   engine.Subsystem<Screen>().SetCaptureHandler([this](const std::string& path) { return Capture(path); });
+  engine.Subsystem<Screen>().SetCameraRenderer(
+      [this](const Camera& camera, int width, int height) { return RenderCamera(camera, width, height); });
   if (options.audio) engine.Subsystem<AudioSystem>().SetBackend(MixerAudio::Open(engine.Assets()));
   lastFrame = SDL_GetPerformanceCounter();
   return true;
@@ -108,12 +114,47 @@ void Window::Impl::Draw() {
   list.Clear();
   engine.Subsystem<RenderSystem>().AppendWorld(list);
   engine.Subsystem<UISystem>().AppendDrawCommands(list);
-  const Camera* camera = Camera::Main();
+  Clear(Camera::Main());
+  drawer->Draw(list, engine.Subsystem<Screen>().height());
+}
+
+void Window::Impl::Clear(const Camera* camera) {
   const Color clear = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
   auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
   SDL_SetRenderDrawColor(renderer, channel(clear.r), channel(clear.g), channel(clear.b), 255);
   SDL_RenderClear(renderer);
-  drawer->Draw(list, engine.Subsystem<Screen>().height());
+}
+
+// Draws the camera's view into a render target of its own, reads it back and lets the target
+// go; the window's own drawing target is back in place afterwards.
+std::optional<Texture2D> Window::Impl::RenderCamera(const Camera& camera, int width, int height) {
+  SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!target) {
+    Log::Error(std::string("cannot make a render target for the camera: ") + SDL_GetError());
+    return std::nullopt;
+  }
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+  std::optional<Texture2D> picture;
+  if (SDL_SetRenderTarget(renderer, target) == 0) {
+    const Screen& screen = engine.Subsystem<Screen>();
+    const Affine2D toTarget = camera.WorldToScreen().Then(
+        Affine2D::Scale(static_cast<float>(width) / static_cast<float>(screen.width()),
+                        static_cast<float>(height) / static_cast<float>(screen.height())));
+    DrawList view;
+    engine.Subsystem<RenderSystem>().AppendView(view, toTarget);
+    Clear(&camera);
+    drawer->Draw(view, height);
+    Texture2D read{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * static_cast<size_t>(height) * 3)};
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, read.rgb.data(), width * 3) == 0)
+      picture = std::move(read);
+    else
+      Log::Error(std::string("cannot read the camera's picture: ") + SDL_GetError());
+  } else {
+    Log::Error(std::string("cannot draw into the camera's target: ") + SDL_GetError());
+  }
+  SDL_SetRenderTarget(renderer, previous);
+  SDL_DestroyTexture(target);
+  return picture;
 }
 
 bool Window::Impl::Capture(const std::string& path) {

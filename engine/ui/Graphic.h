@@ -16,9 +16,14 @@ class Graphic : public Component {
   Color color;
   bool raycastTarget = true;
   Color tint;  ///< set by button transitions; multiplied into the drawn colour
+  /// Drawn in greys (pictures and colours alike): the disabled look. Util::SetGrey sets it.
+  bool grey = false;
 
   RectTransform& rectTransform();
-  Color DrawnColor() const { return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a}; }
+  Color DrawnColor() const {
+    const Color drawn{color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
+    return grey ? Greyed(drawn) : drawn;
+  }
 
   /// Adds this graphic's commands; `localToScreen` maps its object's local units to pixels.
   virtual void Draw(const Affine2D& localToScreen, DrawContext& context) = 0;

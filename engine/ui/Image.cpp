@@ -36,9 +36,11 @@ void Image::SetNativeSize() {
 
 void Image::Draw(const Affine2D& localToScreen, DrawContext& context) {
   const Sprite& shown = activeSprite();
-  if (cachedPath != shown.path) {
+  if (cachedPath != shown.path || cachedGrey != grey) {
     cachedPath = shown.path;
+    cachedGrey = grey;
     cachedId = shown ? context.textures.Id(shown.path) : kWhiteTexture;
+    if (grey && cachedId != kWhiteTexture) cachedId = context.textures.GreyId(cachedId);
   }
   Rect local = rectTransform().rect();
   if (cachedId == kWhiteTexture) {

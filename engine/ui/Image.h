@@ -32,4 +32,5 @@ class Image : public Graphic {
 
   std::string cachedPath;
   TextureId cachedId = kWhiteTexture;
+  bool cachedGrey = false;
 };

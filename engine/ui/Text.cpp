@@ -47,5 +47,7 @@ float Text::preferredHeight() {
 
 void Text::Draw(const Affine2D& localToScreen, DrawContext& context) {
   if (text.empty()) return;
-  AppendGlyphs(context.list, localToScreen, Layout(context.metrics, context.metricsRevision), DrawnColor());
+  const TextLayoutResult& layout = Layout(context.metrics, context.metricsRevision);
+  if (grey) AppendGreyGlyphs(context.list, localToScreen, layout, DrawnColor());
+  else AppendGlyphs(context.list, localToScreen, layout, DrawnColor());
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "framework/localization/PositionalFormat.h"

@@ -1,5 +1,6 @@
 #include "framework/pools/PoolManager.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 void PoolManager::Init() {

@@ -1,5 +1,6 @@
 #include "game/board/BoardScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -49,16 +50,17 @@ void PlaceMarkers(Scene& scene, LightBoard& board, const BoardScreenArea& area) 
   const Screen& screen = Engine::Get().Subsystem<Screen>();
   const float w = static_cast<float>(screen.width()), h = static_cast<float>(screen.height());
   const float top = h * (1 - area.topInset), bottom = h * area.bottomInset;
+  const float left = w * area.sideInset, right = w * (1 - area.sideInset);
   Transform& markers = Node(scene, "BoardScreenMarkers", nullptr);
   auto marker = [&](const char* name, float x, float y) {
     Transform& t = Node(scene, name, &markers);
     t.localPosition = {x, y, 0};
     return &t;
   };
-  board.screenTL = marker("ScreenTL", 0, top);
-  board.screenTR = marker("ScreenTR", w, top);
-  board.screenBL = marker("ScreenBL", 0, bottom);
-  board.screenBR = marker("ScreenBR", w, bottom);
+  board.screenTL = marker("ScreenTL", left, top);
+  board.screenTR = marker("ScreenTR", right, top);
+  board.screenBL = marker("ScreenBL", left, bottom);
+  board.screenBR = marker("ScreenBR", right, bottom);
 }
 
 LightBoard& BuildLightBoard(Scene& scene, const BoardScreenArea& area) {
@@ -113,6 +115,14 @@ GamePlay& BuildGamePlay(Scene& scene) {
 }
 
 }  // namespace
+
+BoardScreenArea BoardScreenArea::ForScreen(int width, int height) {
+  if (!IsWide(width, height) || width <= 0 || height <= 0) return {};
+  // The wide canvas keeps 1080 units of height, or 1920 of width when that is less (the
+  // canvas scaler's match for sideways screens); the columns are a share of that width.
+  const float canvasWidth = std::max(1920.0f, 1080.0f * static_cast<float>(width) / static_cast<float>(height));
+  return {0.04f, 0.03f, kWideColumn / canvasWidth};
+}
 
 BoardSceneObjects BuildBoardScene(Scene& scene, const BoardScreenArea& area) {
   Camera* camera = nullptr;

@@ -13,6 +13,17 @@ class Scene;
 struct BoardScreenArea {
   float topInset = 0.1556f;
   float bottomInset = 0.1556f;
+  float sideInset = 0;  ///< of the screen width, on each side
+
+  /// Canvas units each side column of the wide layout takes, on the interface canvas.
+  static constexpr float kWideColumn = 500;
+
+  /// Screens at least as wide as tall put the main screen's controls in columns beside the
+  /// board (the wide layout); taller ones above and below it.
+  static bool IsWide(int width, int height) { return width >= height; }
+  /// The area for a screen of that size: the defaults for tall screens; for wide ones nearly
+  /// the full height between the two side columns.
+  static BoardScreenArea ForScreen(int width, int height);
 };
 
 /// The board's managers in a built scene; the scene owns them.

@@ -1,5 +1,6 @@
 #include "game/board/BoardTemplates.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -12,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "game/board/BoardBoundary.h"
+#include "game/board/GamePlay.h"
 #include "game/board/GamePlayLight.h"
 #include "game/board/LightBoard.h"
 #include "game/board/LightFlyText.h"
@@ -34,6 +36,9 @@ enum Sorting { kSlot = 1, kGrid = 2, kEdge = 3, kBeamGlow = 5, kBeamCore = 6, kM
 constexpr Color kTextColor{1, 1, 1, 1};
 constexpr Color kFlyTextColor{1.00f, 0.86f, 0.35f, 1};
 constexpr Color kFlyTextShadow{0.02f, 0.03f, 0.08f, 0.85f};
+constexpr float kFlyTextSize = 22;     // font size per world unit of cell
+constexpr float kFlyTextWidth = 0.9f;  // of a cell, at the largest
+
 
 constexpr Vector2 kBeamBox{0.1f, 0.1f};
 constexpr float kBeamLength = 0.8f;  // of a cell
@@ -121,6 +126,7 @@ Template Prop() {
             auto& text = label.AddComponent<TextMesh>();
             text.fontSize = 36 * side;
             text.maxWidth = 0.96f * side;
+            text.minFit = 0.8f;  // "+1 x1.15" goes onto two lines rather than shrink out of reading
             text.color = kTextColor;
             text.sortingOrder = kPropText;
             prop.text = &text;
@@ -152,7 +158,12 @@ Template BottomSlot() {
 Template FlyText() {
   return {"FlyText", [](GameObject& object) {
             auto& text = object.AddComponent<TextMesh>();
-            text.fontSize = 26;
+            // Sized to the cell, and never wider than a column less a gap even at the top of
+            // its grow animation, so the numbers of neighbouring columns stay apart.
+            const float c = Cell();
+            text.fontSize = kFlyTextSize * c;
+            const float growth = GamePlay::HasInstance() ? std::max(GamePlay::Instance().flyTextAniSize.x, 1.0f) : 1;
+            text.maxWidth = kFlyTextWidth * c / growth;
             text.color = kFlyTextColor;
             text.shadowColor = kFlyTextShadow;
             text.sortingOrder = kFlyText;

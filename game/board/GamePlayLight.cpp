@@ -167,9 +167,7 @@ void GamePlayLight::DestoryLight() {
   DataManagerBeamora& data = DataManagerBeamora::Instance();
   PlayerData* player = data.playerData.get();
   if (player && player->showFlyText) GamePlay::Instance().ShowFlyText(transform().position(), lightValue.ToText());
-  const float finalInCome = data.botsEffectValue.finalInCome;
-  const BigNumber amount = finalInCome > 0 ? lightValue * static_cast<double>(finalInCome) : lightValue;
-  if (player) player->AddGold(amount, false);
+  if (player) player->PayBeam(lightValue);
   GamePlay::Instance().RemoveLight(*this);
   Engine::Get().Destroy(gameObject());
 }

@@ -203,6 +203,13 @@ void PlayerData::UpdateFinalCreateSpeed() {
   finalCreateTime = UConst::Value_BaseCreateSpeed - createSpeed;
 }
 
+BigNumber PlayerData::PayBeam(const BigNumber& beamValue) {
+  const float bot = dataManager.botsEffectValue.finalInCome;
+  const BigNumber amount = bot > 0 ? beamValue * static_cast<double>(bot) : beamValue;
+  AddGold(amount, false);
+  return amount;
+}
+
 void PlayerData::AddGold(const BigNumber& count, bool showTip) {
   dataManager.AddMissionValue(MissionType::GoldCount, count);
   goldCount = goldCount + count;

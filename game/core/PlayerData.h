@@ -72,6 +72,10 @@ class PlayerData {
   void UpdateFinalMoveSpeed();
   void UpdateFinalCreateSpeed();
 
+  /// The pay-out of a beam leaving the board: a beam launches worth FinalBaseInCome (the
+  /// base-income bot) and pays its value times the final-income bot while one runs, as gold
+  /// counted toward the gold mission. Returns the amount paid.
+  BigNumber PayBeam(const BigNumber& beamValue);
   /// Adds gold (counted toward the gold mission) without saving it; the game loop saves it.
   void AddGold(const BigNumber& count, bool showTip);
   void AddGold(int count, bool showTip);

@@ -4,42 +4,41 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/resources/JsonReader.h"
 #include "engine/resources/Resources.h"
 
 namespace {
 
 using Json = nlohmann::json;
 
-std::string Text(const Json& entry, const char* key) {
-  const auto it = entry.find(key);
-  return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
 std::optional<EGameType> GameTypeOf(const Json& value) {
   if (!value.is_string()) return std::nullopt;
   return EnumFromName<EGameType>(value.get<std::string>());
 }
 
+// A text of another kind reads as empty.
 std::optional<ZozavEridData> ReadEntry(const Json& entry) {
-  const auto type = entry.is_object() && entry.contains("gameType") ? GameTypeOf(entry["gameType"]) : std::nullopt;
+  const Json* gameType = JsonReader::Member(entry, "gameType");
+  const auto type = gameType ? GameTypeOf(*gameType) : std::nullopt;
   if (!type) {
     Log::Warning("catalogue entry without a known gameType skipped");
     return std::nullopt;
   }
   ZozavEridData data;
   data.gameType = *type;
-  data.name = Text(entry, "name");
-  data.introduce = Text(entry, "introduce");
-  data.nameEn = Text(entry, "nameEn");
-  data.introduceEn = Text(entry, "introduceEn");
-  data.appleId = Text(entry, "appleId");
-  data.androidUrl = Text(entry, "androidUrl");
-  data.android_TAP_URL = Text(entry, "android_TAP_URL");
-  data.android_COOL_URL = Text(entry, "android_COOL_URL");
-  data.android_3839_URL = Text(entry, "android_3839_URL");
-  data.android_4399_URL = Text(entry, "android_4399_URL");
-  data.iconName = Text(entry, "iconName");
-  data.packageName = Text(entry, "packageName");
+  JsonReader::ObjectReader(entry, Catalogue::path)
+      .Field("name", data.name)
+      .Field("introduce", data.introduce)
+      .Field("nameEn", data.nameEn)
+      .Field("introduceEn", data.introduceEn)
+      .Field("appleId", data.appleId)
+      .Field("androidUrl", data.androidUrl)
+      .Field("android_TAP_URL", data.android_TAP_URL)
+      .Field("android_COOL_URL", data.android_COOL_URL)
+      .Field("android_3839_URL", data.android_3839_URL)
+      .Field("android_4399_URL", data.android_4399_URL)
+      .Field("iconName", data.iconName)
+      .Field("packageName", data.packageName);
   return data;
 }
 
@@ -58,9 +57,11 @@ Catalogue Read(const Json& doc) {
     }
   }
   if (const auto it = doc.find("carousel"); it != doc.end() && it->is_object()) {
-    catalogue.carousel.gameType = GameTypeOf(it->value("gameType", Json())).value_or(EGameType::None);
-    catalogue.carousel.gamePicture = Text(*it, "gamePicture");
-    catalogue.carousel.qqPicture = Text(*it, "qqPicture");
+    const Json* gameType = JsonReader::Member(*it, "gameType");
+    catalogue.carousel.gameType = (gameType ? GameTypeOf(*gameType) : std::nullopt).value_or(EGameType::None);
+    JsonReader::ObjectReader(*it, Catalogue::path, "carousel")
+        .Field("gamePicture", catalogue.carousel.gamePicture)
+        .Field("qqPicture", catalogue.carousel.qqPicture);
   }
   return catalogue;
 }
@@ -70,9 +71,10 @@ Catalogue Read(const Json& doc) {
 Catalogue Catalogue::Load(const Resources& assets) {
   const auto text = assets.LoadText(path);
   if (!text) return {};
-  const Json doc = Json::parse(*text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
-    Log::Warning(std::string("catalogue unreadable: ") + path);
+  Json doc;
+  std::string problem;
+  if (!JsonReader::Parse(*text, path, doc, problem) || !doc.is_object()) {
+    Log::Warning(std::string("catalogue unreadable: ") + (problem.empty() ? path : problem));
     return {};
   }
   return Read(doc);

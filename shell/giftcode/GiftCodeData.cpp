@@ -2,14 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "shell/giftcode/JsonFields.h"
+#include "shell/giftcode/ServiceAnswer.h"
 
 namespace {
 
 GCResponseContent ReadContent(const nlohmann::json& json) {
   GCResponseContent content;
-  JsonFields::Read(json, "name", content.name);
-  JsonFields::Read(json, "number", content.number);
+  ServiceAnswer::Fields(json).Field("name", content.name).Field("number", content.number);
   return content;
 }
 
@@ -17,33 +16,28 @@ GCResponseContent ReadContent(const nlohmann::json& json) {
 
 std::optional<GCResponseData> ParseGCResponseData(const std::string& body) {
   nlohmann::json json;
-  if (!JsonFields::ParseObject(body, json)) return std::nullopt;
+  if (!ServiceAnswer::Parse(body, json)) return std::nullopt;
   GCResponseData data;
-  JsonFields::Read(json, "activity_id", data.activity_id);
-  JsonFields::Read(json, "nonce_str", data.nonce_str);
-  JsonFields::Read(json, "timestamp", data.timestamp);
-  if (const nlohmann::json* content = JsonFields::Object(json, "content")) data.content = ReadContent(*content);
-  if (auto it = json.find("content_obj"); it != json.end() && it->is_array()) {
-    for (const nlohmann::json& entry : *it) {
+  JsonReader::ObjectReader in = ServiceAnswer::Fields(json);
+  in.Field("activity_id", data.activity_id).Field("nonce_str", data.nonce_str).Field("timestamp", data.timestamp);
+  if (const nlohmann::json* content = in.Object("content")) data.content = ReadContent(*content);
+  if (const nlohmann::json* list = JsonReader::Member(json, "content_obj"); list && list->is_array()) {
+    for (const nlohmann::json& entry : *list) {
       if (entry.is_object()) data.content_obj.push_back(ReadContent(entry));
     }
   }
-  JsonFields::Read(json, "sign", data.sign);
-  JsonFields::Read(json, "c_sign", data.c_sign);
-  JsonFields::Read(json, "error", data.error);
-  JsonFields::Read(json, "success", data.success);
+  in.Field("sign", data.sign).Field("c_sign", data.c_sign).Field("error", data.error).Field("success", data.success);
   return data;
 }
 
 std::optional<GCErrorData> ParseGCErrorData(const std::string& body) {
   nlohmann::json json;
-  if (!JsonFields::ParseObject(body, json)) return std::nullopt;
+  if (!ServiceAnswer::Parse(body, json)) return std::nullopt;
   GCErrorData data;
-  JsonFields::Read(json, "error", data.error);
-  JsonFields::Read(json, "message", data.message);
-  if (const nlohmann::json* info = JsonFields::Object(json, "info")) {
-    JsonFields::Read(*info, "dev_message", data.info.dev_message);
-    JsonFields::Read(*info, "hint", data.info.hint);
+  JsonReader::ObjectReader in = ServiceAnswer::Fields(json);
+  in.Field("error", data.error).Field("message", data.message);
+  if (const nlohmann::json* info = in.Object("info")) {
+    ServiceAnswer::Fields(*info).Field("dev_message", data.info.dev_message).Field("hint", data.info.hint);
   }
   return data;
 }

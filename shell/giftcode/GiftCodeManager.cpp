@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/digest/Digest.h"
 #include "engine/http/LogRedaction.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/digest/Digest.h"
 #include "framework/localization/Localization.h"
-#include "shell/giftcode/JsonFields.h"
+#include "shell/giftcode/ServiceAnswer.h"
 
 namespace GiftKey {
 
@@ -28,10 +28,9 @@ FormFields Form(const Request& request) {
 
 std::optional<ActivityKeyData> Parse(const std::string& body) {
   nlohmann::json json;
-  if (!JsonFields::ParseObject(body, json)) return std::nullopt;
+  if (!ServiceAnswer::Parse(body, json)) return std::nullopt;
   ActivityKeyData data;
-  JsonFields::Read(json, "code", data.code);
-  JsonFields::Read(json, "msg", data.msg);
+  ServiceAnswer::Fields(json).Field("code", data.code).Field("msg", data.msg);
   return data;
 }
 

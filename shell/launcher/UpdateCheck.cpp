@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/digest/Digest.h"
-#include "shell/giftcode/JsonFields.h"
+#include "shell/giftcode/ServiceAnswer.h"
 
 namespace UpdateCheck {
 namespace {
@@ -30,16 +30,18 @@ FormFields Form(const std::string& gameId, const std::string& ts, const std::str
 
 std::optional<CheckUpdateData> Parse(const std::string& body) {
   nlohmann::json json;
-  if (!JsonFields::ParseObject(body, json)) return std::nullopt;
+  if (!ServiceAnswer::Parse(body, json)) return std::nullopt;
   CheckUpdateData data;
-  JsonFields::Read(json, "code", data.code);
-  if (const nlohmann::json* result = JsonFields::Object(json, "result")) {
+  JsonReader::ObjectReader in = ServiceAnswer::Fields(json);
+  in.Field("code", data.code);
+  if (const nlohmann::json* result = in.Object("result")) {
     CheckUpdateResultData& r = data.result.emplace();
-    JsonFields::Read(*result, "msg", r.msg);
-    JsonFields::Read(*result, "download_url", r.download_url);
-    JsonFields::Read(*result, "force_update", r.force_update);
-    JsonFields::Read(*result, "tiptxt", r.tiptxt);
-    JsonFields::Read(*result, "last_client_version", r.last_client_version);
+    ServiceAnswer::Fields(*result)
+        .Field("msg", r.msg)
+        .Field("download_url", r.download_url)
+        .Field("force_update", r.force_update)
+        .Field("tiptxt", r.tiptxt)
+        .Field("last_client_version", r.last_client_version);
   }
   return data;
 }

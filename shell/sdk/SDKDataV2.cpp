@@ -1,8 +1,9 @@
 #include "shell/sdk/SDKDataV2.h"
 
 #include <nlohmann/json.hpp>
-#include <type_traits>
 
+#include "engine/core/Log.h"
+#include "engine/resources/JsonReader.h"
 #include "engine/resources/Resources.h"
 #include "shell/settings/LayeredJson.h"
 
@@ -10,24 +11,13 @@ namespace {
 
 using Json = nlohmann::json;
 
-template <class T>
-void Read(const Json& doc, const char* key, T& field) {
-  const auto it = doc.find(key);
-  if (it == doc.end()) return;
-  if constexpr (std::is_same_v<T, int>) {
-    if (it->is_number_integer()) field = it->get<int>();
-  } else {
-    if (it->is_string()) field = it->get<std::string>();
-  }
-}
+#define SDK_FIELD(field) in.Field(#field, data.field)
 
-#define SDK_FIELD(field) Read(doc, #field, data.field)
-
-SDKDataV2 FromJson(const Json& doc) {
+// A value of another kind, or a number beyond its field, keeps the field's default.
+SDKDataV2 FromJson(const Json& doc, const std::string& file) {
   SDKDataV2 data;
-  if (const auto it = doc.find("gameType"); it != doc.end() && it->is_string()) {
-    data.gameType = EnumFromName<EGameType>(it->get<std::string>()).value_or(EGameType::None);
-  }
+  JsonReader::ObjectReader in(doc, file);
+  in.Enum("gameType", data.gameType, EnumFromName<EGameType>);
   SDK_FIELD(appName);
   SDK_FIELD(appOri);
   SDK_FIELD(umAndroidKey);
@@ -61,6 +51,7 @@ SDKDataV2 FromJson(const Json& doc) {
   SDK_FIELD(tapAdnRewardId);
   SDK_FIELD(tapAdnSplashId);
   SDK_FIELD(tapAdnInterId);
+  for (const std::string& problem : in.problems()) Log::Warning("SDK ids: " + problem);
   return data;
 }
 
@@ -71,5 +62,5 @@ SDKDataV2 FromJson(const Json& doc) {
 std::optional<SDKDataV2> SDKDataV2::Load(const Resources& assets, const std::string& name) {
   Json doc;
   if (!LoadLayeredJson(assets.root(), "settings/" + name, "BEAMORA_SDK_", doc)) return std::nullopt;
-  return FromJson(doc);
+  return FromJson(doc, "settings/" + name + ".json");
 }

@@ -7,6 +7,7 @@
 #include "shell/sdk/EADType.h"
 #include "shell/sdk/RewardVideoCallBack.h"
 #include "shell/sdk/SDKDataV2.h"
+#include "shell/sdk/SDKSwitches.h"
 
 class AdmobSDK;
 class AnalyticsSDK;
@@ -20,18 +21,10 @@ class TopOnSDK;
 /// The earlier SDK manager, kept for titles that still use it; this game starts SDKManagerV2.
 /// It asks for privacy consent on first start before starting its SDKs, creates its adapters
 /// at run time, and rotates rewarded videos and interstitials over lists of ad networks.
-class SDKManager : public Singleton<SDKManager> {
+class SDKManager : public Singleton<SDKManager>, public SDKSwitches {
  public:
   static constexpr std::string_view showPrivacyKey = "showPrivacy";
 
-  bool TopOn = false;
-  bool Analytics = false;
-  bool HYKB = false;
-  bool Game4399 = false;
-  bool TapTap = false;
-  bool Admob = false;
-  bool AdmobTest = false;
-  bool tapAdn = false;
   std::vector<EADType> rewardVideoAdTypes;
   std::vector<EADType> interAdTypes;
   int rewardVideoIndex = 0;

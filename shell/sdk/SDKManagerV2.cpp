@@ -38,14 +38,8 @@ bool OwnsChannelHook(EGameType type) { return type == EGameType::Glimmerfold || 
 void SDKManagerV2::ApplySettings(const BuildSettings& settings) {
   useThanks = settings.useThanks;
   thankShowAdCount = settings.thankShowAdCount;
-  TopOn = settings.TopOn;
-  Analytics = settings.Analytics;
-  HYKB = settings.HYKB;
-  Game4399 = settings.Game4399;
-  TapTap = settings.TapTap;
-  Admob = settings.Admob;
-  AdmobTest = settings.AdmobTest;
-  tapAdn = settings.tapAdn;
+  SDKSwitches& switches = *this;
+  switches = settings;
 }
 
 void SDKManagerV2::Awake() {

@@ -4,6 +4,7 @@
 #include "framework/Singleton.h"
 #include "shell/sdk/RewardVideoCallBack.h"
 #include "shell/sdk/SDKDataV2.h"
+#include "shell/sdk/SDKSwitches.h"
 
 class AdmobSDK;
 class AnalyticsSDK;
@@ -19,8 +20,8 @@ struct BuildSettings;
 /// Owns the build's outside SDKs: starts the adapters the switches select, in a fixed order,
 /// and offers the rewarded video (with the thank-you letter in place of every third ad once two
 /// ads have rewarded) and the interstitial. Its adapters sit on child objects, switched on only
-/// when started. Survives scene loads.
-class SDKManagerV2 : public Singleton<SDKManagerV2> {
+/// when started, each behind its switch (SDKSwitches). Survives scene loads.
+class SDKManagerV2 : public Singleton<SDKManagerV2>, public SDKSwitches {
  public:
   bool useThanks = true;
   int thankShowAdCount = 2;
@@ -36,16 +37,6 @@ class SDKManagerV2 : public Singleton<SDKManagerV2> {
   Game4399SDK* game4399SDK = nullptr;
   AnalyticsSDK* analyticsSDK = nullptr;
   PrivacyUI* privacyUI = nullptr;  ///< the consent panel; this manager does not use it
-
-  // One switch per SDK.
-  bool TopOn = false;
-  bool Analytics = false;
-  bool HYKB = false;
-  bool Game4399 = false;
-  bool TapTap = false;
-  bool Admob = false;
-  bool AdmobTest = false;
-  bool tapAdn = false;
 
   /// Copies the switches and the letter's settings of the build.
   void ApplySettings(const BuildSettings& settings);

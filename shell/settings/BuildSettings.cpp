@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/resources/JsonReader.h"
 #include "engine/resources/Resources.h"
 #include "shell/settings/LayeredJson.h"
 
@@ -89,35 +91,17 @@ bool ReadEnumName(const std::string& text, E& out) {
   return value.has_value();
 }
 
-/// Applies one JSON value; false when its type does not fit the field.
-bool ApplyJson(BuildSettings& s, const Member& member, const Json& value) {
+/// Applies one JSON value; false with `problem` set when it does not fit the field.
+bool ApplyJson(BuildSettings& s, const Member& member, const Json& value, std::string& problem) {
   return std::visit(
       [&](auto ptr) -> bool {
         using T = std::remove_reference_t<decltype(s.*ptr)>;
-        if constexpr (std::is_same_v<T, bool>) {
-          if (!value.is_boolean()) return false;
-          s.*ptr = value.get<bool>();
-        } else if constexpr (std::is_same_v<T, int>) {
-          if (!value.is_number_integer()) return false;
-          s.*ptr = value.get<int>();
-        } else if constexpr (std::is_same_v<T, float>) {
-          if (!value.is_number()) return false;
-          s.*ptr = value.get<float>();
-        } else if constexpr (std::is_same_v<T, std::string>) {
-          if (!value.is_string()) return false;
-          s.*ptr = value.get<std::string>();
-        } else if constexpr (std::is_same_v<T, TextMap>) {
-          if (!value.is_object()) return false;
-          TextMap map;
-          for (const auto& [k, v] : value.items()) {
-            if (!v.is_string()) return false;
-            map[k] = v.template get<std::string>();
-          }
-          s.*ptr = std::move(map);
+        if constexpr (std::is_enum_v<T>) {
+          std::string name;
+          return JsonReader::Read(value, name, problem) && ReadEnumName(name, s.*ptr);
         } else {
-          return value.is_string() && ReadEnumName(value.get<std::string>(), s.*ptr);
+          return JsonReader::Read(value, s.*ptr, problem);
         }
-        return true;
       },
       member);
 }
@@ -138,8 +122,9 @@ bool ApplyText(BuildSettings& s, const Member& member, const std::string& text) 
           if (b) s.*ptr = *b;
           return b.has_value();
         } else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float>) {
-          const Json parsed = Json::parse(text, nullptr, false);
-          return !parsed.is_discarded() && ApplyJson(s, member, parsed);
+          Json parsed;
+          std::string problem;
+          return JsonReader::Parse(text, "", parsed, problem) && ApplyJson(s, member, parsed, problem);
         } else if constexpr (std::is_same_v<T, std::string>) {
           s.*ptr = text;
           return true;
@@ -152,20 +137,30 @@ bool ApplyText(BuildSettings& s, const Member& member, const std::string& text) 
       member);
 }
 
-void ApplyFile(BuildSettings& s, const std::filesystem::path& path, bool required) {
+// A number out of range is an error of the build (`error`); any other unusable value or file
+// is warned about and leaves the defaults.
+void ApplyFile(BuildSettings& s, const std::filesystem::path& path, bool required, std::string& error) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     if (required) Log::Warning("build settings: " + path.filename().string() + " not found, defaults apply");
     return;
   }
-  const Json doc = Json::parse(in, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
-    Log::Warning("build settings: " + path.filename().string() + " is not a JSON object, ignored");
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string file = "settings/" + path.filename().string();
+  Json doc;
+  std::string problem;
+  if (!JsonReader::Parse(text, file, doc, problem) || !doc.is_object()) {
+    if (JsonReader::IsOutOfRange(problem)) error = problem;
+    else Log::Warning("build settings: " + path.filename().string() + " is not a JSON object, ignored");
     return;
   }
   for (const Field& field : Fields()) {
-    const auto it = doc.find(field.key);
-    if (it != doc.end() && !ApplyJson(s, field.member, *it)) WarnBadValue(path.filename().string(), field.key);
+    const Json* value = JsonReader::Member(doc, field.key);
+    if (!value || ApplyJson(s, field.member, *value, problem)) continue;
+    if (JsonReader::IsOutOfRange(problem) && error.empty()) {
+      error = file + ", field " + field.key + ": " + problem;
+    }
+    WarnBadValue(path.filename().string(), field.key);
   }
 }
 
@@ -191,11 +186,19 @@ CurrentSettings& CurrentSlot() {
 
 }  // namespace
 
-BuildSettings BuildSettings::Load(const std::filesystem::path& assetRoot) {
+BuildSettings BuildSettings::Load(const std::filesystem::path& assetRoot, std::string& error) {
   BuildSettings s;
-  ApplyFile(s, assetRoot / "settings/BuildSettings.json", true);
-  ApplyFile(s, assetRoot / "settings/BuildSettings.local.json", false);
+  error.clear();
+  ApplyFile(s, assetRoot / "settings/BuildSettings.json", true, error);
+  ApplyFile(s, assetRoot / "settings/BuildSettings.local.json", false, error);
   ApplyEnvironment(s);
+  return s;
+}
+
+BuildSettings BuildSettings::Load(const std::filesystem::path& assetRoot) {
+  std::string error;
+  BuildSettings s = Load(assetRoot, error);
+  if (!error.empty()) Log::Warning("build settings: " + error);
   return s;
 }
 

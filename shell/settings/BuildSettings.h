@@ -4,6 +4,7 @@
 #include <string>
 
 #include "shell/bootstrap/ShellEnums.h"
+#include "shell/sdk/SDKSwitches.h"
 
 /// What a build decides about the shell: the title and channel, version labels, the SDK
 /// switches, the scene chain and every web address and shared secret the shell uses.
@@ -15,7 +16,7 @@
 /// only JSON files. Values are never logged: the tracked file holds placeholders for the
 /// private ones (nonce, keys, ids), which a real build supplies through the local file or the
 /// environment.
-struct BuildSettings {
+struct BuildSettings : SDKSwitches {
   // Title and channel.
   EChannelType channel = EChannelType::None;  // configured channel; Android builds detect theirs
   EGameType gameType = EGameType::None;
@@ -25,15 +26,7 @@ struct BuildSettings {
   bool isDebug = false;     // engine debug log on or off
   bool offline = false;     // forces network reachability off (tests, `--offline`)
 
-  // SDK switches of the SDK manager, one per adapter.
-  bool TopOn = false;
-  bool Analytics = false;
-  bool HYKB = false;
-  bool Game4399 = false;
-  bool TapTap = false;
-  bool Admob = false;
-  bool AdmobTest = false;
-  bool tapAdn = false;
+  // The SDK switches come from SDKSwitches; the thank-you letter of the SDK manager.
   bool useThanks = true;     // the thank-you letter may replace an ad
   int thankShowAdCount = 2;  // ad rewards needed before the letter appears
 
@@ -82,4 +75,7 @@ struct BuildSettings {
   /// of the wrong type keeps the defaults of what it could not read and logs the key (never the
   /// value); the result is always usable.
   static BuildSettings Load(const std::filesystem::path& assetRoot);
+  /// The same, except that a number out of range in a file (7e777, or beyond its field) is
+  /// an error of the build: `error` names the file and the field, empty when there is none.
+  static BuildSettings Load(const std::filesystem::path& assetRoot, std::string& error);
 };

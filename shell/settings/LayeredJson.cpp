@@ -3,9 +3,11 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/resources/JsonReader.h"
 
 namespace {
 
@@ -14,9 +16,12 @@ using Json = nlohmann::json;
 Json ReadObject(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return Json();
-  Json doc = Json::parse(in, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
-    Log::Warning("settings file is not a JSON object, ignored: " + path.filename().string());
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  Json doc;
+  std::string problem;
+  if (!JsonReader::Parse(text, path.filename().string(), doc, problem) || !doc.is_object()) {
+    Log::Warning("settings file is not a JSON object, ignored: " + path.filename().string() +
+                 (problem.empty() ? "" : " (" + problem + ")"));
     return Json();
   }
   return doc;
@@ -33,7 +38,9 @@ bool FromText(const std::string& text, Json& value) {
     value = text == "1" || text == "true";
     return true;
   }
-  const Json parsed = Json::parse(text, nullptr, false);
+  Json parsed;
+  std::string problem;
+  if (!JsonReader::Parse(text, "", parsed, problem)) return false;
   if (!parsed.is_number() || (value.is_number_integer() && !parsed.is_number_integer())) return false;
   value = parsed;
   return true;

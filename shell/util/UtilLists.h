@@ -2,10 +2,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/Engine.h"
-
 /// List helpers of the shell. A missing list is a null pointer.
 namespace Util {
+
+/// A uniformly random index below `count` (at least 1), drawn from the engine's random source.
+int RandomIndex(int count);
 
 inline bool IsIntExistArray(int val, const std::vector<int>* arr) {
   return arr && std::find(arr->begin(), arr->end(), val) != arr->end();
@@ -24,7 +25,7 @@ bool IsTExistTList(const T* val, const std::vector<T*>& arr) {
 template <class T>
 const T* GetRandomValueInArray(const std::vector<T>& tarray) {
   if (tarray.empty()) return nullptr;
-  return &tarray[static_cast<size_t>(Engine::Get().Rng().Range(0, static_cast<int>(tarray.size())))];
+  return &tarray[static_cast<size_t>(RandomIndex(static_cast<int>(tarray.size())))];
 }
 
 }  // namespace Util

@@ -80,8 +80,16 @@ pid_t AppRunner::Start(const std::vector<std::string>& args, const std::string& 
 std::string AppRunner::ReadErr(const std::string& tag) const { return ReadFile(temp.path / (tag + ".err")); }
 
 bool AppRunner::WaitForErr(pid_t pid, const std::string& tag, const std::string& text) const {
+  return WaitForFile(pid, temp.path / (tag + ".err"), text);
+}
+
+bool AppRunner::WaitForOut(pid_t pid, const std::string& tag, const std::string& text) const {
+  return WaitForFile(pid, temp.path / (tag + ".out"), text);
+}
+
+bool AppRunner::WaitForFile(pid_t pid, const fs::path& file, const std::string& text) const {
   for (int i = 0; i < 600; ++i) {
-    if (ReadErr(tag).find(text) != std::string::npos) return true;
+    if (ReadFile(file).find(text) != std::string::npos) return true;
     int wstatus = 0;
     if (waitpid(pid, &wstatus, WNOHANG) == pid) {
       ended.emplace_back(pid, wstatus);

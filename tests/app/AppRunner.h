@@ -52,12 +52,16 @@ class AppRunner {
   /// Waits until the started run's stderr holds `text`; false when it ends first or takes
   /// longer than half a minute.
   bool WaitForErr(pid_t pid, const std::string& tag, const std::string& text) const;
+  /// The same for stdout.
+  bool WaitForOut(pid_t pid, const std::string& tag, const std::string& text) const;
   AppResult Finish(pid_t pid, const std::string& tag) const;
   std::string ReadErr(const std::string& tag) const;
 
   const fs::path& folder() const { return temp.path; }
 
  private:
+  bool WaitForFile(pid_t pid, const fs::path& file, const std::string& text) const;
+
   TempFolder temp;
   mutable int runs = 0;
   mutable std::vector<std::pair<pid_t, int>> ended;  ///< wait statuses collected early

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include "AppRunner.h"
+#include "engine/prefs/PrefsStore.h"
 
 namespace app_test {
 namespace {
@@ -48,7 +49,7 @@ TEST(CommandLineTest, WithoutDisplayTheWindowRunFallsBackToHeadless) {
 
 TEST(CommandLineTest, HeadlessRunWithoutScriptStopsCleanlyOnSignal) {
   AppRunner runner;
-  for (int signal : {SIGTERM, SIGINT}) {
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
     const std::string tag = "signal" + std::to_string(signal);
     const pid_t pid = runner.Start({"--headless", "--data-dir", (runner.folder() / "data").string()}, tag);
     ASSERT_GT(pid, 0);
@@ -60,6 +61,30 @@ TEST(CommandLineTest, HeadlessRunWithoutScriptStopsCleanlyOnSignal) {
     ASSERT_TRUE(running) << run.err;
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("progress saved"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("application quit"), std::string::npos) << run.err;
+  }
+}
+
+TEST(CommandLineTest, ScenarioStoppedBySignalQuitsAndSaves) {
+  AppRunner runner;
+  const fs::path script = runner.WriteScript("long.txt", "dump\nwait 1000000\n");
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    const std::string tag = "scenario" + std::to_string(signal);
+    const fs::path data = runner.folder() / tag;
+    const pid_t pid = runner.Start({"--headless", "--data-dir", data.string(), "--script", script.string()}, tag);
+    ASSERT_GT(pid, 0);
+    const bool running = runner.WaitForOut(pid, tag, "\"gold\"");
+    if (running) EXPECT_EQ(kill(pid, signal), 0);
+    else kill(pid, SIGKILL);
+    const AppResult run = runner.Finish(pid, tag);
+    ASSERT_TRUE(running) << run.err;
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("application quit"), std::string::npos) << run.err;
+    // The save set on quit stores the rows even when they are empty.
+    std::unique_ptr<PrefsStore> store = PrefsStore::OpenInFolder(data);
+    EXPECT_TRUE(store->HasKey("goldCount"));
+    EXPECT_TRUE(store->HasKey("topSlotInfo"));
+    EXPECT_TRUE(store->HasKey("bottomSlotInfo"));
   }
 }
 
@@ -72,7 +97,7 @@ TEST(CommandLineTest, SimSubcommandPlaysAShortRunAsJson) {
   app_test::AppRunner runner;
   const app_test::AppResult run = runner.Run({"sim", "--hours", "0.05", "--seed", "3", "--json"});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.out.find("\"levels\":[{\"level\":1,\"reachedAt\":0}"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\"levels\":[{\"level\":1,\"reachedAt\":0,\"goldPerSecond\":\""), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("\"peakBeams\""), std::string::npos) << run.out;
 }
 

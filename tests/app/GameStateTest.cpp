@@ -169,28 +169,36 @@ fs::path CopyAssets(const fs::path& folder) {
   return copy;
 }
 
-TEST_F(GameStateTest, BrokenLevelTableRefusesToStartNamingTheFile) {
+TEST_F(GameStateTest, BrokenTableOrSettingsRefuseToStartNamingTheFile) {
   struct Damage {
     std::string name;
-    std::string text;  ///< new content of LevelDB.json; empty: the file is removed
+    std::string text;  ///< new content of the file; empty: the file is removed
+    std::string file = "data/LevelDB.json";
+    std::string field = {};  ///< named in the message too, when given
   };
   const std::vector<Damage> damages{
       {"not JSON", "{\"SheetName\": \"LevelDB\", \"dataArray\": [ {\"id\": 1,"},
       {"wrong cell type", "{\"SheetName\": \"LevelDB\", \"WorksheetName\": \"LevelDB\", "
                           "\"dataArray\": [{\"id\": \"one\"}]}"},
       {"missing file", ""},
+      {"number beyond any double", "{\"SheetName\": \"LevelDB\", \"dataArray\": [{\"id\": 1, \"baseincome\": 7e777}]}",
+       "data/LevelDB.json", "dataArray[0].baseincome"},
+      {"setting beyond any double", "{\"offline\": true, \"logoDurTime\": 7e777}", "settings/BuildSettings.json",
+       "logoDurTime"},
+      {"setting beyond its field", "{\"curVersion\": 40000000000}", "settings/BuildSettings.json", "curVersion"},
   };
   for (const Damage& damage : damages) {
     TempFolder folder;
     const fs::path assets = CopyAssets(folder.path);
-    const fs::path table = assets / "data" / "LevelDB.json";
+    const fs::path table = assets / damage.file;
     if (damage.text.empty()) fs::remove(table);
     else std::ofstream(table, std::ios::binary | std::ios::trunc) << damage.text;
 
     const fs::path store = folder.path / "data";
     const AppResult run = runner.RunScenario(store, "dump\n", {"--assets", assets.string()});
     EXPECT_EQ(run.status, 2) << damage.name << "\n" << run.err;
-    EXPECT_NE(run.err.find("LevelDB.json"), std::string::npos) << damage.name << "\n" << run.err;
+    EXPECT_NE(run.err.find(damage.file), std::string::npos) << damage.name << "\n" << run.err;
+    EXPECT_NE(run.err.find(damage.field), std::string::npos) << damage.name << "\n" << run.err;
     EXPECT_TRUE(run.Dumps().empty()) << damage.name;
     EXPECT_FALSE(fs::exists(store)) << "the game must not start on broken data: " << damage.name;
   }

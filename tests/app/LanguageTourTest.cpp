@@ -4,6 +4,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "AppRunner.h"
 #include "PlayState.h"
@@ -92,25 +93,27 @@ void ExpectOnlyFitting(const nlohmann::json& texts, const Vocabulary& vocabulary
   }
 }
 
-class LanguageTour : public ::testing::TestWithParam<Language> {};
+class LanguageTour : public ::testing::TestWithParam<std::tuple<Language, WindowShape>> {};
 
-// Every screen in the real window, in one language: each text on it is written in that language
-// and fits its box with the real font; one picture per screen, beside the other window tests'.
+// Every screen in the real window, in one language and window shape: each text on it is written
+// in that language and fits its box with the real font; one picture per screen, beside the other
+// window tests'.
 TEST_P(LanguageTour, EveryScreenShowsOnlyItsLanguageAndEveryTextFits) {
   if (!HasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
-  const Language& language = GetParam();
+  const auto& [language, shape] = GetParam();
+  const std::string window = std::string("--window ") + shape.size;
   AppRunner runner;
   const fs::path data = runner.folder() / "data";
   std::map<std::string, SavedValue> saved = GameInProgress();
   saved["systemLanguage"] = std::string(language.name);
   SeedStore(data, saved);
-  const fs::path shots = ShotFolder(std::string("panels-") + language.file);
+  const fs::path shots = ShotFolder(std::string("panels-") + language.file + "/" + shape.size);
   const std::vector<Screen> screens = TourScreens();
   const std::string script = "dump\n" + TourScript(screens, [&shots](const Screen& screen) {
     return "texts\nscreenshot " + (shots / (screen.name + ".png")).string() + "\n";
   });
   std::string output;
-  ASSERT_EQ(RunInWindow(runner, data, script, "", output), 0) << output;
+  ASSERT_EQ(RunInWindow(runner, data, script, window, output), 0) << output;
 
   AppResult result;
   result.out = output;
@@ -125,7 +128,9 @@ TEST_P(LanguageTour, EveryScreenShowsOnlyItsLanguageAndEveryTextFits) {
 
   // The shell's message box, in a run without a network.
   const fs::path offline = shots / "offlineBox.png";
-  ASSERT_EQ(RunInWindow(runner, data, "wait 1\ntexts\nscreenshot " + offline.string() + "\n", "--offline", output), 0)
+  ASSERT_EQ(RunInWindow(runner, data, "wait 1\ntexts\nscreenshot " + offline.string() + "\n", window + " --offline",
+                        output),
+            0)
       << output;
   result.out = output;
   const std::vector<nlohmann::json> boxLines = result.Dumps();
@@ -137,10 +142,19 @@ TEST_P(LanguageTour, EveryScreenShowsOnlyItsLanguageAndEveryTextFits) {
   ExpectOnlyFitting(boxTexts, vocabulary, "offlineBox");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LanguageTour,
-                         ::testing::Values(Language{"Chinese", "Chinese"}, Language{"English", "English"},
-                                           Language{"ChineseTraditional", "ChineseT"}),
-                         [](const auto& info) { return std::string(info.param.file); });
+// Chinese, the game's own language, at the phone's shape (the panel pictures show it at every
+// shape); the translations at every shape.
+INSTANTIATE_TEST_SUITE_P(Chinese, LanguageTour,
+                         ::testing::Combine(::testing::Values(Language{"Chinese", "Chinese"}),
+                                            ::testing::Values(kShapes[0])),
+                         [](const auto& info) { return std::string(std::get<1>(info.param).size); });
+INSTANTIATE_TEST_SUITE_P(Translations, LanguageTour,
+                         ::testing::Combine(::testing::Values(Language{"English", "English"},
+                                                              Language{"ChineseTraditional", "ChineseT"}),
+                                            ::testing::ValuesIn(kShapes)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).file) + "_" + std::get<1>(info.param).size;
+                         });
 
 }  // namespace
 }  // namespace app_test

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "AppRunner.h"
 #include "PlayState.h"
 #include "WindowShots.h"
+#include "engine/prefs/PrefsStore.h"
 
 namespace app_test {
 namespace {
@@ -39,6 +42,33 @@ TEST(WindowRunTest, TheGameIsDrawnWithBoardBeamsAndMainScreen) {
 }
 
 // A fly tip and a message box each change what the player sees over the main screen.
+// A stop signal to the game in its window quits it the way closing the window does, and the
+// save set reaches the file.
+TEST(WindowRunTest, StopSignalsQuitAndSave) {
+  if (!HasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  AppRunner runner;
+  const fs::path script = runner.WriteScript("long.txt", "dump\nwait 1000000\n");
+  for (const char* signal : {"TERM", "INT", "HUP"}) {
+    const fs::path data = runner.folder() / signal;
+    const fs::path out = runner.folder() / (std::string(signal) + ".out");
+    const fs::path log = runner.folder() / (std::string(signal) + ".err");
+    const std::string game = std::string(BEAMORA_EXE) + " --data-dir " + data.string() + " --script " +
+                             script.string() + " >" + out.string() + " 2>" + log.string();
+    // The signal goes once the game runs the scenario, past the handlers SDL binds at start.
+    const std::string body = game + " & pid=$!; for i in $(seq 300); do grep -q gold " + out.string() +
+                             " && break; sleep 0.1; done; kill -" + signal + " $pid; wait $pid";
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '" +
+                                body + "'";
+    const int status = std::system(command.c_str());
+    std::stringstream text;
+    text << std::ifstream(log).rdbuf();
+    EXPECT_EQ(status, 0) << signal << "\n" << text.str();
+    EXPECT_NE(text.str().find("stopped by SIG" + std::string(signal)), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("application quit"), std::string::npos) << text.str();
+    EXPECT_TRUE(PrefsStore::OpenInFolder(data)->HasKey("topSlotInfo")) << signal;
+  }
+}
+
 TEST(WindowRunTest, AFlyTipAndAMessageBoxAreDrawn) {
   if (!HasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   AppRunner runner;

@@ -91,6 +91,13 @@ inline std::vector<Screen> Screens() {
   };
 }
 
+// The window shapes the game is looked at in: the phone it was made for, a tall phone and a
+// landscape window.
+struct WindowShape {
+  const char* size;
+};
+constexpr WindowShape kShapes[] = {{"540x960"}, {"1080x2400"}, {"960x540"}};
+
 // A game in progress: props on the board, a completed mission, gold for the next level.
 inline std::map<std::string, SavedValue> GameInProgress() {
   return {{"goldCount", "60K"},

@@ -106,6 +106,12 @@ TEST(SDKData, PrivateIdsComeFromTheLocalFileOrTheEnvironment) {
   EXPECT_EQ(data->tapAdnMediaId, 42);
   EXPECT_EQ(data->gameType, EGameType::Beamora);
   EXPECT_FALSE(SDKDataV2::Load(Resources(assets.root), "SDKData"));
+
+  // A number no double holds makes the file unreadable, named with its field.
+  assets.Write("settings/SDKDataV2.json", R"({"appName": "Beamora", "tapAdnMediaId": 7e777})");
+  LogLines log;
+  EXPECT_FALSE(SDKDataV2::Load(Resources(assets.root)));
+  EXPECT_TRUE(log.AnyContains("SDKDataV2.json, field tapAdnMediaId")) << "no line names the field";
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace BMPanel {
 
 /// A price the player can pay is white, one they cannot is red.
 constexpr Color kAffordable{1, 1, 1, 1};
-constexpr Color kTooDear{1, 0, 0, 1};
+constexpr Color kTooDear{1, 0.4f, 0.4f, 1};  // light enough to read on the dark price pills
 
 /// Seconds every refusal and notice of the panels stays on screen.
 constexpr float kTipSeconds = 2;

@@ -2,41 +2,76 @@
 
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/board/BoardScene.h"
 #include "ui/UISkin.h"
 #include "ui/main/BMMainPanel.h"
 #include "ui/main/BMRedPointCtrl.h"
 
 namespace {
 
+// Where the main screen's controls go. Tall screens: the top bar (gold plate in the middle with
+// the level plate under it, a round button each side, then the bots' strip in the gap above
+// the board's top edge, about 320 units down) and the bottom bar below the tray (which ends
+// about 400 units above the bottom edge). Wide screens: the board takes the middle at nearly
+// full height, with a column of controls each side: gold, level and bots on the left above
+// upgrade and missions; handbook and settings on the right above the buy button, bots and
+// levels. Each place is an anchor on the canvas and a position from it.
+struct Place {
+  Vector2 anchor;
+  Vector2 position;
+};
+
+struct MainScreenLayout {
+  Place gold, level, botsStrip, handBook, settings;
+  Place upgrade, mission, newProp, bots, levels;
+  float goldPlateWidth;
+  float botsStripWidth;
+};
+
 constexpr Vector2 kTop{0.5f, 1};
 constexpr Vector2 kBottom{0.5f, 0};
+constexpr Vector2 kTopLeft{0, 1};
+constexpr Vector2 kTopRight{1, 1};
+constexpr Vector2 kBottomLeft{0, 0};
+constexpr Vector2 kBottomRight{1, 0};
 
-// Top bar: the gold plate in the middle with the level plate under it, a round button each
-// side, then the bots' strip in the gap between the level plate (about 210 units down) and the
-// board's top edge (about 320 units down).
-constexpr float kPillScale = 2;  // pill art is laid out near its native 56-pixel height, then scaled
-constexpr Vector2 kGoldPlate{270, 56};
-constexpr float kCoinSize = 108;  // sits on the gold plate's left end
 constexpr float kGoldY = -84;
+constexpr float kBarButtonY = 236;
+
+constexpr MainScreenLayout kTallLayout{
+    {kTop, {0, kGoldY}}, {kTop, {0, -180}}, {kTop, {0, -264}}, {kTop, {-410, kGoldY}}, {kTop, {410, kGoldY}},
+    {kBottom, {-442, kBarButtonY}}, {kBottom, {-292, kBarButtonY}}, {kBottom, {0, 210}},
+    {kBottom, {292, kBarButtonY}}, {kBottom, {442, kBarButtonY}}, 270, 1000};
+
+// Columns of BoardScreenArea::kWideColumn (500) units; their middles 250 units in.
+constexpr float kColumnMiddle = BoardScreenArea::kWideColumn / 2;
+constexpr MainScreenLayout kWideLayout{
+    {kTopLeft, {kColumnMiddle + 20, kGoldY}}, {kTopLeft, {kColumnMiddle, -200}}, {kTopLeft, {kColumnMiddle, -300}},
+    {kTopRight, {-kColumnMiddle - 110, kGoldY}}, {kTopRight, {-kColumnMiddle + 110, kGoldY}},
+    {kBottomLeft, {kColumnMiddle - 110, kBarButtonY}}, {kBottomLeft, {kColumnMiddle + 110, kBarButtonY}},
+    {kBottomRight, {-kColumnMiddle, 430}}, {kBottomRight, {-kColumnMiddle - 110, kBarButtonY}},
+    {kBottomRight, {-kColumnMiddle + 110, kBarButtonY}}, 190, 460};
+
+const MainScreenLayout& LayoutFor(const Screen& screen) {
+  return BoardScreenArea::IsWide(screen.width(), screen.height()) ? kWideLayout : kTallLayout;
+}
+
+constexpr float kPillScale = 2;  // pill art is laid out near its native 56-pixel height, then scaled
+constexpr float kGoldPlateHeight = 56;
+constexpr float kCoinSize = 108;  // sits on the gold plate's left end
 constexpr Vector2 kLevelPlate{140, 34};
-constexpr float kLevelY = -180;
-constexpr float kSideButtonX = 410;
-constexpr Vector2 kBotsStrip{1000, 110};
-constexpr float kBotsStripY = -264;
+constexpr float kBotsStripHeight = 110;
 constexpr float kGoldTextSize = 60;
 constexpr float kLevelTextSize = 42;
 
-// Bottom bar, below the tray (which ends about 400 units above the bottom edge).
 constexpr Vector2 kNewPropSize{400, 176};
-constexpr float kNewPropY = 210;
-constexpr float kBarButtonY = 236;
-constexpr float kInnerButtonX = 292;
-constexpr float kOuterButtonX = 442;
 
 // A round button: icon on the disc, caption under it, alert dot on its upper right.
 constexpr float kRoundSize = 136;
@@ -50,8 +85,8 @@ constexpr float kDotOffset = 50;
 // The buy button: the prop icon left, the price in a dark pill right.
 constexpr float kNewPropIconSize = 96;
 constexpr float kNewPropIconX = -124;
-constexpr Vector2 kCostPill{120, 40};
-constexpr float kCostPillX = 52;
+constexpr Vector2 kCostPill{136, 40};  // room for "949.01aa" with a margin each side
+constexpr float kCostPillX = 60;
 constexpr float kCostTextSize = 48;
 constexpr float kFaceLift = 6;
 
@@ -77,9 +112,9 @@ struct RoundButton {
   GameObject& dot;
 };
 
-RoundButton AddRoundButton(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position,
-                           const char* icon, const std::string& captionKey) {
-  GameObject& object = Anchored(parent, name, {kRoundSize, kRoundSize}, anchor, position);
+RoundButton AddRoundButton(GameObject& parent, const std::string& name, const Place& place, const char* icon,
+                           const std::string& captionKey) {
+  GameObject& object = Anchored(parent, name, {kRoundSize, kRoundSize}, place.anchor, place.position);
   Image& face = UISkin::AddImage(object, Sprite{"Sprites/UI/RoundButton"});
   Button& button = object.AddComponent<Button>();
   button.targetGraphic = &face;
@@ -92,20 +127,19 @@ RoundButton AddRoundButton(GameObject& parent, const std::string& name, Vector2 
   return {button, dot};
 }
 
-void BuildTopBar(GameObject& root, BMMainPanel& panel) {
-  panel.goldCount = &Pill(root, "goldCount", kGoldPlate, kTop, {0, kGoldY}, kGoldTextSize);
-  GameObject& coin = Anchored(root, "GoldIcon", {kCoinSize, kCoinSize}, kTop, {-kGoldPlate.x * kPillScale / 2, kGoldY});
+void BuildTopBar(GameObject& root, BMMainPanel& panel, const MainScreenLayout& layout) {
+  const Vector2 plate{layout.goldPlateWidth, kGoldPlateHeight};
+  panel.goldCount = &Pill(root, "goldCount", plate, layout.gold.anchor, layout.gold.position, kGoldTextSize);
+  const Vector2 coinAt = layout.gold.position - Vector2{plate.x * kPillScale / 2, 0};
+  GameObject& coin = Anchored(root, "GoldIcon", {kCoinSize, kCoinSize}, layout.gold.anchor, coinAt);
   UISkin::AddImage(coin, Sprite{"Sprites/UI/Gold"}).raycastTarget = false;
-  panel.levelText = &Pill(root, "levelText", kLevelPlate, kTop, {0, kLevelY}, kLevelTextSize);
-  panel.handBookBtn = &AddRoundButton(root, "handBookBtn", kTop, {-kSideButtonX, kGoldY}, "Sprites/UI/IconHandBook",
-                                      "main_handbook")
-                           .button;
-  panel.setBtn =
-      &AddRoundButton(root, "setBtn", kTop, {kSideButtonX, kGoldY}, "Sprites/UI/IconSettings", "main_settings").button;
+  panel.levelText = &Pill(root, "levelText", kLevelPlate, layout.level.anchor, layout.level.position, kLevelTextSize);
+  panel.handBookBtn = &AddRoundButton(root, "handBookBtn", layout.handBook, "Sprites/UI/IconHandBook", "main_handbook").button;
+  panel.setBtn = &AddRoundButton(root, "setBtn", layout.settings, "Sprites/UI/IconSettings", "main_settings").button;
 }
 
-void BuildNewPropButton(GameObject& root, BMMainPanel& panel) {
-  GameObject& object = Anchored(root, "newPropBtn", kNewPropSize, kBottom, {0, kNewPropY});
+void BuildNewPropButton(GameObject& root, BMMainPanel& panel, const Place& place) {
+  GameObject& object = Anchored(root, "newPropBtn", kNewPropSize, place.anchor, place.position);
   Image& face = UISkin::AddSliced(object, Sprite{"Sprites/UI/ButtonGold"});
   panel.newPropBtn = &object.AddComponent<Button>();
   panel.newPropBtn->targetGraphic = &face;
@@ -116,16 +150,12 @@ void BuildNewPropButton(GameObject& root, BMMainPanel& panel) {
       &Pill(object, "newPropCostText", kCostPill, {0.5f, 0.5f}, {kCostPillX, kFaceLift}, kCostTextSize);
 }
 
-void BuildBottomBar(GameObject& root, BMMainPanel& panel, BMRedPointCtrl& dots) {
-  const RoundButton upgrade = AddRoundButton(root, "upgradeBtn", kBottom, {-kOuterButtonX, kBarButtonY},
-                                             "Sprites/UI/IconUpgrade", "main_upgrade");
-  const RoundButton mission = AddRoundButton(root, "missionBtn", kBottom, {-kInnerButtonX, kBarButtonY},
-                                             "Sprites/UI/IconMission", "main_mission");
-  BuildNewPropButton(root, panel);
-  const RoundButton bots =
-      AddRoundButton(root, "botsBtn", kBottom, {kInnerButtonX, kBarButtonY}, "Sprites/UI/IconBots", "main_bots");
-  const RoundButton level =
-      AddRoundButton(root, "levelBtn", kBottom, {kOuterButtonX, kBarButtonY}, "Sprites/UI/IconLevel", "main_level");
+void BuildBottomBar(GameObject& root, BMMainPanel& panel, BMRedPointCtrl& dots, const MainScreenLayout& layout) {
+  const RoundButton upgrade = AddRoundButton(root, "upgradeBtn", layout.upgrade, "Sprites/UI/IconUpgrade", "main_upgrade");
+  const RoundButton mission = AddRoundButton(root, "missionBtn", layout.mission, "Sprites/UI/IconMission", "main_mission");
+  BuildNewPropButton(root, panel, layout.newProp);
+  const RoundButton bots = AddRoundButton(root, "botsBtn", layout.bots, "Sprites/UI/IconBots", "main_bots");
+  const RoundButton level = AddRoundButton(root, "levelBtn", layout.levels, "Sprites/UI/IconLevel", "main_level");
   panel.upgradeBtn = &upgrade.button;
   panel.missionBtn = &mission.button;
   panel.botsBtn = &bots.button;
@@ -144,8 +174,10 @@ MainScreen BuildMainScreen(GameObject& parent) {
   BMRedPointCtrl& dots = object.AddComponent<BMRedPointCtrl>();
   GameObject& root = UISkin::Stretched(object, "Root");
   panel.rootRect = &RectTransform::Of(root);
-  BuildTopBar(root, panel);
-  GameObject& botsStrip = Anchored(root, "BotsStrip", kBotsStrip, kTop, {0, kBotsStripY});
-  BuildBottomBar(root, panel, dots);
+  const MainScreenLayout& layout = LayoutFor(Engine::Get().Subsystem<Screen>());
+  BuildTopBar(root, panel, layout);
+  GameObject& botsStrip = Anchored(root, "BotsStrip", {layout.botsStripWidth, kBotsStripHeight},
+                                   layout.botsStrip.anchor, layout.botsStrip.position);
+  BuildBottomBar(root, panel, dots, layout);
   return {panel, dots, botsStrip};
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/UtilGrey.h"
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
 #include "ui/UIManager.h"
@@ -61,6 +62,7 @@ void BMLevelPanel::Show() {
 }
 
 void BMLevelPanel::UpdateItemList() {
+  if (const PlayerData* player = BMPanel::Player()) shownGold = player->goldCount;
   UpdateLevelItem();
   UpdateLevelMask();
   UpdateLevelState();
@@ -89,9 +91,25 @@ void BMLevelPanel::UpdateFinal() {
   finalRoot->SetActive(true);
   finalLock->SetActive(!player->isFinal);
   finalLight->SetActive(player->isFinal);
-  if (player->isFinal) return;
+  // Once bought, the button stays as a greyed record of the purchase (a click says so).
+  Util::SetGreyWithChildren(&finalBtn->gameObject(), player->isFinal);
   finalCostText->text = finalCost.ToText();
+  UpdateFinalCostColor();
+}
+
+void BMLevelPanel::UpdateFinalCostColor() {
+  const PlayerData* player = BMPanel::Player();
+  if (!player || player->isFinal) return;
   finalCostText->color = BMPanel::PriceColor(finalCost, player->goldCount);
+}
+
+void BMLevelPanel::Update() {
+  if (!IsShow()) return;
+  const PlayerData* player = BMPanel::Player();
+  if (!player || player->goldCount == shownGold) return;
+  shownGold = player->goldCount;
+  for (LevelPanelItem* item : itemList) item->UpdateCostColor();
+  if (finalRoot && finalRoot->activeSelf()) UpdateFinalCostColor();
 }
 
 void BMLevelPanel::InitPanelItem() {
@@ -124,6 +142,8 @@ void BMLevelPanel::OnFinalBtn() {
   BMPanel::PlaySound(SoundType::BtnClick);
   player->Final();
   DataManagerBeamora::Instance().SaveProgress();
+  // The area shows the end at once, however the congratulations are closed.
+  UpdateFinal();
   UIManager::Instance().ShowOneBtnBox(LocalText("final_box_text"), LocalText("final_box_button"), [this] {
     BMPanel::PlaySound(SoundType::BtnClick);
     UpdateFinal();

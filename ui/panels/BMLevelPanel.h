@@ -48,6 +48,12 @@ class BMLevelPanel : public BasePanelV2 {
   void UpdateFinal();
   /// Links each position to its neighbours on the ring and the segments leading to them.
   void InitPanelItem();
+  /// While shown: recolours the unlock and final prices when the gold has changed.
+  void Update() override;
   /// Completes the game once: pays the final price and congratulates the player.
   void OnFinalBtn();
+
+ private:
+  void UpdateFinalCostColor();
+  BigNumber shownGold;  // the gold the prices' colours were last set against
 };

@@ -4,9 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/UtilGrey.h"
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
 #include "ui/main/BMPanelCommon.h"
@@ -101,12 +103,20 @@ void BMUpgradeItem::UpdateCostText() {
     case UpgradeType::NewLight: cost = player->newLightCost; break;
     case UpgradeType::NewProp: break;
   }
+  if (costIcon) costIcon->SetActive(!isMaxLevel);
+  if (upgradeBtn) Util::SetGreyWithChildren(&upgradeBtn->gameObject(), isMaxLevel);
   if (isMaxLevel) {
     costCountText->color = BMPanel::kTooDear;
     costCountText->text = LocalText("max_level");
     return;
   }
   costCountText->text = cost.ToText();
+  UpdateCostColor();
+}
+
+void BMUpgradeItem::UpdateCostColor() {
+  const PlayerData* player = BMPanel::Player();
+  if (!player || isMaxLevel || !costCountText) return;
   costCountText->color = BMPanel::PriceColor(cost, player->goldCount);
 }
 

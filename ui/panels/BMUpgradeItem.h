@@ -4,6 +4,7 @@
 #include "game/core/GameEnums.h"
 
 class Button;
+class GameObject;
 class Text;
 
 /// One row of the upgrade panel: the upgrade's title with the step it buys, the current value
@@ -14,6 +15,7 @@ class BMUpgradeItem : public Component {
   Text* descText = nullptr;
   Text* costCountText = nullptr;
   Button* upgradeBtn = nullptr;
+  GameObject* costIcon = nullptr;  ///< the coin beside the price, hidden at the maximum
   UpgradeType upType = UpgradeType::BaseIncome;
   BigNumber cost;           ///< the price copied from the player's progress at the last refresh
   bool isMaxLevel = false;  ///< the upgrade has reached its highest level on this level
@@ -25,7 +27,10 @@ class BMUpgradeItem : public Component {
   /// Title and values; sets isMaxLevel, which the price reads.
   void UpdateDescText();
   /// The price, white when the gold covers it and red otherwise; "满级" in red at the maximum.
+  /// At the maximum the coin goes and the buy button turns grey (it still answers "满级").
   void UpdateCostText();
+  /// The price's colour against the gold the player has now; the panel calls it as gold changes.
+  void UpdateCostColor();
   /// One step of the row's upgrade through the player's progress.
   void Upgrade();
   /// The buy button: refuses at the maximum or without the gold, else buys one step and

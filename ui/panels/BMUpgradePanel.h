@@ -1,11 +1,12 @@
 #pragma once
+#include "game/core/BigNumber.h"
 #include "ui/BasePanelV2.h"
 
 class BMUpgradeItem;
 
 /// The upgrade pop-up: one row each for the base income of a beam, the beam speed, the launch
 /// interval and the number of light sources. The rows refresh when the panel opens and after
-/// every purchase; income earned while it stays open does not recolour the prices.
+/// every purchase; while it stays open the prices' colours follow the gold as it changes.
 class BMUpgradePanel : public BasePanelV2 {
  public:
   using BasePanelV2::Show;
@@ -22,4 +23,9 @@ class BMUpgradePanel : public BasePanelV2 {
   /// Each row in the order base income, speed, interval, light sources: texts, then price.
   void UpdateAllItem();
   void RefreshTexts() override { UpdateAllItem(); }
+  /// While shown: recolours the prices when the gold has changed since the last look.
+  void Update() override;
+
+ private:
+  BigNumber shownGold;  // the gold the prices' colours were last set against
 };

@@ -52,6 +52,7 @@ BMUpgradeItem& BuildRow(GameObject& content, const std::string& name, UpgradeTyp
   item.descText = &RowText(row, "descText", kDescSize, {kTextX, kLowerY}, kDescTextSize);
   GameObject& coin = UISkin::Child(row, "Coin", {kCoinSize, kCoinSize}, {kCoinX, kUpperY});
   UISkin::AddImage(coin, Sprite{"Sprites/UI/Gold"}).raycastTarget = false;
+  item.costIcon = &coin;
   item.costCountText = &RowText(row, "costCountText", kCostSize, {kCostX, kUpperY}, kCostTextSize);
   const UISkin::LabelledButton upgrade =
       UISkin::AddLocalizedButton(row, "upgradeBtn", kButtonSize, {kRightX, kLowerY}, "upgrade_button",

@@ -14,6 +14,7 @@
 #include "framework/localization/PositionalFormat.h"
 #include "game/core/BeamoraTool.h"
 #include "game/core/BotsData.h"
+#include "ui/UISkin.h"
 #include "ui/main/BMPanelCommon.h"
 #include "ui/main/BMUIManager.h"
 #include "ui/panels/BMBotsPanel.h"
@@ -38,6 +39,17 @@ std::string NameOf(const BotsDBData& db) {
 // A phase whose end passed while no tick ran reads zero, not a negative time, until the next
 // tick ends it.
 std::string TimeText(int seconds) { return Util::GetStringByTime(std::max(seconds, 0)); }
+
+// Each state has a face of its own, none of them the disabled grey: green asks to start the
+// bot, gold shows it running, blue shows it cooling down.
+UISkin::ButtonStyle FaceOf(BotsState state) {
+  switch (state) {
+    case BotsState::Empty: return UISkin::ButtonStyle::Green;
+    case BotsState::InUse: return UISkin::ButtonStyle::Gold;
+    case BotsState::CD: break;
+  }
+  return UISkin::ButtonStyle::Blue;
+}
 
 }  // namespace
 
@@ -77,6 +89,7 @@ void BotsPanelItem::CreateMainItem() {
 void BotsPanelItem::UpdateBtnState() {
   if (!botsData) return;
   botsData->RefreshCountdown();
+  if (useBtn) UISkin::SetButtonStyle(*useBtn, FaceOf(botsData->botsState));
   switch (botsData->botsState) {
     case BotsState::Empty:
       if (useBtnText) useBtnText->text = LocalText("bot_use");

@@ -65,6 +65,12 @@ void LevelPanelItem::UpdateState() {
   const PlayerData* player = BMPanel::Player();
   if (!player) return;
   unlockCostText->text = player->nextLevelUnLockCost.ToText();
+  UpdateCostColor();
+}
+
+void LevelPanelItem::UpdateCostColor() {
+  const PlayerData* player = BMPanel::Player();
+  if (!player || !lockObj || !lockObj->activeSelf()) return;
   unlockCostText->color = BMPanel::PriceColor(player->nextLevelUnLockCost, player->goldCount);
 }
 

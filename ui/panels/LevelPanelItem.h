@@ -39,6 +39,8 @@ class LevelPanelItem : public Component {
   void UpdateMask();
   /// Light when open; otherwise the lock with the next level's price when it can be opened.
   void UpdateState();
+  /// The shown price's colour against the gold the player has now.
+  void UpdateCostColor();
   /// Asks to unlock the next level: the confirmation when the gold covers the price,
   /// otherwise the error sound and a tip.
   void OnLevelBtn();

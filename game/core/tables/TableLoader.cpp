@@ -1,40 +1,17 @@
 #include "game/core/tables/TableLoader.h"
 
-#include <cmath>
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <type_traits>
 
 #include "engine/core/Log.h"
+#include "engine/resources/JsonReader.h"
 #include "engine/resources/Resources.h"
 #include "game/core/tables/TableSchema.h"
 
 namespace {
 
 using nlohmann::json;
-
-std::string Describe(const json& value) {
-  switch (value.type()) {
-    case json::value_t::string: return "text";
-    case json::value_t::number_integer:
-    case json::value_t::number_unsigned: return "a whole number";
-    case json::value_t::number_float: return "a number with a fraction";
-    case json::value_t::boolean: return "true/false";
-    case json::value_t::array: return "a list";
-    case json::value_t::object: return "an object";
-    case json::value_t::null: return "null";
-    default: return "nothing readable";
-  }
-}
-
-bool ReadWholeNumber(const json& cell, int& out) {
-  if (!cell.is_number()) return false;
-  const double value = cell.get<double>();
-  if (cell.is_number_float() && std::floor(value) != value) return false;
-  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return false;
-  out = cell.is_number_float() ? static_cast<int>(value) : static_cast<int>(cell.get<int64_t>());
-  return true;
-}
+using JsonReader::Describe;
 
 /// Stores one cell in its row field; returns what is wrong with it, empty when it fit.
 template <class Row>
@@ -43,22 +20,11 @@ std::string ReadCell(const json& cell, const TableColumn<Row>& column, Row& row)
       [&](auto member) -> std::string {
         auto& field = row.*member;
         using Field = std::remove_reference_t<decltype(field)>;
-        if constexpr (std::is_same_v<Field, int>) {
-          if (!ReadWholeNumber(cell, field)) return "expected a whole number, found " + Describe(cell);
-        } else if constexpr (std::is_same_v<Field, float>) {
-          if (!cell.is_number()) return "expected a number, found " + Describe(cell);
-          field = static_cast<float>(cell.get<double>());
-        } else if constexpr (std::is_same_v<Field, std::string>) {
-          if (!cell.is_string()) return "expected text, found " + Describe(cell);
-          field = cell.get<std::string>();
-        } else if constexpr (std::is_same_v<Field, std::vector<int>>) {
-          if (!cell.is_array()) return "expected a list of prop ids, found " + Describe(cell);
-          field.clear();
-          for (const json& item : cell) {
-            int id = 0;
-            if (!ReadWholeNumber(item, id)) return "expected a list of prop ids, found " + Describe(item) + " in it";
-            field.push_back(id);
-          }
+        if constexpr (std::is_same_v<Field, int> || std::is_same_v<Field, float> ||
+                      std::is_same_v<Field, std::string> || std::is_same_v<Field, std::vector<int>>) {
+          std::string problem;
+          JsonReader::Read(cell, field, problem);
+          return problem;
         } else {
           const std::string typeName(TableSchema::EnumTypeName(column.kind));
           if (!cell.is_string()) return "expected a " + typeName + " member name, found " + Describe(cell);
@@ -73,8 +39,9 @@ std::string ReadCell(const json& cell, const TableColumn<Row>& column, Row& row)
 
 std::string RowLabel(const std::string& file, size_t rowNumber, const json& row) {
   int id = 0;
-  const auto found = row.is_object() ? row.find("id") : row.end();
-  const bool known = row.is_object() && found != row.end() && ReadWholeNumber(*found, id);
+  const json* found = JsonReader::Member(row, "id");
+  std::string problem;
+  const bool known = found && JsonReader::Read(*found, id, problem);
   return file + " row " + std::to_string(rowNumber) + " (id " + (known ? std::to_string(id) : "?") + ")";
 }
 
@@ -102,27 +69,11 @@ Row ReadRow(const json& item, const std::array<TableColumn<Row>, N>& columns, co
   return row;
 }
 
-/// Parses a table file; none (with a message) when it is not JSON.
-std::optional<json> ParseTable(const std::string& file, const std::string& text, std::vector<std::string>& problems) {
-  try {
-    return json::parse(text);
-  } catch (const json::parse_error& e) {
-    std::string what = e.what();
-    if (const size_t cut = what.find("] "); cut != std::string::npos) what.erase(0, cut + 2);
-    problems.push_back(file + ": not valid JSON (" + what + ")");
-    return std::nullopt;
-  }
-}
-
 void ReadHeaderText(const json& document, const char* key, std::string& out, const std::string& file,
                     std::vector<std::string>& problems) {
-  const auto found = document.find(key);
-  if (found == document.end() || found->is_null()) return;
-  if (!found->is_string()) {
-    problems.push_back(file + ", field " + key + ": expected text, found " + Describe(*found));
-    return;
-  }
-  out = found->get<std::string>();
+  JsonReader::ObjectReader header(document, file);
+  header.Field(key, out);
+  problems.insert(problems.end(), header.problems().begin(), header.problems().end());
 }
 
 template <class Row, size_t N>
@@ -136,17 +87,20 @@ void ReadTable(const TableTextSource& source, std::string_view tableName,
     problems.push_back(file + ": file missing or unreadable");
     return;
   }
-  const std::optional<json> document = ParseTable(file, *text, problems);
-  if (!document) return;
-  if (!document->is_object()) {
-    problems.push_back(file + ": expected an object with SheetName, WorksheetName and dataArray, found " +
-                       Describe(*document));
+  json document;
+  std::string problem;
+  if (!JsonReader::Parse(*text, file, document, problem)) {
+    problems.push_back(problem);
     return;
   }
-  ReadHeaderText(*document, "SheetName", table.SheetName, file, problems);
-  ReadHeaderText(*document, "WorksheetName", table.WorksheetName, file, problems);
-  const auto rows = document->find("dataArray");
-  if (rows != document->end() && !rows->is_null()) {
+  if (!document.is_object()) {
+    problems.push_back(file + ": expected an object with SheetName, WorksheetName and dataArray, found " +
+                       Describe(document));
+    return;
+  }
+  ReadHeaderText(document, "SheetName", table.SheetName, file, problems);
+  ReadHeaderText(document, "WorksheetName", table.WorksheetName, file, problems);
+  if (const json* rows = JsonReader::Member(document, "dataArray")) {
     if (!rows->is_array()) {
       problems.push_back(file + ", field dataArray: expected a list of rows, found " + Describe(*rows));
     } else {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,29 +42,6 @@ TEST(PrefsDurabilityTest, ValuesOfAFinishedFrameSurviveAKilledProcess) {
   EXPECT_TRUE(log.Errors().empty());
 }
 
-// Caps the size of files this process may write, as a full disk would. Writes past the cap
-// fail with EFBIG instead of raising SIGXFSZ.
-class FileSizeCap {
- public:
-  explicit FileSizeCap(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit capped = saved;
-    capped.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &capped);
-  }
-  FileSizeCap(const FileSizeCap&) = delete;
-  FileSizeCap& operator=(const FileSizeCap&) = delete;
-  ~FileSizeCap() {
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
-  }
-
- private:
-  rlimit saved{};
-  void (*previousHandler)(int);
-};
-
 TEST(PrefsDurabilityTest, FailedCommitKeepsTheChangesAndRetries) {
   TempFolder folder;
   LogCapture log;
@@ -105,12 +81,14 @@ TEST(PrefsDurabilityTest, UnusableFolderGivesAWorkingStoreInMemory) {
   auto store = PrefsStore::OpenInFolder(blocker / "beamora");
   ASSERT_NE(store, nullptr);
   ASSERT_EQ(log.Errors().size(), 1u);
-  EXPECT_NE(log.Errors()[0].find("in memory"), std::string::npos) << log.Errors()[0];
+  EXPECT_NE(log.Errors()[0].find("cannot be saved"), std::string::npos) << log.Errors()[0];
+  EXPECT_FALSE(store->CanSave());
 
   store->SetInt("level", 2);
   store->Commit();
   EXPECT_EQ(store->GetInt("level"), 2);
-  EXPECT_FALSE(store->HasPendingWrites());
+  EXPECT_TRUE(store->HasPendingWrites()) << "kept for when the folder can be made";
+  store.reset();
   EXPECT_EQ(log.lines.size(), 1u);
 }
 

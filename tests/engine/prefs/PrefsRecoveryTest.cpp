@@ -21,7 +21,11 @@ int SessionInBackup(const fs::path& backup) {
 std::vector<fs::path> DamagedFiles(const fs::path& folder) {
   std::vector<fs::path> found;
   for (const auto& entry : fs::directory_iterator(folder)) {
-    if (entry.path().filename().string().starts_with("prefs.sqlite.damaged-")) found.push_back(entry.path());
+    const std::string name = entry.path().filename().string();
+    // The -wal and -shm beside a moved file go with it.
+    if (name.starts_with("prefs.sqlite.damaged-") && !name.ends_with("-wal") && !name.ends_with("-shm")) {
+      found.push_back(entry.path());
+    }
   }
   return found;
 }
@@ -59,8 +63,8 @@ TEST(PrefsBackupTest, RunningGameBacksUpOnlyAfterTheInterval) {
   EXPECT_FALSE(fs::exists(folder.Backup(1))) << "no backup in every frame";
 
   TempFolder eager;
-  PrefsBackupOptions everyCommit;
-  everyCommit.intervalSeconds = 0;
+  PrefsOpenOptions everyCommit;
+  everyCommit.backupIntervalSeconds = 0;
   auto store = PrefsStore::OpenInFolder(eager.path, everyCommit);
   store->SetInt("session", 1);
   store->Commit();

@@ -1,5 +1,8 @@
 #pragma once
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <atomic>
@@ -73,6 +76,29 @@ inline void WriteGarbage(const fs::path& file, std::streamoff offset = 0) {
     stream.put(static_cast<char>((i * 131 + 7) & 0xff));
   }
 }
+
+// Caps the size of files this process may write, as a full disk would. Writes past the cap
+// fail with EFBIG instead of raising SIGXFSZ.
+class FileSizeCap {
+ public:
+  explicit FileSizeCap(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit capped = saved;
+    capped.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &capped);
+  }
+  FileSizeCap(const FileSizeCap&) = delete;
+  FileSizeCap& operator=(const FileSizeCap&) = delete;
+  ~FileSizeCap() {
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+  }
+
+ private:
+  rlimit saved{};
+  void (*previousHandler)(int);
+};
 
 /// Opens a store in `folder`, runs `body` on it and closes it again (which commits).
 template <class Body>

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -201,3 +202,77 @@ TEST(WindowTest, DrawsEveryQuadOfAFrameLongerThanOneBatch) {
 }
 
 }  // namespace
+
+// A camera's view drawn into a picture of its own: the same scene at the asked size, with the
+// window's drawing untouched afterwards.
+TEST(WindowTest, RendersACameraViewIntoAPictureOfItsOwnSize) {
+  if (!std::getenv("DISPLAY")) {
+    int status = 0;
+    if (!RerunUnderXvfb("WindowTest.RendersACameraViewIntoAPictureOfItsOwnSize", status)) GTEST_SKIP() << "no display and no xvfb-run";
+    EXPECT_EQ(status, 0) << "the window test failed inside xvfb-run";
+    return;
+  }
+  Engine engine;
+  Scene& scene = engine.LoadScene("Window");
+  ASSERT_TRUE(engine.Subsystem<TextureCache>().RegisterGenerated("Test/orange", 4, 4, Solid(4, 4, kOrange)));
+  GameObject& cameraObject = scene.CreateObject("Camera");
+  Camera& camera = cameraObject.AddComponent<Camera>();
+  camera.orthographicSize = 9.6f;
+  camera.backgroundColor = {0, 0, 0, 1};
+  cameraObject.transform().localPosition = {0, 0, -10};
+  // The left half of the world orange, the right half the background.
+  GameObject& block = scene.CreateObject("block");
+  block.transform().localPosition = {-2.7f, 0, 0};
+  auto& sprite = block.AddComponent<SpriteRenderer>();
+  sprite.sprite = Sprite{"Test/orange"};
+  sprite.drawMode = SpriteDrawMode::Sliced;
+  sprite.size = {5.4f, 19.2f};
+
+  WindowOptions options;
+  options.audio = false;
+  auto window = Window::Open(engine, options);
+  if (!window) GTEST_SKIP() << "no window could be opened on this display";
+  ASSERT_TRUE(window->RunFrame());
+  const Screen& screen = engine.Subsystem<Screen>();
+  const std::optional<Texture2D> view = screen.RenderCamera(camera, screen.width() / 2, screen.height() / 2);
+  ASSERT_TRUE(view);
+  ASSERT_EQ(view->width, screen.width() / 2);
+  ASSERT_EQ(view->height, screen.height() / 2);
+  ASSERT_EQ(view->rgb.size(), static_cast<size_t>(view->width) * static_cast<size_t>(view->height) * 3);
+  auto pixel = [&](int x, int y) {
+    const uint8_t* p = &view->rgb[(static_cast<size_t>(y) * static_cast<size_t>(view->width) + static_cast<size_t>(x)) * 3];
+    return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | 0xFF;
+  };
+  EXPECT_TRUE(Near(pixel(view->width / 4, view->height / 2), kOrange));
+  EXPECT_TRUE(Near(pixel(view->width * 3 / 4, view->height / 2), 0x000000FF));
+  EXPECT_FALSE(screen.RenderCamera(camera, 0, 10));
+
+  // The window still draws to itself.
+  const std::string shot = (std::filesystem::temp_directory_path() / "beamora_window_after_view.png").string();
+  ASSERT_TRUE(window->RunFrame());
+  ASSERT_TRUE(screen.SaveScreenshot(shot));
+  const auto image = LoadPng(shot);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->width, screen.width());
+  EXPECT_TRUE(Near(image->At(image->width / 4, image->height / 2), kOrange));
+  if (!HasFailure()) std::filesystem::remove(shot);
+}
+
+TEST(TextureCacheGreyTest, AGreyCopySharesThePicturesSizeAndFollowsItsReplacement) {
+  Engine engine;
+  TextureCache& textures = engine.Subsystem<TextureCache>();
+  ASSERT_TRUE(textures.RegisterGenerated("Test/orange", 4, 2, Solid(4, 2, kOrange)));
+  const TextureId colour = textures.Id("Test/orange");
+  const TextureId grey = textures.GreyId(colour);
+  EXPECT_NE(grey, colour);
+  EXPECT_EQ(textures.GreyId(colour), grey);
+  EXPECT_EQ(textures.GreyId(grey), grey);
+  EXPECT_EQ(textures.GreySource(grey), colour);
+  EXPECT_EQ(textures.GreySource(colour), 0u);
+  EXPECT_EQ(textures.Info(grey).width, 4);
+  EXPECT_EQ(textures.Info(grey).height, 2);
+  const unsigned before = textures.Revision(grey);
+  ASSERT_TRUE(textures.RegisterGenerated("Test/orange", 2, 2, Solid(2, 2, kBlue)));
+  EXPECT_NE(textures.Revision(grey), before);
+  EXPECT_EQ(textures.Generated(grey), textures.Generated(colour));
+}

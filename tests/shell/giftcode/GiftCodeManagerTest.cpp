@@ -59,15 +59,17 @@ TEST_F(GiftCodeManagerTest, FailuresWithoutAReadableAnswerShowTheNetworkTip) {
   service.Answer("/garbage" + std::string(GiftCodeManager::giftPath), 500, "<html>Internal error", "text/html");
   service.Answer("/big" + std::string(GiftCodeManager::giftPath), 200, std::string(1024 * 1024 + 1, ' '));
   service.Answer("/bad" + std::string(GiftCodeManager::giftPath), 200, "not json");
+  service.Answer("/huge" + std::string(GiftCodeManager::giftPath), 200,
+                 R"({"success":true,"content_obj":[{"name":"金币","number":7e777}]})");
   SilentListener silent;
   const std::vector<std::string> bases = {service.Url("/garbage"), service.Url("/big"), service.Url("/bad"),
-                                          silent.Url()};
+                                          service.Url("/huge"), silent.Url()};
   for (const std::string& base : bases) {
     manager->giftUrl = base + std::string(GiftCodeManager::giftPath);
     Redeem("GIFT2024ABCD");
   }
   EXPECT_TRUE(answers.empty());
-  EXPECT_EQ(TipTexts(), std::vector<std::string>(4, "Redeem failed, please check the network and try again"));
+  EXPECT_EQ(TipTexts(), std::vector<std::string>(bases.size(), "Redeem failed, please check the network and try again"));
 
   Localization::Instance().SetLanguage(AppLanguage::ChineseTraditional);
   Redeem("GIFT2024ABCD");

@@ -49,6 +49,7 @@ TEST_F(GiftKeyCheckTest, OtherCodesEndSilently) {
   shell_test::RecordingShellUi ui(launcher.engine);
   EXPECT_FALSE(Check(R"({"code":"108","msg":"used"})", "KEY-2024", false));
   EXPECT_FALSE(Check("<html>", "KEY-2024", false));
+  EXPECT_FALSE(Check(R"({"code":"100","msg":7e777})", "KEY-2024", false));
   EXPECT_TRUE(ui.flyTips.empty());
 }
 

@@ -89,11 +89,12 @@ TEST(UpdateCheckTest, InterfaceStaysOnlyForAnOlderBuild) {
 }
 
 TEST(UpdateCheckTest, AnUnreadableOrMissingAnswerPutsTheInterfaceAway) {
-  {
-    VersionRun run(14, 500, "<html>oops");
+  for (const auto& [status, body] : std::vector<std::pair<int, std::string>>{
+           {500, "<html>oops"}, {200, R"({"code":"100","result":{"last_client_version":"1.0.7e777"},"x":7e777})"}}) {
+    VersionRun run(14, status, body);
     shell_test::LogLines log;
-    EXPECT_FALSE(run.InterfaceStaysUp());
-    EXPECT_TRUE(log.Has("解析失败"));
+    EXPECT_FALSE(run.InterfaceStaysUp()) << body;
+    EXPECT_TRUE(log.Has("解析失败")) << body;
   }
   {
     SilentListener silent;

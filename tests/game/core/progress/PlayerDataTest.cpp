@@ -193,6 +193,22 @@ TEST_F(PlayerDataTest, GainedGoldCountsTowardTheGoldMissionAndWaitsForTheNextSav
   EXPECT_EQ(store->Writes("goldCount"), 0);
 }
 
+TEST_F(PlayerDataTest, ABeamPaysItsValueTimesTheFinalIncomeBotAndCountsTowardTheGoldMission) {
+  missions.dataList = {MakeStage(MissionType::GoldCount, 1, "1K", "1")};
+  bots.dataList = {MakeBot(1, BotsType::BaseInCome, 3, 60, 60), MakeBot(2, BotsType::FinalInCome, 2, 60, 60)};
+  DataManagerBeamora& data = Launch();
+  PlayerData& player = *data.playerData;
+  const BigNumber base = player.baseIncome;
+  EXPECT_EQ(player.PayBeam(BigNumber(8)).ToText(), "8.00");
+  data.botsDataList[0].UseBots();
+  data.botsDataList[1].UseBots();
+  // The base-income bot sets a beam's value at launch; the final-income bot its pay-out.
+  EXPECT_EQ(player.FinalBaseInCome(), base * 3.0);
+  EXPECT_EQ(player.PayBeam(BigNumber(8)).ToText(), "16.00");
+  EXPECT_EQ(player.goldCount.ToText(), "34.00");
+  EXPECT_EQ(data.missionDataList[0].curValue.ToText(), "24.00");
+}
+
 TEST_F(PlayerDataTest, NextLevelResetStoresAFreshLevelAndKeepsFlagsAndSwitches) {
   Prefs().SetString("goldCount", "5K");
   Prefs().SetInt("levelId", 2);

@@ -34,11 +34,17 @@ class CountingStore final : public PrefsStore {
     return Get(key, fallback);
   }
   bool HasKey(const std::string& key) const override { return values.contains(key); }
+  std::vector<PrefsKey> Keys() const override {
+    std::vector<PrefsKey> keys;
+    for (const auto& [key, value] : values) keys.push_back({key, static_cast<PrefsKind>(value.index())});
+    return keys;
+  }
   void SetInt(const std::string& key, int value) override { Set(key, value); }
   void SetFloat(const std::string& key, float value) override { Set(key, value); }
   void SetString(const std::string& key, const std::string& value) override { Set(key, value); }
   void Commit() override {}
   bool HasPendingWrites() const override { return false; }
+  bool CanSave() const override { return canSave; }
 
   int Writes(const std::string& key) const {
     auto it = writes.find(key);
@@ -50,6 +56,8 @@ class CountingStore final : public PrefsStore {
     return total;
   }
   const StoreContents& Contents() const { return values; }
+
+  bool canSave = true;  ///< what CanSave answers, as a full or read-only disk would make it
 
  private:
   template <class T>

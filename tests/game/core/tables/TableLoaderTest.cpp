@@ -250,6 +250,20 @@ const std::vector<BadCase>& BadCases() {
       {"unreadable amount",
        [](TableFiles& t, const TempFolder& f) { Rewrite(t, f, [](TableFiles& x) { x.level["dataArray"][1]["unlockcost"] = "lots"; }); },
        {"data/LevelDB.json row 2 (id 2), field unlockcost", "\"lots\" is not an amount"}},
+      {"number beyond any double",
+       [](TableFiles& t, const TempFolder& f) {
+         t.level["dataArray"][1]["baseincome"] = "HUGE";
+         std::string text = t.level.dump();
+         text.replace(text.find("\"HUGE\""), 6, "7e777");
+         f.Write("data/LevelDB.json", text);
+       },
+       {"data/LevelDB.json, field dataArray[1].baseincome", "out of range"}},
+      {"whole number beyond its field",
+       [](TableFiles& t, const TempFolder& f) { Rewrite(t, f, [](TableFiles& x) { x.bots["dataArray"][0]["cdtime"] = 3e9; }); },
+       {"data/BotsDB.json row 1 (id 1), field cdtime", "out of range"}},
+      {"number beyond its field",
+       [](TableFiles& t, const TempFolder& f) { Rewrite(t, f, [](TableFiles& x) { x.prop["dataArray"][0]["addvalue"] = 1e300; }); },
+       {"data/PropDB.json row 1 (id 1), field addvalue", "out of range"}},
       {"gap in level ids",
        [](TableFiles& t, const TempFolder& f) { Rewrite(t, f, [](TableFiles& x) { x.level["dataArray"][1]["id"] = 3; }); },
        {"data/LevelDB.json row 2 (id 3), field id", "expected 2"}},

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "../mission/GamePanelFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/BeamoraTool.h"
@@ -100,11 +102,22 @@ TEST_F(BotsPanelTest, AtTheStartEveryBotHasItsRowAndHiddenIndicatorBeforeThePane
   EXPECT_EQ(panel->mainItemList.size(), 3u);
 }
 
+// The picture the use button shows, checked to be an enabled look: not greyed, not the
+// disabled face.
+std::string Face(const BotsPanelItem& row) {
+  const auto* face = dynamic_cast<const Image*>(row.useBtn->targetGraphic);
+  if (!face || face->grey || !row.useBtn->interactable || face->activeSprite().path == "Sprites/UI/ButtonDisabled")
+    return "disabled";
+  return face->activeSprite().path;
+}
+
 TEST_F(BotsPanelTest, ABotRunsCoolsDownAndIsReadyAgainAsTheTicksCountItsTimeDown) {
   Start();
   Open();
   Sounds();
+  std::set<std::string> faces{Face(Row(0))};
   ASSERT_TRUE(Click(Row(0).useBtn));
+  faces.insert(Face(Row(0)));
   EXPECT_EQ(Sounds(), std::vector<std::string>{"Upgrade"});
   EXPECT_EQ(BotAt(0).botsState, BotsState::InUse);
   EXPECT_EQ(Row(0).useBtnText->text, "使用中");
@@ -130,6 +143,10 @@ TEST_F(BotsPanelTest, ABotRunsCoolsDownAndIsReadyAgainAsTheTicksCountItsTimeDown
   EXPECT_EQ(BotAt(0).botsState, BotsState::CD);
   EXPECT_EQ(Row(0).useBtnText->text, "冷却中");
   EXPECT_EQ(Row(0).cdText->text, "00:59");
+  faces.insert(Face(Row(0)));
+  // Ready, running and cooling each have a face of their own, none of them disabled.
+  EXPECT_EQ(faces.size(), 3u);
+  EXPECT_EQ(faces.count("disabled"), 0u);
   EXPECT_FALSE(IndicatorShown(0));
   EXPECT_EQ(engine->Prefs().GetInt("botsState1", -1), 2);
   EXPECT_EQ(engine->Prefs().GetString("botsiucd1", ""), "0");

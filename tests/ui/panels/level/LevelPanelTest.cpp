@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/board/GamePlay.h"
@@ -212,7 +213,9 @@ TEST_F(LevelPanelTest, TheFinalPurchaseCompletesTheGameOnce) {
   ASSERT_TRUE(box.IsShow());
   EXPECT_EQ(box.contentText->text, "恭喜通关\n你已经打通所有关卡,最后问一句\n你相信光吗?");
   EXPECT_EQ(box.okText->text, "信");
-  EXPECT_TRUE(Panel().finalLock->activeSelf());  // until the player answers
+  // The area shows the end at once, under the congratulations.
+  EXPECT_FALSE(Panel().finalLock->activeSelf());
+  EXPECT_TRUE(Panel().finalLight->activeSelf());
 
   ASSERT_TRUE(Press("MessageBox/Root/Window/OkBtn"));
   EXPECT_THAT(TakeSounds(), ElementsAre("BtnClick"));
@@ -227,6 +230,57 @@ TEST_F(LevelPanelTest, TheFinalPurchaseCompletesTheGameOnce) {
   EXPECT_THAT(TakeTips(), ElementsAre("已经通关"));
   EXPECT_THAT(TakeSounds(), ElementsAre("Error"));
   EXPECT_EQ(Gold(), 1e12);
+}
+
+TEST_F(LevelPanelTest, TheFinalAreaShowsTheEndWhenTheCongratulationsAreClosedWithTheX) {
+  StoreLevel(10);
+  StartGame();
+  QuietBoard();
+  SetGold(800e6);
+  Open();
+  ASSERT_TRUE(Press("finalBtn"));
+  ASSERT_TRUE(Press("MessageBox/Root/Window/CloseBtn"));
+  EXPECT_FALSE(UIManager::Instance().messageBoxUI->IsShow());
+  EXPECT_FALSE(Panel().finalLock->activeSelf());
+  EXPECT_TRUE(Panel().finalLight->activeSelf());
+  // The bought button stays as a grey record, its price included.
+  EXPECT_TRUE(Panel().finalBtn->targetGraphic->grey);
+  EXPECT_TRUE(Panel().finalCostText->grey);
+
+  // Reopened later, it looks the same.
+  Panel().Hide();
+  Play(1);
+  Open();
+  EXPECT_FALSE(Panel().finalLock->activeSelf());
+  EXPECT_TRUE(Panel().finalBtn->targetGraphic->grey);
+}
+
+TEST_F(LevelPanelTest, TheUnlockPriceColourFollowsTheGoldWhileThePanelIsOpen) {
+  StartGame();
+  QuietBoard();
+  SetGold(0);
+  Open();
+  ASSERT_TRUE(Locked(1));
+  const Text& unlockCost = *Panel().itemList[1]->unlockCostText;
+  ASSERT_EQ(unlockCost.color, BMPanel::kTooDear);
+  SetGold(1e12);
+  Play(0.1);
+  EXPECT_EQ(unlockCost.color, BMPanel::kAffordable);
+  SetGold(0);
+  Play(0.1);
+  EXPECT_EQ(unlockCost.color, BMPanel::kTooDear);
+}
+
+TEST_F(LevelPanelTest, TheFinalPriceColourFollowsTheGoldWhileThePanelIsOpen) {
+  StoreLevel(10);
+  StartGame();
+  QuietBoard();
+  SetGold(0);
+  Open();
+  ASSERT_EQ(Panel().finalCostText->color, BMPanel::kTooDear);
+  SetGold(800e6);
+  Play(0.1);
+  EXPECT_EQ(Panel().finalCostText->color, BMPanel::kAffordable);
 }
 
 TEST_F(LevelPanelTest, TheLastLevelOfTheTableHasNoNextLevelToStart) {

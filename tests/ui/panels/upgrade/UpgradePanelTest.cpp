@@ -3,6 +3,9 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/board/GamePlay.h"
 #include "game/core/PlayerData.h"
@@ -89,6 +92,8 @@ TEST_F(UpgradePanelTest, EachCappedUpgradeIsBoughtUpToItsMaximumThenRefused) {
     BMUpgradeItem& item = *c.item;
     for (int step = 1; step < c.maximum; ++step) {
       EXPECT_THAT(item.nameText->text, Not(HasSubstr("满级")));
+      EXPECT_FALSE(item.upgradeBtn->targetGraphic->grey);
+      EXPECT_TRUE(item.costIcon->activeSelf());
       const BigNumber gold = player->goldCount;
       const BigNumber price = item.cost;
       ASSERT_TRUE(Buy(c.row));
@@ -103,6 +108,10 @@ TEST_F(UpgradePanelTest, EachCappedUpgradeIsBoughtUpToItsMaximumThenRefused) {
     }
     EXPECT_EQ(item.costCountText->text, "满级");
     EXPECT_EQ(item.costCountText->color, BMPanel::kTooDear);
+    // A maxed row shows its button disabled, label included, and no coin beside "满级".
+    EXPECT_TRUE(item.upgradeBtn->targetGraphic->grey);
+    EXPECT_TRUE(item.upgradeBtn->gameObject().GetComponentInChildren<Text>()->grey);
+    EXPECT_FALSE(item.costIcon->activeSelf());
     EXPECT_THAT(TakeTips(), IsEmpty());
 
     const BigNumber gold = player->goldCount;
@@ -163,6 +172,24 @@ TEST_F(UpgradePanelTest, GoldEqualToThePriceIsWhiteBuysAndEveryRowRefreshes) {
   for (BMUpgradeItem* row : {Panel().item_baseIncome, Panel().item_moveSpeed, Panel().item_createSpeed, &light}) {
     EXPECT_EQ(row->costCountText->color, BMPanel::kTooDear);
   }
+}
+
+TEST_F(UpgradePanelTest, PriceColoursFollowTheGoldWhileThePanelIsOpen) {
+  StartGame();
+  QuietBoard();
+  SetGold(0);
+  Open();
+  BMUpgradeItem& income = *Panel().item_baseIncome;
+  ASSERT_EQ(income.costCountText->color, BMPanel::kTooDear);
+
+  SetGold(income.cost.AsDouble());
+  Play(0.1);
+  EXPECT_EQ(income.costCountText->color, BMPanel::kAffordable);
+  EXPECT_EQ(Panel().item_newLight->costCountText->color, BMPanel::kTooDear);  // 200 of 30
+
+  SetGold(0);
+  Play(0.1);
+  EXPECT_EQ(income.costCountText->color, BMPanel::kTooDear);
 }
 
 TEST_F(UpgradePanelTest, ALevelWithOneLightSourceShowsTheMaximumAtOnce) {
