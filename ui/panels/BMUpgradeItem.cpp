@@ -134,7 +134,7 @@ void BMUpgradeItem::Upgrade() {
 
 void BMUpgradeItem::OnUpgradeBtn() {
   if (isMaxLevel) {
-    BMPanel::Refuse("max_level");
+    BMPanel::Refuse("tip_max_level");
     return;
   }
   PlayerData* player = BMPanel::Player();
