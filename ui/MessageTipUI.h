@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/ui/TextMarkup.h"
 #include "ui/BasePanelUI.h"
 
 class Image;
@@ -17,6 +18,7 @@ class MessageTipUI : public BasePanelUI {
   Text* content = nullptr;
   TweenPosition* tweenPos = nullptr;  ///< its start, end and curve are the template's
 
-  /// Shows `tip` for `hideTime` seconds, then hides and runs `onHideCallBack`.
-  void ShowTip(const std::string& tip, BtnEventCallBack onHideCallBack, float hideTime);
+  /// Shows `tip`, read with `markup`, for `hideTime` seconds, then hides and runs `onHideCallBack`.
+  void ShowTip(const std::string& tip, BtnEventCallBack onHideCallBack, float hideTime,
+               TextMarkup markup = TextMarkup::Rich);
 };

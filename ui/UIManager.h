@@ -43,7 +43,7 @@ class UIManager : public Singleton<UIManager> {
 
   /// Queues a floating message that stays `durTime` seconds; with the loop idle it shows in
   /// this frame, otherwise one queued tip is released every kFlyTipInterval seconds.
-  void ShowFlyTip(const std::string& tip, float durTime);
+  void ShowFlyTip(const std::string& tip, float durTime, TextMarkup markup = TextMarkup::Rich);
   /// Releases the next queued tip and schedules the next step, or stops when none is left.
   void ShowFlyTipRepeat();
   void ShowOneBtnBox(const std::string& content, const std::string& btnText, BasePanelUI::BtnEventCallBack callBack);

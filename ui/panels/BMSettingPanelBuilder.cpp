@@ -15,15 +15,16 @@
 
 namespace {
 
-constexpr Vector2 kWindow{900, 1370};
+constexpr Vector2 kWindow{900, 1510};
 constexpr float kRowHeight = 150;
 constexpr float kRowPitch = 170;
-constexpr float kFirstRowY = 493;  // centre of the first row from the content's middle
+constexpr float kFirstRowY = 563;  // centre of the first row from the content's middle
 constexpr float kSwitchX = 300;    // centre of a row's switch from the row's middle
 constexpr float kLabelSize = 48;
 constexpr float kSwitchSize = 120;
-constexpr float kLinkY = -385;
-constexpr float kGiftY = -517;
+constexpr float kSaveY = -315;
+constexpr float kLinkY = -447;
+constexpr float kGiftY = -579;
 // The language row's button, right-aligned like the switches, and the choice it opens.
 constexpr Vector2 kLanguageButton{330, 110};
 constexpr float kLanguageButtonX = 195;
@@ -84,6 +85,10 @@ void BuildCheckSwitch(GameObject& row, const std::string& name, Button*& button,
 }
 
 void BuildLinks(GameObject& content, BMSettingPanel& panel) {
+  panel.exportSaveBtn =
+      &UISkin::AddLocalizedButton(content, "exportSaveBtn", {380, 120}, {-200, kSaveY}, "setting_export_save").button;
+  panel.importSaveBtn =
+      &UISkin::AddLocalizedButton(content, "importSaveBtn", {380, 120}, {200, kSaveY}, "setting_import_save").button;
   panel.ysBtn = &UISkin::AddLocalizedButton(content, "ysBtn", {380, 120}, {-200, kLinkY}, "setting_privacy").button;
   panel.yhBtn = &UISkin::AddLocalizedButton(content, "yhBtn", {380, 120}, {200, kLinkY}, "setting_agreement").button;
   panel.giftCodeBtn = &UISkin::AddLocalizedButton(content, "giftCodeBtn", {780, 120}, {0, kGiftY}, "setting_gift_code",
