@@ -47,7 +47,7 @@ void GameUITest::TearDown() {
 }
 
 void GameUITest::StartGame() {
-  const GameSceneManagers managers = BuildGameScene(engine, GameSceneSetup{tables, &boardHooks, &viewHooks, {}});
+  const GameSceneManagers managers = BuildGameScene(engine, GameSceneSetup{tables, &boardHooks, &viewHooks});
   panels = &BMUIManager::Instance();
   engine.Frame(kFrame);
   data = &managers.dataManager;
