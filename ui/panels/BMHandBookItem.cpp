@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/BeamoraTool.h"
 #include "game/core/tables/TableRows.h"
+#include "framework/localization/Localization.h"
 
 void BMHandBookItem::Init(const HandBookDBData& dbData) {
   if (init) return;
@@ -16,9 +17,16 @@ void BMHandBookItem::Init(const HandBookDBData& dbData) {
     itemIcon->sprite = tool.GetHandBookImage(dbData.proptype);
     itemIcon->color = tool.GetPropColor(dbData.proptype);
   }
-  if (nameDescText) {
-    nameDescText->text =
-        fmt::format("<color=#E7EAEF><size=50>{0}</size></color>{1}", dbData.propname, dbData.propdesc);
-  }
+  row = &dbData;
+  UpdateText();
   init = true;
+}
+
+void BMHandBookItem::UpdateText() {
+  if (!nameDescText || !row) return;
+  Localization& localization = Localization::Instance();
+  const std::string id = std::to_string(row->id);
+  nameDescText->text = fmt::format("<color=#E7EAEF><size=50>{0}</size></color>{1}",
+                                   localization.GetTableText("handbook_name_" + id, row->propname),
+                                   localization.GetTableText("handbook_desc_" + id, row->propdesc));
 }
