@@ -2,11 +2,15 @@
 
 #include <utility>
 
+#include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TweenPosition.h"
 
-void MessageTipUI::ShowTip(const std::string& tip, BtnEventCallBack onHideCallBack, float hideTime) {
+void MessageTipUI::ShowTip(const std::string& tip, BtnEventCallBack onHideCallBack, float hideTime, Vector2 start) {
   if (tweenPos) {
+    tweenPos->from = {start.x, start.y, 0};
+    tweenPos->to = {start.x, start.y + riseSpeed * hideTime, 0};
     tweenPos->ResetToBeginning();
     tweenPos->duration = hideTime;
     tweenPos->PlayForward();
@@ -15,4 +19,14 @@ void MessageTipUI::ShowTip(const std::string& tip, BtnEventCallBack onHideCallBa
   if (content) content->text = tip;
   CancelInvoke();
   Invoke("Hide", hideTime, [this] { Hide(); });
+}
+
+TipPath MessageTipUI::PathFrom(Vector2 start, float hideTime) {
+  return {start, RectTransform::Of(gameObject()).Size(), riseSpeed * hideTime};
+}
+
+TipPath MessageTipUI::RemainingPath() {
+  const Vector2 now = transform().localPosition.XY();
+  const float end = tweenPos ? tweenPos->to.y : now.y;
+  return {now, RectTransform::Of(gameObject()).Size(), end - now.y};
 }
