@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -16,9 +19,8 @@ void BMHandBookItem::Init(const HandBookDBData& dbData) {
     itemIcon->sprite = tool.GetHandBookImage(dbData.proptype);
     itemIcon->color = tool.GetPropColor(dbData.proptype);
   }
-  if (nameDescText) {
-    nameDescText->text =
-        fmt::format("<color=#E7EAEF><size=50>{0}</size></color>{1}", dbData.propname, dbData.propdesc);
-  }
+  if (nameDescText) nameDescText->text = fmt::format("<color=#E7EAEF><size=50>{0}</size></color>", dbData.propname);
+  // A line break the table puts before the description only parted it from the name.
+  if (descText) descText->text = dbData.propdesc.substr(std::min(dbData.propdesc.find_first_not_of('\n'), dbData.propdesc.size()));
   init = true;
 }

@@ -31,7 +31,7 @@ constexpr float kNodeSize = 150;
 // price, the lock as a badge on the upper right.
 constexpr Vector2 kLevelNumSize{96, 48};
 constexpr float kLevelNumY = 18;
-constexpr float kLevelNumTextSize = 44;
+constexpr float kLevelNumTextSize = 40;
 constexpr float kLockIconSize = 56;
 constexpr Vector2 kLockIconAt{50, 50};
 constexpr Vector2 kUnlockCostSize{120, 34};
