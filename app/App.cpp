@@ -16,6 +16,7 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/platform/Platform.h"
 #include "engine/sdl/SdlLocales.h"
+#include "engine/sdl/SdlClipboard.h"
 #include "engine/sdl/SdlUrlOpener.h"
 #include "engine/sdl/Window.h"
 #include "engine/time/DeviceClock.h"
@@ -46,10 +47,11 @@ std::unique_ptr<DeviceClock> MakeDeviceClock(const AppOptions& options) {
   return clock;
 }
 
-EngineConfig MakeEngineConfig(const AppOptions& options, std::filesystem::path assetRoot) {
+EngineConfig MakeEngineConfig(const AppOptions& options, std::filesystem::path assetRoot,
+                              const std::filesystem::path& dataFolder) {
   EngineConfig config;
   config.assetRoot = std::move(assetRoot);
-  config.prefs = PrefsStore::OpenInFolder(options.dataDir.value_or(PrefsStore::DefaultFolder()));
+  config.prefs = PrefsStore::OpenInFolder(dataFolder);
   config.deviceClock = MakeDeviceClock(options);
   config.seed = options.seed;
   return config;
@@ -64,7 +66,10 @@ std::unique_ptr<Window> OpenWindow(Engine& engine, const AppOptions& options) {
   if (options.windowSize) std::tie(windowOptions.width, windowOptions.height) = *options.windowSize;
   std::unique_ptr<Window> window = Window::Open(engine, windowOptions);
   // Pages open in the browser only when a player drives the window; scenarios record them.
-  if (window && !options.script) engine.Subsystem<Platform>().SetUrlOpener(std::make_unique<SdlUrlOpener>());
+  if (window && !options.script) {
+    engine.Subsystem<Platform>().SetUrlOpener(std::make_unique<SdlUrlOpener>());
+    engine.Subsystem<Platform>().SetClipboard(std::make_unique<SdlClipboard>());
+  }
   if (!window) std::cerr << "beamora: the window cannot open here (no display); running headless\n";
   return window;
 }
@@ -79,7 +84,7 @@ bool WaitForGame(Engine& engine, FrameLoop& loop) {
   return GameSceneRunning(engine);
 }
 
-// The game's managers, found once the game scene runs.
+// The game's managers, found afresh for each dump: a restarted game scene has new ones.
 DumpSources GameDumpSources() {
   GamePlay* gamePlay = GamePlay::HasInstance() ? &GamePlay::Instance() : nullptr;
   return DumpSources{DataManagerBeamora::Instance(), SoundManager::Instance(), UIManager::Instance(), gamePlay};
@@ -92,8 +97,11 @@ int RunScenario(Engine& engine, FrameLoop& loop, const AppOptions& options) {
                    << " s of game time; the scenario does not run\n";
     return noGameStatus;
   }
-  DumpSources dumpSources = GameDumpSources();
-  Driver driver(DriverTarget{engine, loop, [&dumpSources] { return DumpState(dumpSources); }, std::cout});
+  const auto dump = [] {
+    DumpSources sources = GameDumpSources();
+    return DumpState(sources);
+  };
+  Driver driver(DriverTarget{engine, loop, dump, std::cout});
   return driver.RunFile(*options.script, std::cerr);
 }
 
@@ -133,8 +141,10 @@ int RunApp(const AppOptions& options) {
   // The hooks outlive the engine: the scene's objects may still call them while it shuts down.
   BoardHooks boardHooks;
   UIViewHooks viewHooks;
-  Engine engine(MakeEngineConfig(options, assetRoot));
+  const std::filesystem::path dataFolder = options.dataDir.value_or(PrefsStore::DefaultFolder());
+  Engine engine(MakeEngineConfig(options, assetRoot, dataFolder));
   engine.Subsystem<Platform>().SetForcedOffline(settings.offline);
+  engine.Subsystem<Platform>().persistentDataPath = dataFolder;
   // The window opens before the first scene is built, so the scenes lay out against its size.
   const std::unique_ptr<Window> window = OpenWindow(engine, options);
   GameSceneSetup game{tables, &boardHooks, &viewHooks};

@@ -54,6 +54,10 @@ CommandError Clock(DriverTarget& target, const ScriptLine& line) {
       !ReadNumber(std::string_view(line.args[0]).substr(1), ms) || ms < 0) {
     return "expected +MS, a whole number of milliseconds";
   }
+  // The bound, as long as the longest wait, keeps the device clock's milliseconds from
+  // overflowing when they are added to the time of day.
+  constexpr int64_t longestStepMs = 1'000'000'000'000;
+  if (ms > longestStepMs) return "milliseconds must be at most 1e12";
   target.engine.Device().Advance(ms);
   return {};
 }
@@ -65,8 +69,13 @@ CommandError Dump(DriverTarget& target, const ScriptLine& line) {
 }
 
 CommandError Click(DriverTarget& target, const ScriptLine& line) {
-  if (line.rest.empty()) return "expected the name of a button";
-  return ClickButton(target, line.rest);
+  if (line.rest.empty()) return "expected the name of a button or a text field";
+  return ClickByName(target, line.rest);
+}
+
+CommandError Type(DriverTarget& target, const ScriptLine& line) {
+  if (line.rest.empty()) return "expected the text to type";
+  return TypeText(target, line.rest);
 }
 
 CommandError Drag(DriverTarget& target, const ScriptLine& line) {
@@ -94,6 +103,7 @@ constexpr std::array commands{
     DriverCommand{"clock", "clock +MS", Clock},
     DriverCommand{"dump", "dump", Dump},
     DriverCommand{"click", "click NAME", Click},
+    DriverCommand{"type", "type TEXT", Type},
     DriverCommand{"drag", "drag FROM TO", Drag},
     DriverCommand{"screenshot", "screenshot FILE.png", Screenshot},
 };

@@ -1,6 +1,7 @@
 #include "app/SaveCommand.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <fmt/format.h>

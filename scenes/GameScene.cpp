@@ -8,6 +8,7 @@
 #include "framework/localization/Localization.h"
 #include "framework/sound/SoundManager.h"
 #include "game/board/BoardScene.h"
+#include "scenes/GameRestart.h"
 #include "shell/dialogs/ShellPanels.h"
 #include "shell/dialogs/ShellSettingLinks.h"
 #include "ui/main/BMUIManager.h"
@@ -82,6 +83,7 @@ GameSceneManagers BuildGameScene(Engine& engine, const GameSceneSetup& setup) {
   BMSettingPanel& settingPanel = BuildPanels(managers.ui.panelLayer);
   // The shell's dialogs come last so they draw in front of the game's panels.
   settingPanel.links = &BuildShellPanels(managers.ui.manager, managers.ui.panelLayer).settingLinks;
+  settingPanel.restartGame = [&engine, setup] { RestartGameScene(engine, setup); };
   ConfigureDataManager(managers.dataManager, setup);
   managers.tool.FillDefaults();
   // The camera starts before the game manager so it is sized before the board is laid out.

@@ -34,8 +34,9 @@ void BuildScreenShot(Scene& scene, const BuildSettings& settings, const Main& ma
 
 void BuildShellParts(Scene& scene, const BuildSettings& settings) {
   const ShellObjects shell = BuildShellObjects(scene, settings);
-  // Key S saves a screenshot in the window; without a window no key ever goes down.
-  BuildScreenShot(scene, settings, shell.main);
+  // A development aid: key S saves a screenshot in debug builds only; without a window no key
+  // ever goes down.
+  if (settings.isDebug) BuildScreenShot(scene, settings, shell.main);
 }
 
 }  // namespace

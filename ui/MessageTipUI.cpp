@@ -7,7 +7,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TweenPosition.h"
 
-void MessageTipUI::ShowTip(const std::string& tip, BtnEventCallBack onHideCallBack, float hideTime, Vector2 start) {
+void MessageTipUI::ShowTip(const std::string& tip, BtnEventCallBack onHideCallBack, float hideTime, Vector2 start,
+                           TextMarkup markup) {
   if (tweenPos) {
     tweenPos->from = {start.x, start.y, 0};
     tweenPos->to = {start.x, start.y + riseSpeed * hideTime, 0};
@@ -16,7 +17,10 @@ void MessageTipUI::ShowTip(const std::string& tip, BtnEventCallBack onHideCallBa
     tweenPos->PlayForward();
   }
   Show(std::move(onHideCallBack));
-  if (content) content->text = tip;
+  if (content) {
+    content->text = tip;
+    content->supportRichText = markup == TextMarkup::Rich;
+  }
   CancelInvoke();
   Invoke("Hide", hideTime, [this] { Hide(); });
 }

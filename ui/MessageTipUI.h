@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/ui/TextMarkup.h"
 #include "ui/BasePanelUI.h"
 #include "ui/TipPath.h"
 
@@ -21,9 +22,10 @@ class MessageTipUI : public BasePanelUI {
   TweenPosition* tweenPos = nullptr;  ///< its curve is the template's; ShowTip sets its ends
   float riseSpeed = 0;                ///< canvas units a second
 
-  /// Shows `tip` for `hideTime` seconds, rising from `start` (its centre, in its parent's
-  /// units), then hides and runs `onHideCallBack`.
-  void ShowTip(const std::string& tip, BtnEventCallBack onHideCallBack, float hideTime, Vector2 start);
+  /// Shows `tip`, read with `markup`, for `hideTime` seconds, rising from `start` (its centre,
+  /// in its parent's units), then hides and runs `onHideCallBack`.
+  void ShowTip(const std::string& tip, BtnEventCallBack onHideCallBack, float hideTime, Vector2 start,
+               TextMarkup markup = TextMarkup::Rich);
   /// The path of a tip shown for `hideTime` seconds from `start`.
   TipPath PathFrom(Vector2 start, float hideTime);
   /// What is left of the path of the tip being shown: from where it is now to its end.

@@ -52,8 +52,8 @@ void UIManager::Start() {
   canvasScaler->referenceResolution = portrait ? Vector2(small, big) : Vector2(big, small);
 }
 
-void UIManager::ShowFlyTip(const std::string& tip, float durTime) {
-  tipDataQueue.emplace_back(tip, durTime);
+void UIManager::ShowFlyTip(const std::string& tip, float durTime, TextMarkup markup) {
+  tipDataQueue.emplace_back(tip, durTime, markup);
   if (!isShowFlyTip) ShowFlyTipRepeat();
 }
 
@@ -67,7 +67,7 @@ void UIManager::ShowFlyTipRepeat() {
   tipDataQueue.pop_front();
   if (MessageTipUI* view = TakeView()) {
     view->ShowTip(data.tip, [this, view] { messageTipList.push_back(view); }, data.duration,
-                  TipStart(*view, data.duration));
+                  TipStart(*view, data.duration), data.markup);
     view->SetAsLast();
     newestTip = view;
     shownTips.Add(data.tip);

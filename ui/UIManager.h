@@ -47,7 +47,7 @@ class UIManager : public Singleton<UIManager> {
   /// this frame, otherwise one queued tip is released every kFlyTipInterval seconds. Tips rise
   /// clear of the control pressed last (and of its row or pop-up where there is room) and never
   /// over one another.
-  void ShowFlyTip(const std::string& tip, float durTime);
+  void ShowFlyTip(const std::string& tip, float durTime, TextMarkup markup = TextMarkup::Rich);
   /// Releases the next queued tip and schedules the next step, or stops when none is left.
   void ShowFlyTipRepeat();
   void ShowOneBtnBox(const std::string& content, const std::string& btnText, BasePanelUI::BtnEventCallBack callBack);

@@ -52,7 +52,7 @@ void BlockPool::Release(void* block, std::size_t size) noexcept {
   if (!block) return;
   const std::size_t sizeClass = ClassOf(size);
   if (!kPooled || sizeClass >= kClasses) {
-    ::operator delete(block, size, kAlign);
+    ::operator delete(block, kAlign);  // the sized form needs -fsized-deallocation under clang
     return;
   }
   freeLists[sizeClass] = new (block) FreeBlock{freeLists[sizeClass]};

@@ -85,7 +85,8 @@ class alignas(64) GameObject {
       if constexpr (std::is_final_v<T>) {
         // Nothing derives from a final class, so its exact type answers what a cast would,
         // at a fraction of the cost on lookups made every frame.
-        if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+        const Component& component = *c;
+        if (typeid(component) == typeid(T)) return static_cast<T*>(c.get());
       } else if (auto* t = dynamic_cast<T*>(c.get())) {
         return t;
       }

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
-/// `text` with every occurrence of each non-empty secret replaced by "***", so that an answer
-/// body that echoes a shared secret can be logged.
-std::string RedactForLog(std::string_view text, std::initializer_list<std::string_view> secrets);
+/// `text` with the value of every field named in `secretFields` replaced by "***", so that an
+/// answer body that echoes a secret can be logged. In a JSON body these are the members of
+/// those names at any depth; in any other text, form-style "name=value" pairs. Everything else
+/// stays as written, so a short secret that happens to occur in other text does not garble it.
+std::string RedactForLog(std::string_view text, std::initializer_list<std::string_view> secretFields);

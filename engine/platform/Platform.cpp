@@ -5,9 +5,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AndroidBridge.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/platform/UrlOpener.h"
 
-Platform::Platform() : reachabilityProbe(ProbeNetworkInterfaces) {}
+Platform::Platform()
+    : textClipboard(std::make_unique<MemoryClipboard>()), reachabilityProbe(ProbeNetworkInterfaces) {}
 
 Platform::~Platform() = default;
 
@@ -36,6 +38,10 @@ void Platform::ShowToast(const std::string& text) {
 }
 
 std::vector<std::string> Platform::TakeToasts() { return std::exchange(toasts, {}); }
+
+void Platform::SetClipboard(std::unique_ptr<Clipboard> clipboard) {
+  if (clipboard) textClipboard = std::move(clipboard);
+}
 
 void Platform::SetAndroidBridge(std::unique_ptr<AndroidBridge> bridge) { androidBridge = std::move(bridge); }
 

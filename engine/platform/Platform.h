@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,13 +9,14 @@
 #include "engine/platform/NetworkReachability.h"
 
 class AndroidBridge;
+class Clipboard;
 class UrlOpener;
 
 /// How long the screen may stay on without input.
 enum class SleepTimeout { SystemSetting, NeverSleep };
 
 /// The device services the app asks of the platform: open-URL, network reachability, screen
-/// sleep, quit, the toast and the Android bridge. Every address opened and every toast shown
+/// sleep, quit, the toast, the clipboard and the Android bridge. Every address opened and every toast shown
 /// is also recorded, so tests and the driver can read what the app asked for.
 /// Reached through Engine::Get().Subsystem<Platform>().
 class Platform : public EngineSubsystem {
@@ -25,6 +27,8 @@ class Platform : public EngineSubsystem {
   /// Whether this is a development run inside an editor; never set by the shipped app.
   bool isEditor = false;
   SleepTimeout sleepTimeout = SleepTimeout::SystemSetting;
+  /// The folder of the player's saved data (the preference store's); empty when the run has none.
+  std::filesystem::path persistentDataPath;
 
   /// Records the address and hands it to the installed opener (none: it is only recorded).
   /// An empty address opens nothing.
@@ -46,6 +50,11 @@ class Platform : public EngineSubsystem {
   /// Toasts shown since the previous call, oldest first.
   std::vector<std::string> TakeToasts();
 
+  /// The text clipboard: the installed one, else one in memory.
+  Clipboard& clipboard() { return *textClipboard; }
+  /// Installed by the window build.
+  void SetClipboard(std::unique_ptr<Clipboard> clipboard);
+
   /// The Android bridge, or none when not running on Android. The platform owns it.
   AndroidBridge* android() const { return androidBridge.get(); }
   bool IsAndroid() const { return androidBridge != nullptr; }
@@ -57,6 +66,7 @@ class Platform : public EngineSubsystem {
  private:
   std::unique_ptr<UrlOpener> urlOpener;
   std::unique_ptr<AndroidBridge> androidBridge;
+  std::unique_ptr<Clipboard> textClipboard;
   std::function<NetworkReachability()> reachabilityProbe;
   std::vector<std::string> openedUrls;
   std::vector<std::string> toasts;

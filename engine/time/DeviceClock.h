@@ -24,7 +24,7 @@ class SystemDeviceClock final : public DeviceClock {
 };
 
 /// The device clock of runs that step frames at their own pace rather than in real time
-/// (headless runs and scenarios): it starts at a given time and moves with every frame the
+/// (headless runs, scenarios, the simulator): it starts at a given time and moves with every frame the
 /// engine runs, so timers on wall time end at the game time a player would see.
 class FrameDeviceClock final : public DeviceClock {
  public:

@@ -4,6 +4,7 @@
 #include "engine/render/TextLayout.h"
 #include "engine/render/TextLayoutCache.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextMarkup.h"
 
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };

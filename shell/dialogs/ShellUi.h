@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
+#include "engine/ui/TextMarkup.h"
 
 class ThanksUI;
 
@@ -25,8 +26,8 @@ class ShellUi {
   /// Shows the modal box with one button; the button runs `callBack` and hides the box. An empty
   /// `btnText` keeps the button's current label.
   virtual void ShowOneBtnBox(const std::string& content, const std::string& btnText, BtnEventCallBack callBack) = 0;
-  /// Queues a floating message that stays `durTime` seconds.
-  virtual void ShowFlyTip(const std::string& tip, float durTime) = 0;
+  /// Queues a floating message that stays `durTime` seconds, read with `markup`.
+  virtual void ShowFlyTip(const std::string& tip, float durTime, TextMarkup markup) = 0;
   /// The icon "UI/Art/ICON/" + iconName, or an empty sprite (with an error line) when missing.
   virtual Sprite GetGameIcon(const std::string& iconName) = 0;
   /// The thank-you letter panel, or none when this interface has none.

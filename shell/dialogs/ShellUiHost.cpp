@@ -29,8 +29,8 @@ void ShellUiHost::ShowOneBtnBox(const std::string& content, const std::string& b
   Log::Warning("no interface for the message box: " + content);
 }
 
-void ShellUiHost::ShowFlyTip(const std::string& tip, float durTime) {
-  if (ShellUi* ui = current()) return ui->ShowFlyTip(tip, durTime);
+void ShellUiHost::ShowFlyTip(const std::string& tip, float durTime, TextMarkup markup) {
+  if (ShellUi* ui = current()) return ui->ShowFlyTip(tip, durTime, markup);
   Log::Warning("no interface for the fly tip: " + tip);
 }
 

@@ -22,7 +22,7 @@ class ShellUiHost : public EngineSubsystem {
   ShellUi* current() const;
 
   void ShowOneBtnBox(const std::string& content, const std::string& btnText, ShellUi::BtnEventCallBack callBack);
-  void ShowFlyTip(const std::string& tip, float durTime);
+  void ShowFlyTip(const std::string& tip, float durTime, TextMarkup markup = TextMarkup::Rich);
   Sprite GetGameIcon(const std::string& iconName);
   ThanksUI* thanksUI();
   /// The box of the current interface, else the latest attached interface's box that is still

@@ -70,9 +70,10 @@ void StartupUi::ShowOneBtnBox(const std::string& content, const std::string& btn
   if (boxRoot) boxRoot->SetActive(true);
 }
 
-void StartupUi::ShowFlyTip(const std::string& tip, float durTime) {
+void StartupUi::ShowFlyTip(const std::string& tip, float durTime, TextMarkup markup) {
   if (!tipRoot || !tipText) return;
   tipText->text = tip;
+  tipText->supportRichText = markup == TextMarkup::Rich;
   tipRoot->SetActive(true);
   CancelInvoke("HideTip");
   Invoke("HideTip", durTime, [this] { tipRoot->SetActive(false); });

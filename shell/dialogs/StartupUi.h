@@ -30,7 +30,7 @@ class StartupUi : public Component, public ShellUi {
   void OnDestroy() override;
 
   void ShowOneBtnBox(const std::string& content, const std::string& btnText, BtnEventCallBack callBack) override;
-  void ShowFlyTip(const std::string& tip, float durTime) override;
+  void ShowFlyTip(const std::string& tip, float durTime, TextMarkup markup) override;
   Sprite GetGameIcon(const std::string& iconName) override;
   ThanksUI* thanksUI() override { return nullptr; }
   MessageBoxState messageBox() const override;

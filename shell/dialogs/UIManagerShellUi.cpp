@@ -12,8 +12,8 @@ void UIManagerShellUi::ShowOneBtnBox(const std::string& content, const std::stri
   UIManager::Instance().ShowOneBtnBox(content, btnText, std::move(callBack));
 }
 
-void UIManagerShellUi::ShowFlyTip(const std::string& tip, float durTime) {
-  UIManager::Instance().ShowFlyTip(tip, durTime);
+void UIManagerShellUi::ShowFlyTip(const std::string& tip, float durTime, TextMarkup markup) {
+  UIManager::Instance().ShowFlyTip(tip, durTime, markup);
 }
 
 Sprite UIManagerShellUi::GetGameIcon(const std::string& iconName) {

@@ -8,7 +8,8 @@ namespace {
 
 GCResponseContent ReadContent(const nlohmann::json& json) {
   GCResponseContent content;
-  ServiceAnswer::Fields(json).Field("name", content.name).Field("number", content.number);
+  ServiceAnswer::Fields(json).Field("name", content.name);
+  ServiceAnswer::ReadWholeAmount(json, "number", content.number, content.numberText);
   return content;
 }
 

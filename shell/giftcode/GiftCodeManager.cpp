@@ -91,7 +91,7 @@ void GiftCodeManager::OnAccepted(const std::string& body) {
     Log::Warning("gift-code answer unreadable");
     return ShowRedeemFailed();
   }
-  Log::Debug("兑换成功：" + data->content.name + " 数量" + std::to_string(data->content.number));
+  Log::Debug("兑换成功：" + data->content.name + " 数量" + data->content.numberText);
   if (giftCodeCallback) giftCodeCallback(*data);
 }
 
@@ -103,7 +103,8 @@ void GiftCodeManager::OnRefused(const HttpResponse& response) {
   Log::Warning("兑换失败： " + ForLog(response.body));
   const std::optional<GCErrorData> error = ParseGCErrorData(response.body);
   if (!error || error->message.empty()) return ShowRedeemFailed();
-  ShellUiHost::Get().ShowFlyTip(error->message, tipSeconds);
+  // The service's own words, shown as sent: markup in them is not ours to apply.
+  ShellUiHost::Get().ShowFlyTip(error->message, tipSeconds, TextMarkup::Plain);
 }
 
 void GiftCodeManager::ShowRedeemFailed() {
@@ -112,4 +113,7 @@ void GiftCodeManager::ShowRedeemFailed() {
                                 tipSeconds);
 }
 
-std::string GiftCodeManager::ForLog(const std::string& text) const { return RedactForLog(text, {nonceStr}); }
+// The nonce is the shared secret; the signature is worked out from it and the public parts.
+std::string GiftCodeManager::ForLog(const std::string& text) const {
+  return RedactForLog(text, {"nonce_str", "sign"});
+}

@@ -1,8 +1,39 @@
 #include "shell/giftcode/ServiceAnswer.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 namespace ServiceAnswer {
+namespace {
+
+std::optional<double> WholeAmountOfText(const std::string& text) {
+  const bool digits =
+      !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (!digits) return std::nullopt;
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::optional<double> WholeAmountOf(const nlohmann::json& value) {
+  if (value.is_number_unsigned()) return static_cast<double>(value.get<unsigned long long>());
+  if (value.is_number_integer()) {
+    const long long number = value.get<long long>();
+    return number >= 0 ? std::optional<double>(static_cast<double>(number)) : std::nullopt;
+  }
+  if (value.is_number_float()) {
+    const double number = value.get<double>();
+    const bool whole = std::isfinite(number) && number >= 0 && std::floor(number) == number;
+    return whole ? std::optional<double>(number) : std::nullopt;
+  }
+  if (value.is_string()) return WholeAmountOfText(value.get<std::string>());
+  return std::nullopt;
+}
+
+}  // namespace
 
 bool Parse(const std::string& body, nlohmann::json& out) {
   std::string problem;
@@ -13,6 +44,13 @@ JsonReader::ObjectReader Fields(const nlohmann::json& object) {
   JsonReader::ObjectReader reader(object, "service answer");
   reader.numbersAsText = true;
   return reader;
+}
+
+void ReadWholeAmount(const nlohmann::json& object, std::string_view key, std::optional<double>& amount,
+                     std::string& text) {
+  const nlohmann::json* member = JsonReader::Member(object, key);
+  amount = member ? WholeAmountOf(*member) : std::nullopt;
+  text = !member ? std::string() : member->is_string() ? member->get<std::string>() : member->dump();
 }
 
 }  // namespace ServiceAnswer

@@ -47,10 +47,9 @@ std::string RemoveAll(std::string text, std::string_view part) {
   return text;
 }
 
-std::string ForLog(const std::string& body) {
-  const BuildSettings& settings = BuildSettings::Current();
-  return RedactForLog(body, {settings.versionKey, settings.keyTag, settings.nonceStr});
-}
+// The fields a request carries secrets in (the build's secure value, the token signed with the
+// version key or key tag), should an answer echo them.
+std::string ForLog(const std::string& body) { return RedactForLog(body, {"secure", "token"}); }
 
 void LogAnswer(const HttpResponse& response) {
   Log::Debug("error: " + response.errorText + " status: " + std::to_string(response.status) +

@@ -1,6 +1,7 @@
 #include "shell/util/CommunityLinks.h"
 
 #include "engine/core/Engine.h"
+#include "engine/http/FormEncoding.h"
 #include "engine/platform/Platform.h"
 #include "shell/bootstrap/Main.h"
 #include "shell/settings/BuildSettings.h"
@@ -14,7 +15,8 @@ void Open(const std::string& url) { Engine::Get().Subsystem<Platform>().OpenURL(
 namespace Util {
 
 void OpenOnMarket(const std::string& bundleId) {
-  Open(BuildSettings::Current().marketUrl + "/details?id=" + bundleId);
+  // Encoded, so an id from a catalogue can neither end the query nor add to it.
+  Open(BuildSettings::Current().marketUrl + "/details?id=" + FormEncoding::Encode(bundleId));
 }
 
 void JionQQ() { Open(BuildSettings::Current().qqGroupUrl); }

@@ -12,10 +12,12 @@ TEST(CommandLineTest, HelpExplainsEveryFlagAndTheScenarioCommands) {
   AppRunner runner;
   const AppResult help = runner.Run({"--help"});
   EXPECT_EQ(help.status, 0);
-  for (const char* flag : {"--headless", "--script", "--data-dir", "--seed", "--assets", "--debug", "--help"}) {
+  for (const char* flag :
+       {"--headless", "--script", "--data-dir", "--seed", "--assets", "--debug", "--clock-offset", "--help"}) {
     EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
   }
-  for (const char* command : {"wait SECONDS", "clock +MS", "dump", "focus-lost", "drag FROM TO"}) {
+  for (const char* command : {"wait SECONDS", "whole frames of 1/30 s", "clock +MS", "dump", "focus-lost",
+                              "drag FROM TO", "type TEXT"}) {
     EXPECT_NE(help.out.find(command), std::string::npos) << command;
   }
 }
@@ -25,6 +27,8 @@ TEST(CommandLineTest, WrongUsageIsRefusedWithStatus2) {
   const std::vector<std::vector<std::string>> wrong{{"--no-such-flag"},
                                                    {"--seed", "many"},
                                                    {"--seed", "-1"},
+                                                   {"--clock-offset", "-5"},
+                                                   {"--clock-offset", "soon"},
                                                    {"--script", (runner.folder() / "missing.txt").string()},
                                                    {"stray-argument"}};
   for (const std::vector<std::string>& args : wrong) {

@@ -94,7 +94,8 @@ void SeedProgress(const fs::path& data, int64_t now) {
   store->SetString("botsiucd1", std::to_string(now + 3'600'000));
   store->SetString("botscd1", std::to_string(now + 7'200'000));
   store->SetInt("botsState2", 1);
-  store->SetString("botsiucd2", std::to_string(now + 2'500));
+  // The device clock of a scenario moves with game time, and the opening scenes take some.
+  store->SetString("botsiucd2", std::to_string(now + 8'000));
   store->SetString("botscd2", std::to_string(now + 7'200'000));
 }
 
@@ -127,7 +128,7 @@ json Reloaded(const json& dump) {
 
 TEST_F(GameStateTest, QuitAndRestartWithTheSameDataDirKeepsTheProgress) {
   SeedProgress(data, NowMs());
-  const AppResult first = runner.RunScenario(data, "dump\nwait 6\npause\ndump\nquit\n");
+  const AppResult first = runner.RunScenario(data, "dump\nwait 10\npause\ndump\nquit\n");
   ASSERT_EQ(first.status, 0) << first.err;
   const std::vector<json> firstDumps = first.Dumps();
   ASSERT_EQ(firstDumps.size(), 2u) << first.out;

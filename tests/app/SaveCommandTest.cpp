@@ -93,5 +93,28 @@ TEST_F(SaveCommandTest, RefusedCodeLeavesTheStoreUntouched) {
   EXPECT_EQ(Save({"export"}, to.path).out, before);
 }
 
+// The settings panel's buttons in the running game: the code goes to the clipboard, a prop is
+// bought, and importing the code asks, then starts the game again without the prop.
+TEST_F(SaveCommandTest, InGameImportRestartsTheGameOnTheImportedProgress) {
+  const AppResult run = runner.RunScenario(to.path,
+                                           "wait 3\nclick setBtn\nwait 0.5\nclick exportSaveBtn\ndump\n"
+                                           "click BMSettingPanel/MainRoot/AniRoot/CloseBtn\nwait 0.5\n"
+                                           "click newPropBtn\nwait 3\ndump\n"
+                                           "click setBtn\nwait 0.5\nclick importSaveBtn\nwait 0.5\ndump\n"
+                                           "click OkBtn\nwait 2\ndump\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<nlohmann::json> dumps = run.Dumps();
+  ASSERT_EQ(dumps.size(), 4u) << run.out;
+  EXPECT_EQ(dumps[0]["flyTips"].size(), 1u) << dumps[0];
+  EXPECT_EQ(dumps[1]["bottom"].size(), 1u) << dumps[1];
+  ASSERT_TRUE(dumps[2]["messageBox"].is_object()) << dumps[2];
+  EXPECT_NE(dumps[2]["messageBox"]["text"].get<std::string>().find(dumps[0]["gold"].get<std::string>()), std::string::npos)
+      << dumps[2];
+  EXPECT_TRUE(dumps[3]["messageBox"].is_null()) << dumps[3];
+  EXPECT_TRUE(dumps[3]["bottom"].empty()) << dumps[3];
+  EXPECT_EQ(dumps[3]["level"], 1);
+  EXPECT_EQ(dumps[3]["lights"], 1);
+}
+
 }  // namespace
 }  // namespace app_test

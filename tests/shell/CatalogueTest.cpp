@@ -141,9 +141,11 @@ TEST(StorePage, FourThousandBuildsShowTheirOwnPageAndAgeTipNeedsAPage) {
   main.gameType = EGameType::Glimmerfold;
   main.OpenAgeTip();
   Util::OpenOnMarket("com.zozaverid.tidemoss");
+  Util::OpenOnMarket("a.b&hl=en c#top/ü");
   EXPECT_EQ(f.platform().TakeOpenedUrls(),
             (std::vector<std::string>{"", f.settings.ageTipUrls.at("Glimmerfold"),
-                                      f.settings.marketUrl + "/details?id=com.zozaverid.tidemoss"}));
+                                      f.settings.marketUrl + "/details?id=com.zozaverid.tidemoss",
+                                      f.settings.marketUrl + "/details?id=a.b%26hl%3Den+c%23top%2F%C3%BC"}));
 }
 
 TEST(AndroidOnly, ShareAndInstalledPackagesGoThroughTheBridge) {

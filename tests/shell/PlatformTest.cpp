@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "ShellTestSupport.h"
 #include "engine/input/EventSystem.h"
 #include "engine/platform/UrlOpener.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/InputField.h"
 #include "shell/util/KVToast.h"
 #include "shell/util/ScreenShot.h"
 
@@ -77,16 +82,51 @@ TEST(ScreenShot, FileNameCarriesPrefixChannelScreenAndLocalTime) {
   EXPECT_EQ(shot.FileName(), "shotNone_1080X1920_19_45_3.png");
 }
 
-TEST(ScreenShot, KeyDownTakesOneShot) {
+// The window's capture is stood in for: it records where each picture would go.
+class ScreenShotTest : public ::testing::Test {
+ protected:
+  ScreenShotTest() {
+    f.platform().persistentDataPath = data;
+    f.engine->Subsystem<Screen>().SetCaptureHandler([this](const std::string& path) {
+      saved.push_back(path);
+      return true;
+    });
+    shot = &f.engine->ActiveScene().CreateObject("ScreenShot").AddComponent<ScreenShot>();
+    f.engine->Frame(0.02);
+  }
+  ~ScreenShotTest() override { std::filesystem::remove_all(data); }
+
+  void PressS() {
+    f.engine->Subsystem<EventSystem>().Inject(KeyEvent{Key::S});
+    f.engine->Frame(0.02);
+    f.engine->Frame(0.02);
+  }
+
   ShellFixture f;
-  ScreenShot& shot = f.engine->ActiveScene().CreateObject("ScreenShot").AddComponent<ScreenShot>();
-  f.engine->Frame(0.02);
-  EXPECT_EQ(shot.i, 0);
-  f.engine->Subsystem<EventSystem>().Inject(KeyEvent{Key::S});
-  f.engine->Frame(0.02);
-  f.engine->Frame(0.02);
-  EXPECT_EQ(shot.i, 1);
-  EXPECT_EQ(&shot.gameObject().scene(), &f.engine->PersistentScene());
+  const std::filesystem::path data =
+      std::filesystem::temp_directory_path() / ("beamora-shots-" + std::to_string(::getpid()));
+  std::vector<std::string> saved;
+  ScreenShot* shot = nullptr;
+};
+
+TEST_F(ScreenShotTest, KeyDownSavesOneShotIntoTheDataFoldersScreenshotsAndLogsItsPath) {
+  LogLines log;
+  PressS();
+  EXPECT_EQ(shot->i, 1);
+  const std::string expected = (data / "screenshots" / shot->FileName()).string();
+  EXPECT_EQ(saved, std::vector<std::string>{expected});
+  EXPECT_TRUE(std::filesystem::is_directory(data / "screenshots"));
+  EXPECT_TRUE(log.AnyContains(expected));
+  EXPECT_EQ(&shot->gameObject().scene(), &f.engine->PersistentScene());
+}
+
+TEST_F(ScreenShotTest, TheKeyTakesNoShotWhileATextFieldHasFocus) {
+  InputField& field = f.engine->ActiveScene().CreateObject("field").AddComponent<InputField>();
+  f.engine->Subsystem<EventSystem>().SetSelectedGameObject(&field.gameObject());
+  ASSERT_TRUE(field.isFocused());
+  PressS();
+  EXPECT_EQ(shot->i, 0);
+  EXPECT_TRUE(saved.empty());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "shell/giftcode/GiftCodeUI.h"
 #include "shell/launcher/HYKBManager.h"
 #include "shell/sdk/SDKManagerV2.h"
+#include "shell/util/ScreenShot.h"
 #include "ui/UIManager.h"
 #include "ui/main/BMUIManager.h"
 #include "ui/panels/BMSettingPanel.h"
@@ -61,6 +62,15 @@ TEST(SceneChain, LogoMovesOnAfterItsTimeAndMainSurvives) {
   EXPECT_EQ(&Main::Instance(), &main);
   EXPECT_FALSE(main.utid.empty());
   EXPECT_FALSE(SceneDirectory::Get().LoadScene("Nowhere"));
+}
+
+TEST(SceneChain, OnlyADebugBuildHasTheScreenshotKey) {
+  for (const bool debug : {false, true}) {
+    ShellFixture f;
+    f.Configure([debug](BuildSettings& s) { s.isDebug = debug; });
+    BuildLogoScene(*f.engine, f.settings);
+    EXPECT_EQ(f.engine->FindFirstActive<ScreenShot>() != nullptr, debug) << "isDebug " << debug;
+  }
 }
 
 TEST(SceneChain, OfflineBoxOutlivesTheLogoAndItsButtonQuits) {

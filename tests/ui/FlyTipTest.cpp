@@ -6,6 +6,7 @@
 
 #include "UIRootFixture.h"
 #include "engine/ui/Button.h"
+#include "engine/render/Utf8.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TweenPosition.h"
 #include "ui/MessageTipUI.h"
@@ -64,6 +65,21 @@ class FlyTipTest : public UIRootFixture {
     return texts;
   }
 };
+
+// Outside text keeps its tags as characters; the view is reused by a tip of the game's own
+// markup afterwards, which styles again.
+TEST_F(FlyTipTest, APlainTipShowsItsTagsAsWrittenAndItsViewStylesTheNextRichTip) {
+  const std::string outside = "<size=150><color=red>过期</color></size>";
+  manager.ShowFlyTip(outside, 0.1f, TextMarkup::Plain);
+  ASSERT_EQ(Views().size(), 1u);
+  Text& content = *Views()[0]->content;
+  EXPECT_EQ(content.text, outside);
+  EXPECT_EQ(content.Layout().glyphs.size(), DecodeUtf8(outside).size());
+  Run(0.5);
+  manager.ShowFlyTip(outside, 2);
+  ASSERT_EQ(Views().size(), 1u);
+  EXPECT_EQ(content.Layout().glyphs.size(), 2u);
+}
 
 TEST_F(FlyTipTest, ABurstIsReleasedOneEveryThreeTenthsAndEachStaysItsTime) {
   manager.ShowFlyTip("金币数量不足", 2);

@@ -1,5 +1,6 @@
 #pragma once
 #include <ostream>
+#include <string>
 
 /// A one-line progress bar on a terminal: redrawn in place when the shown percentage changes,
 /// cleared at the end. Writes nothing when not enabled (output that is not a terminal).
@@ -10,8 +11,8 @@ class ProgressBar {
   ProgressBar& operator=(const ProgressBar&) = delete;
   ~ProgressBar() { Finish(); }
 
-  /// `done` from 0 to 1; `level` is shown beside the bar.
-  void Update(double done, int level);
+  /// `done` from 0 to 1; `note` (such as "level 3") is shown beside the bar.
+  void Update(double done, const std::string& note);
   /// Clears the bar's line; later updates draw it again.
   void Finish();
 
@@ -22,4 +23,5 @@ class ProgressBar {
   std::ostream& out;
   bool enabled;
   int shownPercent = -1;
+  size_t drawnWidth = 0;  ///< the widest line drawn, which Finish clears
 };

@@ -44,7 +44,7 @@ int RunSingle(const GameTables& tables, const SimOptions& options) {
   SimSettings settings;
   settings.hours = options.hours;
   settings.seed = options.seed;
-  settings.progress = [&bar](double done, int level) { bar.Update(done, level); };
+  settings.progress = [&bar](double done, int level) { bar.Update(done, "level " + std::to_string(level)); };
   SimLogLines log;
   const SimResult result = RunSimulation(tables, settings, &log);
   bar.Finish();
@@ -66,7 +66,8 @@ int RunSweepCommand(const GameTables& tables, const SimOptions& options) {
   settings.hours = options.hours;
   settings.jobs = std::min(options.jobs.value_or(DefaultJobs()), settings.players);
   settings.progress = [&bar, &settings](int finished) {
-    bar.Update(static_cast<double>(finished) / settings.players, 0);
+    bar.Update(static_cast<double>(finished) / settings.players,
+               std::to_string(finished) + " of " + std::to_string(settings.players) + " players");
   };
   std::cout << std::flush;  // nothing buffered is copied into the players' processes
   SweepResult sweep;

@@ -3,20 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "game/core/BigNumber.h"
+#include "tools/sim/JsonSeconds.h"
 
 namespace {
 
 constexpr size_t kLogLinesShown = 10;
-
-// Whole seconds are written as integers (the first level is reached at 0, not 0.0).
-nlohmann::ordered_json SecondsValue(double seconds) {
-  const double whole = std::round(seconds);
-  if (whole == seconds && std::abs(whole) < 9e15) return static_cast<int64_t>(whole);
-  return seconds;
-}
 
 }  // namespace
 
@@ -31,14 +24,14 @@ std::string SimJson(const SimResult& result) {
   nlohmann::ordered_json levels = nlohmann::ordered_json::array();
   for (const SimLevel& level : result.levels) {
     levels.push_back({{"level", level.level},
-                      {"reachedAt", SecondsValue(level.reachedAt)},
+                      {"reachedAt", JsonSeconds(level.reachedAt)},
                       {"goldPerSecond", GoldRate(level.goldPerSecond)}});
   }
   nlohmann::ordered_json out;  // keys in the agreed order
   out["levels"] = std::move(levels);
   out["final"] = result.final;
-  out["finalAt"] = result.finalAt ? SecondsValue(*result.finalAt) : nlohmann::ordered_json(nullptr);
-  out["gameSeconds"] = SecondsValue(result.gameSeconds);
+  out["finalAt"] = result.finalAt ? JsonSeconds(*result.finalAt) : nlohmann::ordered_json(nullptr);
+  out["gameSeconds"] = JsonSeconds(result.gameSeconds);
   out["wallSeconds"] = std::round(result.wallSeconds * 1000) / 1000;
   out["peakBeams"] = result.peakBeams;
   return out.dump();

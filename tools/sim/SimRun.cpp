@@ -59,9 +59,6 @@ class LogTally {
   Log::Sink previous;
 };
 
-// The device clock at a frame: whole milliseconds of game time since the start.
-int64_t DeviceMs(int64_t frame) { return frame * 1000 / kFramesPerSecond; }
-
 // Gold paid by beams is what the gold grew by between two turns of the player: everything the
 // player spends or claims happens within a turn.
 class IncomeMeter {
@@ -121,13 +118,12 @@ class SimSession {
   static EngineConfig Config(uint64_t seed) {
     EngineConfig config;
     config.prefs = PrefsStore::OpenInMemory();
-    config.deviceClock = std::make_unique<ManualDeviceClock>(kDeviceStartMs);
+    config.deviceClock = std::make_unique<FrameDeviceClock>(kDeviceStartMs);
     config.seed = seed;
     return config;
   }
 
   void Step() {
-    engine.Device().Advance(DeviceMs(frame + 1) - DeviceMs(frame));
     engine.Frame(kFrameSeconds);
     ++frame;
     result.peakBeams = std::max(result.peakBeams, GamePlay::Instance().lightList.size());

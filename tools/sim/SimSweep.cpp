@@ -1,16 +1,16 @@
 #include "tools/sim/SimSweep.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <chrono>
-#include <cstring>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fmt/format.h>
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
 
 namespace {
 

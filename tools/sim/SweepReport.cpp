@@ -4,8 +4,8 @@
 #include <cmath>
 #include <fmt/format.h>
 #include <map>
-#include <nlohmann/json.hpp>
 
+#include "tools/sim/JsonSeconds.h"
 #include "tools/sim/SimReport.h"
 
 namespace {
@@ -39,7 +39,9 @@ std::string Cell(const Spread& spread, std::string (*format)(double)) {
 nlohmann::ordered_json SpreadJson(const Spread& spread) {
   // Tenths of a second: the players act on whole half seconds, the percentiles fall between.
   auto tenths = [](double seconds) { return std::round(seconds * 10) / 10; };
-  return {{"median", tenths(spread.median)}, {"p10", tenths(spread.low)}, {"p90", tenths(spread.high)}};
+  return {{"median", JsonSeconds(tenths(spread.median))},
+          {"p10", JsonSeconds(tenths(spread.low))},
+          {"p90", JsonSeconds(tenths(spread.high))}};
 }
 
 }  // namespace

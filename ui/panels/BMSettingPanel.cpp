@@ -1,10 +1,13 @@
 #include "ui/panels/BMSettingPanel.h"
 
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "framework/sound/SoundManager.h"
 #include "ui/main/BMPanelCommon.h"
+#include "ui/panels/SaveTransfer.h"
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
 
@@ -39,6 +42,8 @@ void BMSettingPanel::BtnEvent() {
   wire(ysBtn, [this] { OnPrivacyClick(); });
   wire(yhBtn, [this] { OnUserAgreementClick(); });
   wire(giftCodeBtn, [this] { OnGiftCodeClick(); });
+  wire(exportSaveBtn, [] { SaveTransfer::ExportToClipboard(); });
+  wire(importSaveBtn, [this] { SaveTransfer::ImportFromClipboard(restartGame); });
 }
 
 void BMSettingPanel::Show() {
@@ -125,15 +130,20 @@ void BMSettingPanel::OnGiftCodeRedeemed(const std::vector<GiftItem>& items) {
   for (const GiftItem& item : items) {
     if (item.name != "金币") continue;
     // A signed answer may still carry a bad amount; gold is never taken away by a gift.
-    if (item.number < 0) {
-      Log::Warning("gift code: a negative gold amount " + std::to_string(item.number) + " is ignored");
+    if (!item.number || !(*item.number >= 0)) {
+      Log::Warning("gift code: the gold amount " + (item.numberText.empty() ? "(none)" : item.numberText) +
+                   " is not a whole number of 0 or more; it is skipped");
       continue;
     }
+    if (*item.number == 0) continue;
     if (!player) {
       Log::Warning("gift code: no player data; the gold is not paid");
       break;
     }
-    player->AddGold(item.number, true);
+    // Amounts an int holds keep the tip's plain digits ("金币+100"); larger ones the game's text form.
+    const double amount = *item.number;
+    if (amount <= std::numeric_limits<int>::max()) player->AddGold(static_cast<int>(amount), true);
+    else player->AddGold(BigNumber(amount), true);
   }
   if (links) links->CloseGiftCode();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "ui/BasePanelV2.h"
@@ -28,6 +29,10 @@ class BMSettingPanel : public BasePanelV2 {
   Button* ysBtn = nullptr;     ///< the privacy policy
   Button* yhBtn = nullptr;     ///< the user agreement
   Button* giftCodeBtn = nullptr;
+  Button* exportSaveBtn = nullptr;   ///< the progress as a save code on the clipboard
+  Button* importSaveBtn = nullptr;   ///< progress from a save code on the clipboard
+  /// Starts the game again on the store's progress, after an import; wired by the game scene.
+  std::function<void()> restartGame;
   SettingPanelLinks* links = nullptr;  ///< the shell's pages and gift-code panel; none: the buttons only click
 
   /// The base start, then the opening and closing take 0.3 s.

@@ -13,15 +13,16 @@
 
 namespace {
 
-constexpr Vector2 kWindow{900, 1200};
+constexpr Vector2 kWindow{900, 1340};
 constexpr float kRowHeight = 150;
 constexpr float kRowPitch = 170;
-constexpr float kFirstRowY = 408;  // centre of the first row from the content's middle
+constexpr float kFirstRowY = 478;  // centre of the first row from the content's middle
 constexpr float kSwitchX = 300;    // centre of a row's switch from the row's middle
 constexpr float kLabelSize = 48;
 constexpr float kSwitchSize = 120;
-constexpr float kLinkY = -300;
-constexpr float kGiftY = -432;
+constexpr float kSaveY = -230;
+constexpr float kLinkY = -362;
+constexpr float kGiftY = -494;
 
 GameObject& BuildRow(GameObject& content, int index, const std::string& label) {
   GameObject& row = UISkin::Child(content, "row" + std::to_string(index), {0, kRowHeight},
@@ -64,6 +65,8 @@ void BuildCheckSwitch(GameObject& row, const std::string& name, Button*& button,
 }
 
 void BuildLinks(GameObject& content, BMSettingPanel& panel) {
+  panel.exportSaveBtn = &UISkin::AddButton(content, "exportSaveBtn", {380, 120}, {-200, kSaveY}, "导出存档").button;
+  panel.importSaveBtn = &UISkin::AddButton(content, "importSaveBtn", {380, 120}, {200, kSaveY}, "导入存档").button;
   panel.ysBtn = &UISkin::AddButton(content, "ysBtn", {380, 120}, {-200, kLinkY}, "隐私政策").button;
   panel.yhBtn = &UISkin::AddButton(content, "yhBtn", {380, 120}, {200, kLinkY}, "用户协议").button;
   panel.giftCodeBtn =

@@ -1,12 +1,16 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 /// One item granted by a redeemed gift code: its display name ("金币" for gold) and amount.
 struct GiftItem {
   std::string name;
-  int number = 0;
+  /// The amount when the answer gave a whole number of 0 or more: an integer, a number without
+  /// a fraction (100.0) or a text of decimal digits ("100"). None for anything else.
+  std::optional<double> number;
+  std::string numberText;  ///< the amount as the answer wrote it, for log lines; empty when absent
 };
 
 /// What the settings panel opens that lives above the interface: the privacy policy, the user

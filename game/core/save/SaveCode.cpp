@@ -1,9 +1,11 @@
 #include "game/core/save/SaveCode.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
+#include <climits>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -105,7 +107,7 @@ std::optional<PrefsValue> EntryValue(const nlohmann::json& kind, const nlohmann:
   const std::string& name = kind.get_ref<const std::string&>();
   if (name == "i" && value.is_number_integer()) {
     const auto number = value.get<int64_t>();
-    if (number < INT32_MIN || number > INT32_MAX) return std::nullopt;
+    if (number < INT_MIN || number > INT_MAX) return std::nullopt;
     return PrefsValue(std::in_place_type<int>, static_cast<int>(number));
   }
   if (name == "f" && value.is_number()) return PrefsValue(static_cast<float>(value.get<double>()));

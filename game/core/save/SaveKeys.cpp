@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <climits>
+#include <cstdint>
+#include <optional>
 #include <cmath>
 #include <string_view>
 
@@ -124,7 +127,7 @@ bool IsSlotString(std::string_view text, std::string& why) {
       const size_t comma = i + 1 < fields.size() ? entry.find(',', from) : entry.size();
       const std::optional<int64_t> number =
           comma == std::string_view::npos ? std::nullopt : WholeNumber(entry.substr(from, comma - from));
-      if (!number || *number < 0 || *number > INT32_MAX) {
+      if (!number || *number < 0 || *number > INT_MAX) {
         why = "the prop entry \"" + std::string(entry) + "\" is not slot,id,level";
         return false;
       }

@@ -29,6 +29,14 @@ std::string Number(float value) {
   return text;
 }
 
+/// A table the game reads rows of at once: the levels (the current level's row) and the props
+/// (every purchase draws one).
+template <class Row>
+void CheckHasRows(std::string_view table, const std::vector<Row>& rows, std::string_view need,
+                  std::vector<std::string>& problems) {
+  if (rows.empty()) problems.push_back(TableSchema::AssetPath(table) + ": no rows; the game needs " + std::string(need));
+}
+
 template <class Row>
 void CheckUniqueIds(std::string_view table, const std::vector<Row>& rows, std::vector<std::string>& problems) {
   std::map<int, size_t> firstRow;
@@ -159,6 +167,8 @@ void CheckBots(const GameTables& tables, std::vector<std::string>& problems) {
 
 std::vector<std::string> ValidateTables(const GameTables& tables) {
   std::vector<std::string> problems;
+  CheckHasRows(TableSchema::LevelDBName, tables.levelDB.dataList, "at least one level", problems);
+  CheckHasRows(TableSchema::PropDBName, tables.propDB.dataList, "at least one prop", problems);
   CheckUniqueIds(TableSchema::LevelDBName, tables.levelDB.dataList, problems);
   CheckUniqueIds(TableSchema::PropDBName, tables.propDB.dataList, problems);
   CheckUniqueIds(TableSchema::BotsDBName, tables.botsDB.dataList, problems);

@@ -11,11 +11,33 @@ TEST(GiftCodeDataTest, MissingOrMistypedKeysKeepTheirDefaults) {
   ASSERT_TRUE(data);
   EXPECT_EQ(data->timestamp, 0);
   EXPECT_EQ(data->content.name, "金币");
-  EXPECT_EQ(data->content.number, 0);
+  EXPECT_EQ(data->content.number, std::nullopt);
+  EXPECT_EQ(data->content.numberText, "1.5");
   ASSERT_EQ(data->content_obj.size(), 1u);
   EXPECT_EQ(data->content_obj[0].number, 7);
   EXPECT_FALSE(ParseGCResponseData("[1,2]"));
   EXPECT_FALSE(ParseGCErrorData("<html>"));
+}
+
+// Whole amounts of 0 or more are read however the service writes them; anything else is none,
+// with the text as written kept for the log.
+TEST(GiftCodeDataTest, AnAmountIsAWholeNumberOfZeroOrMoreInAnyForm) {
+  struct Case {
+    const char* number;
+    std::optional<double> amount;
+  };
+  for (const Case& c : {Case{"99999999999", 99999999999.0}, Case{"100.0", 100.0}, Case{"\"100\"", 100.0},
+                        Case{"0", 0.0}, Case{"18446744073709551615", 18446744073709551615.0}, Case{"1.5", {}},
+                        Case{"-3", {}}, Case{"-0.5", {}}, Case{"\"1e3\"", {}}, Case{"\" 100\"", {}},
+                        Case{"\"\"", {}}, Case{"\"-1\"", {}}, Case{"true", {}}, Case{"[100]", {}}}) {
+    const auto data = ParseGCResponseData(std::string(R"({"content":{"name":"金币","number":)") + c.number + "}}");
+    ASSERT_TRUE(data) << c.number;
+    EXPECT_EQ(data->content.number, c.amount) << c.number;
+  }
+  const auto missing = ParseGCResponseData(R"({"content":{"name":"金币"}})");
+  ASSERT_TRUE(missing);
+  EXPECT_EQ(missing->content.number, std::nullopt);
+  EXPECT_EQ(missing->content.numberText, "");
 }
 
 TEST(GiftKeyTest, CodesMapToThePlayersMessages) {

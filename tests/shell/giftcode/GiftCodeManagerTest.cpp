@@ -27,9 +27,9 @@ TEST_F(GiftCodeManagerTest, AcceptedCodeSendsTheSignedFormAndHandsOverEveryEntry
             "&timestamp=1700000000&sign=e761a99c93d53f57e071523569c1c46bdd8f4d7a");
   EXPECT_EQ(host.loading, (std::vector<std::string>{"show:兑换中……", "hide"}));
   ASSERT_EQ(answers.size(), 1u);
-  int gold = 0;
+  double gold = 0;
   for (const GCResponseContent& entry : answers[0].content_obj) {
-    if (entry.name == "金币") gold += entry.number;
+    if (entry.name == "金币") gold += entry.number.value_or(0);
   }
   EXPECT_EQ(gold, 150);
   EXPECT_EQ(answers[0].content.number, 100);
@@ -45,13 +45,14 @@ TEST_F(GiftCodeManagerTest, SuccessWithoutItemsStillRunsTheCallback) {
   EXPECT_EQ(answers[0].content.name, "");
 }
 
-TEST_F(GiftCodeManagerTest, RefusalShowsTheServiceMessage) {
+TEST_F(GiftCodeManagerTest, RefusalShowsTheServiceMessageAsSent) {
   service.Answer(std::string(GiftCodeManager::giftPath), 400,
-                 R"({"error":"invalid_code","message":"兑换码已过期","info":{"dev_message":"expired","hint":""}})");
+                 R"({"error":"invalid_code","message":"<size=150><color=red>兑换码已过期</color></size>","info":{"dev_message":"expired","hint":""}})");
   Redeem("GIFT2024ABCD");
   EXPECT_TRUE(answers.empty());
   ASSERT_EQ(ui.flyTips.size(), 1u);
-  EXPECT_EQ(ui.flyTips[0].text, "兑换码已过期");
+  EXPECT_EQ(ui.flyTips[0].text, "<size=150><color=red>兑换码已过期</color></size>");
+  EXPECT_EQ(ui.flyTips[0].markup, TextMarkup::Plain);
   EXPECT_FLOAT_EQ(ui.flyTips[0].seconds, 2.0f);
 }
 

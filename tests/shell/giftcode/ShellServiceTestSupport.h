@@ -47,6 +47,7 @@ class RecordingShellUi : public ShellUi {
   struct FlyTip {
     std::string text;
     float seconds;
+    TextMarkup markup;
   };
   std::vector<FlyTip> flyTips;
   MessageBoxState box;
@@ -59,7 +60,9 @@ class RecordingShellUi : public ShellUi {
   void ShowOneBtnBox(const std::string& content, const std::string& btnText, BtnEventCallBack) override {
     box = {true, content, {btnText}};
   }
-  void ShowFlyTip(const std::string& tip, float durTime) override { flyTips.push_back({tip, durTime}); }
+  void ShowFlyTip(const std::string& tip, float durTime, TextMarkup markup) override {
+    flyTips.push_back({tip, durTime, markup});
+  }
   Sprite GetGameIcon(const std::string&) override { return {}; }
   ThanksUI* thanksUI() override { return nullptr; }
   MessageBoxState messageBox() const override { return box; }

@@ -42,7 +42,7 @@ LevelDBData Level(int id) {
 EngineConfig Config() {
   EngineConfig config;
   config.seed = 3;
-  config.deviceClock = std::make_unique<ManualDeviceClock>(1'767'225'600'000);
+  config.deviceClock = std::make_unique<FrameDeviceClock>(1'767'225'600'000);
   return config;
 }
 
@@ -80,7 +80,6 @@ void SimGameTest::Start() {
 void SimGameTest::Play(double seconds) {
   const int frames = static_cast<int>(seconds * 30 + 0.5);
   for (int i = 0; i < frames; ++i) {
-    engine.Device().Advance(33);
     engine.Frame(1.0 / 30);
   }
 }

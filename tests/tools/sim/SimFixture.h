@@ -36,7 +36,7 @@ class SimGameTest : public ::testing::Test {
 
   /// Builds the scene and runs the start-up frame; tables and stored values may be changed before.
   void Start();
-  /// Frames of 1/30 s until `seconds` have passed, the device clock moving along.
+  /// Frames of 1/30 s until `seconds` have passed; the device clock moves with them.
   void Play(double seconds);
   PropSlot& Slot(PropSlotType row, int index) const;
   std::vector<std::string> TakeSounds();

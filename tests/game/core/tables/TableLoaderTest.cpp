@@ -186,16 +186,20 @@ TEST(TableLoader, ReadsEveryColumnIntoItsField) {
   EXPECT_EQ(loaded.tables.handbookDB.dataList.at(0).propname, "增幅棱镜");
 }
 
-TEST(TableLoader, AssetsWithoutRowsLoadAsEmptyTables) {
+// Bots, missions and the handbook may be left out of a build; levels and props may not (see
+// the bad cases).
+TEST(TableLoader, TablesTheGameNeedsNoRowsOfMayBeEmpty) {
   TempFolder folder;
-  for (const char* name : {"LevelDB", "PropDB", "BotsDB", "MissionDB"}) {
+  TableFiles files;
+  files.WriteTo(folder);
+  for (const char* name : {"BotsDB", "MissionDB"}) {
     folder.Write(std::string("data/") + name + ".json", R"({"SheetName": "", "WorksheetName": ""})");
   }
   folder.Write("data/HandBookDB.json", R"({"dataArray": []})");
   const LoadResult loaded = Load(folder);
   ASSERT_TRUE(loaded.ok) << loaded.error;
-  EXPECT_TRUE(loaded.tables.levelDB.dataList.empty());
   EXPECT_TRUE(loaded.tables.botsDB.dataList.empty());
+  EXPECT_TRUE(loaded.tables.missionDB.dataList.empty());
   EXPECT_TRUE(loaded.tables.handbookDB.dataList.empty());
 }
 
@@ -273,6 +277,12 @@ const std::vector<BadCase>& BadCases() {
       {"prop id without a row",
        [](TableFiles& t, const TempFolder& f) { Rewrite(t, f, [](TableFiles& x) { x.level["dataArray"][0]["proparray"] = {1, 99}; }); },
        {"data/LevelDB.json row 1 (id 1), field proparray", "prop id 99"}},
+      {"no levels",
+       [](TableFiles& t, const TempFolder& f) { Rewrite(t, f, [](TableFiles& x) { x.level["dataArray"] = json::array(); }); },
+       {"data/LevelDB.json", "no rows", "level"}},
+      {"no props",
+       [](TableFiles&, const TempFolder& f) { f.Write("data/PropDB.json", R"({"SheetName": "PropDB"})"); },
+       {"data/PropDB.json", "no rows", "prop"}},
       {"empty prop list",
        [](TableFiles& t, const TempFolder& f) { Rewrite(t, f, [](TableFiles& x) { x.level["dataArray"][0]["proparray"] = json::array(); }); },
        {"data/LevelDB.json row 1 (id 1), field proparray", "empty"}},

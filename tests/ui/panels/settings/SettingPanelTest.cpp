@@ -15,6 +15,7 @@
 #include "game/core/PlayerData.h"
 #include "shell/bootstrap/Main.h"
 #include "shell/dialogs/ShellSettingLinks.h"
+#include "shell/giftcode/GiftCodeData.h"
 #include "shell/giftcode/GiftCodeUI.h"
 #include "shell/settings/BuildSettings.h"
 #include "ui/panels/BMSettingPanel.h"
@@ -152,7 +153,7 @@ TEST_F(SettingGiftCodeTest, EveryGoldEntryOfTheAnswerIsPaidWithItsOwnTipAndThePa
   Open();
   Tips();
   const BigNumber before = Player().goldCount;
-  Redeem(Answer({{"金币", 100}, {"钻石", 7}, {"金币", 50}}));
+  Redeem(Answer({{"金币", 100, "100"}, {"钻石", 7, "7"}, {"金币", 50, "50"}}));
   EXPECT_EQ(Player().goldCount, before + BigNumber(150));
   EXPECT_EQ(Tips(), (std::vector<std::string>{"金币+100", "金币+50"}));
   EXPECT_FALSE(giftCode->IsShow());
@@ -163,11 +164,39 @@ TEST_F(SettingGiftCodeTest, AnAnswerWithoutGoldOrWithANegativeAmountGrantsNothin
   Open();
   Tips();
   const BigNumber before = Player().goldCount;
-  for (const GCResponseData& answer : {Answer({}), Answer({{"金币 ", 10}}), Answer({{"金币", -500}})}) {
+  for (const GCResponseData& answer : {Answer({}), Answer({{"金币 ", 10, "10"}}), Answer({{"金币", -500, "-500"}})}) {
     Redeem(answer);
     EXPECT_EQ(Player().goldCount, before);
     EXPECT_TRUE(Tips().empty());
     EXPECT_FALSE(giftCode->IsShow());
+  }
+}
+
+// Amounts as services send them: each whole amount is paid in full, anything else is skipped
+// with one warning and no tip.
+TEST_F(SettingGiftCodeTest, AWholeAmountInAnyFormIsPaidInFullAndAnyOtherIsSkippedWithAWarning) {
+  Launch();
+  Open();
+  Tips();
+  struct Case {
+    const char* number;
+    const char* tip;  ///< none: nothing is paid
+    double paid;
+  };
+  for (const Case& c : {Case{"99999999999", "金币+99.99B", 99999999999.0}, Case{"100.0", "金币+100", 100},
+                        Case{"\"100\"", "金币+100", 100}, Case{"0", nullptr, 0}, Case{"1.5", nullptr, 0},
+                        Case{"\"abc\"", nullptr, 0}, Case{"null", nullptr, 0}}) {
+    SCOPED_TRACE(c.number);
+    const auto answer =
+        ParseGCResponseData(std::string(R"({"content_obj":[{"name":"金币","number":)") + c.number + "}]}");
+    ASSERT_TRUE(answer);
+    const BigNumber before = Player().goldCount;
+    const size_t warningsBefore = Warnings().size();
+    Redeem(*answer);
+    EXPECT_EQ(Player().goldCount, before + BigNumber(c.paid));
+    EXPECT_EQ(Tips(), c.tip ? std::vector<std::string>{c.tip} : std::vector<std::string>{});
+    const bool skipped = !c.tip && std::string(c.number) != "0";
+    EXPECT_EQ(Warnings().size(), warningsBefore + (skipped ? 1 : 0));
   }
 }
 
