@@ -38,10 +38,7 @@ class FlyTipTest : public UIRootFixture {
     return rects;
   }
 
-  static Rect ScreenRect(GameObject& object) {
-    const auto corners = RectTransform::Of(object).WorldCorners();
-    return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
-  }
+  static Rect ScreenRect(GameObject& object) { return RectTransform::Of(object).WorldRect(); }
 
   /// Frame by frame for `seconds`: no two tips on screen overlap, and none overlaps `keepClear`.
   void ExpectTipsApart(double seconds, std::vector<Rect> keepClear = {}) {

@@ -89,10 +89,7 @@ class WindowShapeTest : public GameUITest, public testing::WithParamInterface<Wi
     return {low.x, low.y, high.x - low.x, high.y - low.y};
   }
 
-  static Rect ScreenRect(const GameObject& object) {
-    const auto corners = object.GetComponent<RectTransform>()->WorldCorners();
-    return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
-  }
+  static Rect ScreenRect(const GameObject& object) { return object.GetComponent<RectTransform>()->WorldRect(); }
 
   // The board, the tray, every button of the main screen and its gold and level texts.
   std::vector<Piece> MainScreen() {

@@ -165,10 +165,7 @@ TEST_F(UpgradePanelTest, ARefusalTipKeepsClearOfThePressedRow) {
   QuietBoard();
   Open();
   Play(0.4);  // the panel has grown to its size
-  auto screenRect = [](GameObject& object) {
-    const auto corners = RectTransform::Of(object).WorldCorners();
-    return Rect{corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
-  };
+  auto screenRect = [](GameObject& object) { return RectTransform::Of(object).WorldRect(); };
   for (BMUpgradeItem* row : {Panel().item_baseIncome, Panel().item_moveSpeed, Panel().item_createSpeed,
                              Panel().item_newLight}) {
     const std::string name = row->gameObject().name();
