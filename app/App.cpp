@@ -148,7 +148,7 @@ int RunApp(const AppOptions& options) {
   // The window opens before the first scene is built, so the scenes lay out against its size.
   const std::unique_ptr<Window> window = OpenWindow(engine, options);
   GameSceneSetup game{tables, &boardHooks, &viewHooks};
-  if (window) game.preferredLocales = SdlPreferredLocales();
+  if (window) engine.Subsystem<Platform>().preferredLocales = SdlPreferredLocales();
   SceneDirectory& scenes = engine.Subsystem<SceneDirectory>();
   RegisterSceneChain(scenes, settings, game);
   if (!scenes.LoadScene(settings.firstScene)) {

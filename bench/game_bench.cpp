@@ -13,11 +13,17 @@
 // that the game loaded the board it was meant to play (sources, props, split props, launch
 // interval, beam speed, and for the stress board at least 3,000 beams in flight in every
 // measured frame) and fails with a message otherwise, so a retuned table cannot quietly
-// shrink the load.
+// shrink the load. The late-game board also runs with its store on disk, to show what saving
+// costs the frame.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -143,10 +149,12 @@ BoardCensus TakeCensus() {
   return census;
 }
 
-/// The game scene started from a saved game, played until the beams in flight settle.
+/// The game scene started from a saved game, played until the beams in flight settle; its
+/// store is `prefs`, or one in memory.
 class HeadlessGame {
  public:
-  HeadlessGame(const GameTables& tables, const SavedGame& saved) : engine(Config()) {
+  HeadlessGame(const GameTables& tables, const SavedGame& saved, std::unique_ptr<PrefsStore> prefs = nullptr)
+      : engine(Config(std::move(prefs))) {
     WriteSavedGame(engine.Prefs(), tables, saved);
     BuildGameScene(engine, GameSceneSetup{tables, &boardHooks, &viewHooks});
     for (int i = 0; i < kWarmUpSeconds * kFramesPerSecond; ++i) Frame();
@@ -171,8 +179,9 @@ class HeadlessGame {
   size_t frames = 0;
 
  private:
-  static EngineConfig Config() {
+  static EngineConfig Config(std::unique_ptr<PrefsStore> prefs) {
     EngineConfig config;
+    config.prefs = std::move(prefs);
     config.seed = 11;
     config.deviceClock = std::make_unique<ManualDeviceClock>(kDeviceStartMs);
     return config;
@@ -250,20 +259,124 @@ void PlayGame(benchmark::State& state, const SavedGame& saved, size_t minBeams) 
   if (!error.empty()) state.SkipWithError(("not the board meant: " + error).c_str());
 }
 
-void BM_GameLateGame(benchmark::State& state) {
-  PlayGame(state,
-           {true, 0, 0, 40, 8,
-            "SAMAS"
-            "AMSMA"
-            "MAXAM"
-            "XRMRX"
-            "SMAMS",
-            "AMXRAM"
-            "XRAMXR"
-            "AMXRAM"},
-           0);
-}
+const SavedGame kLateGame{true, 0, 0, 40, 8,
+                          "SAMAS"
+                          "AMSMA"
+                          "MAXAM"
+                          "XRMRX"
+                          "SMAMS",
+                          "AMXRAM"
+                          "XRAMXR"
+                          "AMXRAM"};
+
+void BM_GameLateGame(benchmark::State& state) { PlayGame(state, kLateGame, 0); }
 BENCHMARK(BM_GameLateGame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
+
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double WallSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// A store on disk that measures what it costs the frame: the time of every call, and of the
+/// commits that wrote something.
+class MeteredStore final : public PrefsStore {
+ public:
+  explicit MeteredStore(std::unique_ptr<PrefsStore> disk) : disk(std::move(disk)) {}
+
+ private:
+  template <class Call>
+  auto Metered(Call call) const {
+    const double cpu = ThreadCpuSeconds(), wall = WallSeconds();
+    struct Account {
+      const MeteredStore& store;
+      double cpu, wall;
+      ~Account() {
+        store.cpuSeconds += ThreadCpuSeconds() - cpu;
+        store.wallSeconds += WallSeconds() - wall;
+      }
+    } account{*this, cpu, wall};
+    return call();
+  }
+
+ public:
+
+  int GetInt(const std::string& key, int fallback) const override { return Metered([&] { return disk->GetInt(key, fallback); }); }
+  float GetFloat(const std::string& key, float fallback) const override {
+    return Metered([&] { return disk->GetFloat(key, fallback); });
+  }
+  std::string GetString(const std::string& key, const std::string& fallback) const override {
+    return Metered([&] { return disk->GetString(key, fallback); });
+  }
+  bool HasKey(const std::string& key) const override { return Metered([&] { return disk->HasKey(key); }); }
+  std::vector<PrefsKey> Keys() const override { return Metered([&] { return disk->Keys(); }); }
+  void SetInt(const std::string& key, int value) override { Metered([&] { disk->SetInt(key, value); }); }
+  void SetFloat(const std::string& key, float value) override { Metered([&] { disk->SetFloat(key, value); }); }
+  void SetString(const std::string& key, const std::string& value) override {
+    Metered([&] { disk->SetString(key, value); });
+  }
+  void Commit() override {
+    const bool writes = disk->HasPendingWrites();
+    const double cpu = cpuSeconds, wall = wallSeconds;
+    Metered([&] { disk->Commit(); });
+    if (!writes) return;
+    ++commits;
+    commitCpuSeconds += cpuSeconds - cpu;
+    commitWallSeconds += wallSeconds - wall;
+  }
+  bool HasPendingWrites() const override { return disk->HasPendingWrites(); }
+  bool CanSave() const override { return disk->CanSave(); }
+
+  void Reset() { commits = 0, cpuSeconds = wallSeconds = commitCpuSeconds = commitWallSeconds = 0; }
+
+  int commits = 0;                 ///< commits that wrote
+  mutable double cpuSeconds = 0;   ///< CPU time of every call
+  mutable double wallSeconds = 0;  ///< wall time of every call, fsync waits included
+  double commitCpuSeconds = 0;
+  double commitWallSeconds = 0;
+
+ private:
+  std::unique_ptr<PrefsStore> disk;
+};
+
+// The late-game board with its store on disk (a scratch folder under the temp folder, so the
+// figures depend on that disk): how often the game commits, what a commit costs, and the
+// store's share of the frame's CPU and wall time.
+void BM_GameLateGameStoreOnDisk(benchmark::State& state) {
+  const GameTables* tables = ShippedTables();
+  if (!tables || tables->levelDB.dataList.empty()) {
+    state.SkipWithError("the shipped tables cannot be loaded");
+    return;
+  }
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("beamora-store-bench-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  Log::Sink previous = Log::SetSink([](Log::Level, std::string_view) {});
+  {
+    auto metered = std::make_unique<MeteredStore>(PrefsStore::OpenInFolder(folder));
+    MeteredStore& store = *metered;
+    HeadlessGame game(*tables, kLateGame, std::move(metered));
+    store.Reset();
+    const double cpuStart = ThreadCpuSeconds(), wallStart = WallSeconds();
+    for (auto _ : state) {
+      for (int i = 0; i < kFramesPerSecond; ++i) game.Frame();
+    }
+    const double cpu = ThreadCpuSeconds() - cpuStart, wall = WallSeconds() - wallStart;
+    const double gameSeconds = static_cast<double>(state.iterations());
+    state.counters["commitsPerGameSecond"] = store.commits / gameSeconds;
+    state.counters["cpuPerCommitUs"] = store.commits ? store.commitCpuSeconds / store.commits * 1e6 : 0;
+    state.counters["wallPerCommitUs"] = store.commits ? store.commitWallSeconds / store.commits * 1e6 : 0;
+    state.counters["storeCpuSharePct"] = cpu > 0 ? store.cpuSeconds / cpu * 100 : 0;
+    state.counters["storeWallSharePct"] = wall > 0 ? store.wallSeconds / wall * 100 : 0;
+  }
+  Log::SetSink(previous);
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_GameLateGameStoreOnDisk)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
 
 void BM_GameStress(benchmark::State& state) {
   PlayGame(state,

@@ -24,8 +24,8 @@ class SystemDeviceClock final : public DeviceClock {
 };
 
 /// The device clock of runs that step frames at their own pace rather than in real time
-/// (headless runs, scenarios, the simulator): it starts at a given time and moves with every frame the
-/// engine runs, so timers on wall time end at the game time a player would see.
+/// (headless runs, scenarios, the simulator): it starts at a given time and moves with every
+/// frame the engine runs, so timers on wall time end at the game time a player would see.
 class FrameDeviceClock final : public DeviceClock {
  public:
   explicit FrameDeviceClock(int64_t startMs) : startMs(startMs) {}

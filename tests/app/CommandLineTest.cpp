@@ -2,6 +2,9 @@
 #include <signal.h>
 #include <stdlib.h>
 
+#include <string>
+#include <vector>
+
 #include "AppRunner.h"
 #include "engine/prefs/PrefsStore.h"
 
@@ -51,44 +54,42 @@ TEST(CommandLineTest, WithoutDisplayTheWindowRunFallsBackToHeadless) {
   EXPECT_EQ(run.Dumps().size(), 1u);
 }
 
-TEST(CommandLineTest, HeadlessRunWithoutScriptStopsCleanlyOnSignal) {
-  AppRunner runner;
-  for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
-    const std::string tag = "signal" + std::to_string(signal);
-    const pid_t pid = runner.Start({"--headless", "--data-dir", (runner.folder() / "data").string()}, tag);
-    ASSERT_GT(pid, 0);
-    // The loop says when it runs; a signal before that would meet the default handler.
-    const bool running = runner.WaitForErr(pid, tag, "running headless");
-    if (running) EXPECT_EQ(kill(pid, signal), 0);
-    else kill(pid, SIGKILL);
-    const AppResult run = runner.Finish(pid, tag);
-    ASSERT_TRUE(running) << run.err;
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.err.find("progress saved"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("application quit"), std::string::npos) << run.err;
-  }
-}
-
-TEST(CommandLineTest, ScenarioStoppedBySignalQuitsAndSaves) {
+// A stop signal quits a headless run, free-running or playing a scenario, the way a quit does.
+TEST(CommandLineTest, HeadlessRunsStopCleanlyOnSignals) {
   AppRunner runner;
   const fs::path script = runner.WriteScript("long.txt", "dump\nwait 1000000\n");
-  for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
-    const std::string tag = "scenario" + std::to_string(signal);
-    const fs::path data = runner.folder() / tag;
-    const pid_t pid = runner.Start({"--headless", "--data-dir", data.string(), "--script", script.string()}, tag);
-    ASSERT_GT(pid, 0);
-    const bool running = runner.WaitForOut(pid, tag, "\"gold\"");
-    if (running) EXPECT_EQ(kill(pid, signal), 0);
-    else kill(pid, SIGKILL);
-    const AppResult run = runner.Finish(pid, tag);
-    ASSERT_TRUE(running) << run.err;
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.err.find("application quit"), std::string::npos) << run.err;
-    // The save set on quit stores the rows even when they are empty.
-    std::unique_ptr<PrefsStore> store = PrefsStore::OpenInFolder(data);
-    EXPECT_TRUE(store->HasKey("goldCount"));
-    EXPECT_TRUE(store->HasKey("topSlotInfo"));
-    EXPECT_TRUE(store->HasKey("bottomSlotInfo"));
+  struct Mode {
+    const char* name;
+    std::vector<std::string> args;
+    bool readyOnOut;    ///< the run shows it is ready on stdout, else on stderr
+    const char* ready;  ///< a signal before that would meet the default handler
+  };
+  const Mode modes[] = {{"free", {}, false, "running headless"},
+                        {"scenario", {"--script", script.string()}, true, "\"gold\""}};
+  for (const Mode& mode : modes) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+      const std::string tag = mode.name + std::to_string(signal);
+      const fs::path data = runner.folder() / tag;
+      std::vector<std::string> args{"--headless", "--data-dir", data.string()};
+      args.insert(args.end(), mode.args.begin(), mode.args.end());
+      const pid_t pid = runner.Start(args, tag);
+      ASSERT_GT(pid, 0);
+      const bool running =
+          mode.readyOnOut ? runner.WaitForOut(pid, tag, mode.ready) : runner.WaitForErr(pid, tag, mode.ready);
+      if (running) EXPECT_EQ(kill(pid, signal), 0);
+      else kill(pid, SIGKILL);
+      const AppResult run = runner.Finish(pid, tag);
+      ASSERT_TRUE(running) << tag << "\n" << run.err;
+      EXPECT_EQ(run.status, 0) << tag << "\n" << run.err;
+      EXPECT_NE(run.err.find("progress saved"), std::string::npos) << tag << "\n" << run.err;
+      EXPECT_NE(run.err.find("application quit"), std::string::npos) << tag << "\n" << run.err;
+      if (!mode.readyOnOut) continue;
+      // The game scene ran: the save set on quit stores the rows even when they are empty.
+      std::unique_ptr<PrefsStore> store = PrefsStore::OpenInFolder(data);
+      EXPECT_TRUE(store->HasKey("goldCount")) << tag;
+      EXPECT_TRUE(store->HasKey("topSlotInfo")) << tag;
+      EXPECT_TRUE(store->HasKey("bottomSlotInfo")) << tag;
+    }
   }
 }
 

@@ -104,8 +104,9 @@ pid_t Spawn(const std::vector<std::string>& args, const fs::path& out, const fs:
   return pid;
 }
 
-/// The exit status, or -1 when the run did not exit by itself within `timeout`.
+/// The exit status, or -1 when the run did not start or did not exit by itself within `timeout`.
 int WaitFor(pid_t pid, std::chrono::steady_clock::duration timeout) {
+  if (pid <= 0) return -1;
   const auto end = std::chrono::steady_clock::now() + timeout;
   while (std::chrono::steady_clock::now() < end) {
     int status = 0;
@@ -310,6 +311,10 @@ class Campaign {
     const pid_t pid = Spawn({options.exe.string(), "--headless", "--data-dir", data.string(), "--seed",
                              std::to_string(number), "--script", (work / "play.txt").string()},
                             out, err);
+    if (pid <= 0) {
+      report.faults.push_back("the game cannot be started: " + options.exe.string());
+      return report;
+    }
     WaitForDumps(pid, out, dumpsBefore);
     std::this_thread::sleep_for(delay);
     int status = 0;

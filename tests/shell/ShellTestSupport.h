@@ -67,7 +67,9 @@ class FakeShellUi final : public ShellUi {
   void ShowOneBtnBox(const std::string& content, const std::string& btnText, BtnEventCallBack callBack) override {
     boxes.push_back({content, btnText, std::move(callBack)});
   }
-  void ShowFlyTip(const std::string& tip, float /*durTime*/, TextMarkup /*markup*/) override { flyTips.push_back(tip); }
+  void ShowFlyTip(const std::string& tip, float /*durTime*/, TextMarkup /*markup*/) override {
+    flyTips.push_back(tip);
+  }
   Sprite GetGameIcon(const std::string& iconName) override {
     return hasIcons ? Sprite{"UI/Art/ICON/" + iconName} : Sprite{};
   }

@@ -60,7 +60,7 @@ void BuildEntry(GameObject& entry) {
 
 BMHandBookPanel& BuildHandBookPanel(GameObject& panelLayer) {
   BMHandBookPanel& panel = UISkin::Stretched(panelLayer, "BMHandBookPanel").AddComponent<BMHandBookPanel>();
-  PopupFrame frame = BuildPopupFrame(panel, "图鉴", kWindow);
+  PopupFrame frame = BuildPopupFrame(panel, "handbook_title", kWindow);
   panel.handBookPrefab = Template{"HandBookItem", BuildEntry};
   panel.gridTsf = &RectTransform::Of(UISkin::Stretched(frame.content, "gridTsf"));
   return panel;

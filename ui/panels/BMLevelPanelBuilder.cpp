@@ -156,7 +156,7 @@ void BuildFinalArea(GameObject& ring, BMLevelPanel& panel) {
 BMLevelPanel& BuildLevelPanel(GameObject& parent) {
   GameObject& object = UISkin::Stretched(parent, "BMLevelPanel");
   BMLevelPanel& panel = object.AddComponent<BMLevelPanel>();
-  const PopupFrame frame = BuildPopupFrame(panel, "关卡", kWindowSize);
+  const PopupFrame frame = BuildPopupFrame(panel, "level_title", kWindowSize);
   GameObject& ring = UISkin::Stretched(frame.content, "Ring");
   BuildPath(ring, panel);
   BuildFinalArea(ring, panel);
@@ -167,16 +167,18 @@ BMLevelPanel& BuildLevelPanel(GameObject& parent) {
 BMNextLevelTipPanel& BuildNextLevelTipPanel(GameObject& parent) {
   GameObject& object = UISkin::Stretched(parent, "BMNextLevelTipPanel");
   BMNextLevelTipPanel& panel = object.AddComponent<BMNextLevelTipPanel>();
-  const PopupFrame frame = BuildPopupFrame(panel, "下一关", kTipWindowSize);
+  const PopupFrame frame = BuildPopupFrame(panel, "next_level_title", kTipWindowSize);
   GameObject& window = frame.window;
-  UISkin::AddText(UISkin::Child(window, "Label", kTipLabelSize, {0, kTipLabelY}), "解锁下一关需要", UISkin::kBodySize);
+  UISkin::AddLocalizedText(UISkin::Child(window, "Label", kTipLabelSize, {0, kTipLabelY}), "next_level_label",
+                           UISkin::kBodySize);
   GameObject& coin = UISkin::Child(window, "Coin", {kCoinSize, kCoinSize}, {kCoinX, kTipCostY});
   UISkin::AddImage(coin, Sprite{"Sprites/UI/Gold"}).raycastTarget = false;
   panel.costText = &UISkin::AddText(UISkin::Child(window, "costText", kTipCostSize, {kTipCostX, kTipCostY}), "",
                                     kTipCostTextSize, UISkin::kTextWhite, TextAnchor::MiddleLeft);
-  panel.nextBtn = &UISkin::AddButton(window, "nextBtn", kNextButtonSize, {0, kNextButtonY}, "解锁",
-                                     UISkin::ButtonStyle::Green)
-                       .button;
+  const UISkin::LabelledButton next =
+      UISkin::AddLocalizedButton(window, "nextBtn", kNextButtonSize, {0, kNextButtonY}, "next_level_button",
+                                 UISkin::ButtonStyle::Green);
+  panel.nextBtn = &next.button;
   return panel;
 }
 

@@ -92,7 +92,7 @@ void LevelPanelItem::OnLevelBtn() {
     return;
   }
   if (player->goldCount < player->nextLevelUnLockCost) {
-    BMPanel::Refuse("金币数量不足");
+    BMPanel::Refuse("tip_not_enough_gold");
     return;
   }
   BMUIManager& panels = BMUIManager::Instance();

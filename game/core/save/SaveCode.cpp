@@ -205,8 +205,8 @@ void Apply(const Entries& entries, PrefsStore& store) {
       std::visit([&](const auto& value) { Set(store, key.name, value); }, known->whenAbsent);
     }
   }
-  for (const auto& [key, value] : entries) {
-    std::visit([&](const auto& typed) { Set(store, key, typed); }, value);
+  for (const auto& entry : entries) {  // a lambda may not capture a structured binding under clang 14
+    std::visit([&](const auto& typed) { Set(store, entry.first, typed); }, entry.second);
   }
   store.Commit();
 }

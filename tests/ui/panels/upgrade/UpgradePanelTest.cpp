@@ -59,7 +59,7 @@ TEST_F(UpgradePanelTest, OpeningShowsEachRowsStepItsValuesAndItsPrice) {
        "<color=#29CB4D>+400%</color> > <color=#CC292D>+500%</color>", player->moveSpeedUpCost},
       {Panel().item_createSpeed, "光 - 发射间隔 <color=#29CB4D>-0.1s</color>",
        "<color=#29CB4D>2.8s</color> > <color=#CC292D>2.7s</color>", player->createSpeedUpCost},
-      {Panel().item_newLight, "光源数量 <color=#29CB4D>+1</color> ",
+      {Panel().item_newLight, "光源数量 <color=#29CB4D>+1</color>",
        "<color=#29CB4D>1</color> > <color=#CC292D>2</color>", player->newLightCost},
   };
   for (const auto& row : rows) {
@@ -88,7 +88,7 @@ TEST_F(UpgradePanelTest, EachCappedUpgradeIsBoughtUpToItsMaximumThenRefused) {
       {"item_createSpeed", Panel().item_createSpeed, player->level_createSpeed, level.createspeedmaxlevel,
        "光 - 发射间隔 <color=#29CB4D>满级</color>", ""},
       {"item_newLight", Panel().item_newLight, player->level_lightCount, level.newlightsourcemaxlevel,
-       "光源数量 <color=#29CB4D> 满级 </color> ", "<color=#29CB4D>5</color> "},
+       "光源数量 <color=#29CB4D> 满级 </color>", "<color=#29CB4D>5</color> "},
   };
   SetGold(1e30);
   Open();
@@ -229,7 +229,7 @@ TEST_F(UpgradePanelTest, ALevelWithOneLightSourceShowsTheMaximumAtOnce) {
   SetGold(1e30);
   Open();
   BMUpgradeItem& light = *Panel().item_newLight;
-  EXPECT_EQ(light.nameText->text, "光源数量 <color=#29CB4D> 满级 </color> ");
+  EXPECT_EQ(light.nameText->text, "光源数量 <color=#29CB4D> 满级 </color>");
   EXPECT_EQ(light.descText->text, "<color=#29CB4D>1</color> ");
   EXPECT_EQ(light.costCountText->text, "满级");
   ASSERT_TRUE(Buy("item_newLight"));
