@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -26,7 +29,10 @@ void BMHandBookItem::UpdateText() {
   if (!nameDescText || !row) return;
   Localization& localization = Localization::Instance();
   const std::string id = std::to_string(row->id);
-  nameDescText->text = fmt::format("<color=#E7EAEF><size=50>{0}</size></color>{1}",
-                                   localization.GetTableText("handbook_name_" + id, row->propname),
-                                   localization.GetTableText("handbook_desc_" + id, row->propdesc));
+  nameDescText->text = fmt::format("<color=#E7EAEF><size=50>{0}</size></color>",
+                                   localization.GetTableText("handbook_name_" + id, row->propname));
+  if (!descText) return;
+  // A line break the table puts before the description only parted it from the name.
+  const std::string desc = localization.GetTableText("handbook_desc_" + id, row->propdesc);
+  descText->text = desc.substr(std::min(desc.find_first_not_of('\n'), desc.size()));
 }

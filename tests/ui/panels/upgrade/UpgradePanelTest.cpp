@@ -4,11 +4,16 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Rect.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/board/GamePlay.h"
 #include "game/core/PlayerData.h"
+#include "ui/MessageTipUI.h"
 #include "ui/UIManager.h"
 #include "ui/main/BMPanelCommon.h"
 #include "ui/main/BMUIManager.h"
@@ -152,6 +157,32 @@ TEST_F(UpgradePanelTest, BuyingWithoutTheGoldIsRefusedAndChangesNothing) {
   EXPECT_THAT(TakeSounds(), ElementsAre("Error"));
   EXPECT_EQ(player->goldCount, gold);
   EXPECT_EQ(player->level_income, 1);
+}
+
+// The refusal's tip rises clear of the row whose button was pressed, its title included.
+TEST_F(UpgradePanelTest, ARefusalTipKeepsClearOfThePressedRow) {
+  StartGame();
+  QuietBoard();
+  Open();
+  Play(0.4);  // the panel has grown to its size
+  auto screenRect = [](GameObject& object) { return RectTransform::Of(object).WorldRect(); };
+  for (BMUpgradeItem* row : {Panel().item_baseIncome, Panel().item_moveSpeed, Panel().item_createSpeed,
+                             Panel().item_newLight}) {
+    const std::string name = row->gameObject().name();
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(Buy(name));
+    ASSERT_THAT(TakeTips(), ElementsAre("金币数量不足"));
+    for (double t = 0; t < 2.1; t += kFrame) {
+      Canvas::ForceUpdateCanvases();
+      const Rect rowRect = screenRect(row->gameObject());
+      for (Transform* child : UIManager::Instance().rootCanvas->transform().children()) {
+        auto* tip = child->gameObject().GetComponent<MessageTipUI>();
+        if (!tip || !tip->IsShow()) continue;
+        ASSERT_FALSE(Overlaps(screenRect(tip->gameObject()), rowRect)) << "at " << t << " s";
+      }
+      Play(kFrame);
+    }
+  }
 }
 
 TEST_F(UpgradePanelTest, GoldEqualToThePriceIsWhiteBuysAndEveryRowRefreshes) {
