@@ -93,7 +93,7 @@ int RunApp(const AppOptions& options) {
   // The window opens before the first scene is built, so the scenes lay out against its size.
   const std::unique_ptr<Window> window = OpenWindow(engine, options);
   GameSceneSetup game{tables, &boardHooks, &viewHooks};
-  if (window) game.preferredLocales = SdlPreferredLocales();
+  if (window) engine.Subsystem<Platform>().preferredLocales = SdlPreferredLocales();
   if (!StartSceneChain(engine, settings, game, std::cerr)) return brokenDataStatus;
   const int status = RunGame(engine, window.get(), options);
   engine.Quit();

@@ -8,6 +8,7 @@
 
 #include "app/BoardDrag.h"
 #include "app/ButtonClick.h"
+#include "app/Dump.h"
 #include "app/FrameLoop.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Screen.h"
@@ -68,6 +69,12 @@ CommandError Dump(DriverTarget& target, const ScriptLine& line) {
   return {};
 }
 
+CommandError Texts(DriverTarget& target, const ScriptLine& line) {
+  if (CommandError error = NoArguments(line); !error.empty()) return error;
+  target.out << DumpTexts() << '\n' << std::flush;
+  return {};
+}
+
 CommandError Click(DriverTarget& target, const ScriptLine& line) {
   if (line.rest.empty()) return "expected the name of a button or a text field";
   return ClickByName(target, line.rest);
@@ -102,6 +109,7 @@ constexpr std::array commands{
     DriverCommand{"quit", "quit", AppEvent<QuitApp>},
     DriverCommand{"clock", "clock +MS", Clock},
     DriverCommand{"dump", "dump", Dump},
+    DriverCommand{"texts", "texts", Texts},
     DriverCommand{"click", "click NAME", Click},
     DriverCommand{"type", "type TEXT", Type},
     DriverCommand{"drag", "drag FROM TO", Drag},

@@ -78,7 +78,6 @@ GameSceneManagers BuildGameScene(Engine& engine, const GameSceneSetup& setup) {
       BuildUIRoot(scene),
   };
   Localization& localization = BuildManager<Localization>(scene, "Localization");
-  localization.preferredLocales = setup.preferredLocales;
   localization.gameObject().SetActive(true);
   BMSettingPanel& settingPanel = BuildPanels(managers.ui.panelLayer);
   // The shell's dialogs come last so they draw in front of the game's panels.

@@ -1,7 +1,4 @@
 #pragma once
-#include <string>
-#include <vector>
-
 #include "ui/UIRootBuilder.h"
 
 class Engine;
@@ -18,7 +15,6 @@ struct GameSceneSetup {
   const GameTables& tables;             ///< copied into the data manager
   PlayFieldHooks* playField = nullptr;  ///< the board's side of the core's calls; none: defaults
   ViewHooks* view = nullptr;            ///< the interface's side of the core's calls; none: defaults
-  std::vector<std::string> preferredLocales = {};  ///< the window's locale list, read by Localization
 };
 
 /// The managers of a built game scene; the scene owns them.

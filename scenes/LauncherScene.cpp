@@ -42,7 +42,10 @@ UpdatePrompt& BuildUpdatePrompt(GameObject& uiRoot) {
   GameObject& window = UISkin::Child(root, "Panel", {900, 640});
   UISkin::AddSliced(window, UISkin::PanelSprite());
   prompt.tipText = &UISkin::AddText(UISkin::Child(window, "tipText", {780, 300}, {0, 80}), "", UISkin::kBodySize);
-  prompt.updateBtn = &UISkin::AddButton(window, "updateBtn", {360, 130}, {0, -200}, "更新", UISkin::ButtonStyle::Green).button;
+  const UISkin::LabelledButton update =
+      UISkin::AddLocalizedButton(window, "updateBtn", {360, 130}, {0, -200}, "update_button",
+                                 UISkin::ButtonStyle::Green);
+  prompt.updateBtn = &update.button;
   prompt.root = &root;
   root.SetActive(false);
   return prompt;

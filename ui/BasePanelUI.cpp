@@ -6,6 +6,22 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/localization/LanguageChange.h"
+
+namespace {
+
+KVEvent::EventHandler ChangeHandler(BasePanelUI& panel) {
+  return KVEvent::EventHandler::Bind<&BasePanelUI::OnLanguageChange>(panel);
+}
+
+}  // namespace
+
+void BasePanelUI::Start() {
+  Init();
+  LanguageChange::Watch(ChangeHandler(*this));
+}
+
+void BasePanelUI::OnDestroy() { LanguageChange::Unwatch(ChangeHandler(*this)); }
 
 RectTransform* BasePanelUI::CurRectTransform() {
   if (!curRectTransform) curRectTransform = gameObject().GetComponent<RectTransform>();

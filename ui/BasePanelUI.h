@@ -1,7 +1,9 @@
 #pragma once
+#include <any>
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "framework/event/Event.h"
 
 class Button;
 class RectTransform;
@@ -24,8 +26,13 @@ class BasePanelUI : public Component {
   /// The panel's own rectangle, looked up once; none when its object has none.
   RectTransform* CurRectTransform();
 
-  /// The engine starting the panel runs Init once.
-  void Start() override { Init(); }
+  /// The engine starting the panel runs Init once; from then on the panel follows the language.
+  void Start() override;
+  void OnDestroy() override;
+  /// Shows the panel's computed texts again in the current language (its fixed labels follow
+  /// by themselves); called on every "language_change". Nothing by default.
+  virtual void RefreshTexts() {}
+  void OnLanguageChange(const std::any&, const KVEvent::Event&) { RefreshTexts(); }
   /// Wires the buttons (BtnEvent).
   virtual void Init();
   /// Wires closeBtn to Hide. Derived panels call this first, then add their own handlers.

@@ -5,6 +5,22 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/localization/LanguageChange.h"
+
+namespace {
+
+KVEvent::EventHandler ChangeHandler(BasePanelV2& panel) {
+  return KVEvent::EventHandler::Bind<&BasePanelV2::OnLanguageChange>(panel);
+}
+
+}  // namespace
+
+void BasePanelV2::Start() {
+  Init();
+  LanguageChange::Watch(ChangeHandler(*this));
+}
+
+void BasePanelV2::OnDestroy() { LanguageChange::Unwatch(ChangeHandler(*this)); }
 
 RectTransform* BasePanelV2::CurRectTransform() {
   if (!curRectTransform) curRectTransform = gameObject().GetComponent<RectTransform>();

@@ -1,7 +1,9 @@
 #pragma once
+#include <any>
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "framework/event/Event.h"
 #include "engine/tween/TweenManager.h"
 
 class Button;
@@ -33,8 +35,13 @@ class BasePanelV2 : public Component {
   /// The panel's own rectangle, looked up once; none when its object has none.
   RectTransform* CurRectTransform();
 
-  /// The engine starting the panel runs Init once.
-  void Start() override { Init(); }
+  /// The engine starting the panel runs Init once; from then on the panel follows the language.
+  void Start() override;
+  void OnDestroy() override;
+  /// Shows the panel's computed texts again in the current language (its fixed labels follow
+  /// by themselves); called on every "language_change". Nothing by default.
+  virtual void RefreshTexts() {}
+  void OnLanguageChange(const std::any&, const KVEvent::Event&) { RefreshTexts(); }
   /// Wires the buttons (BtnEvent), then collapses the animation root to scale 0.
   virtual void Init();
   /// Wires nothing here; derived panels call it first, then add their handlers.

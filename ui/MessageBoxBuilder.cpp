@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/UISkin.h"
+#include "framework/localization/Localization.h"
 
 namespace {
 
@@ -28,11 +29,12 @@ MessageBoxUI& BuildMessageBox(GameObject& parent) {
   box.contentText = &UISkin::AddText(UISkin::Child(window, "Content", kContentSize, {0, kContentY}), "",
                                      UISkin::kBodySize);
   const UISkin::LabelledButton cancel =
-      UISkin::AddButton(window, "CancelBtn", kButtonSize, {kCancelX, kButtonY}, "取消", UISkin::ButtonStyle::Blue);
+      UISkin::AddButton(window, "CancelBtn", kButtonSize, {kCancelX, kButtonY}, LocalText("box_cancel"),
+                        UISkin::ButtonStyle::Blue);
   box.cancelButton = &cancel.button;
   box.cancelText = &cancel.label;
   const UISkin::LabelledButton ok =
-      UISkin::AddButton(window, "OkBtn", kButtonSize, {0, kButtonY}, "确定", UISkin::ButtonStyle::Green);
+      UISkin::AddButton(window, "OkBtn", kButtonSize, {0, kButtonY}, LocalText("box_ok"), UISkin::ButtonStyle::Green);
   box.okButton = &ok.button;
   box.okText = &ok.label;
   box.closeBtn = &UISkin::AddCloseButton(window);

@@ -6,23 +6,26 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TweenPosition.h"
 #include "ui/MessageTipUI.h"
+#include "ui/UIManager.h"
 #include "ui/UISkin.h"
 
 namespace {
 
 // The pill's art is drawn for its native height of 56 pixels: the tip is laid out at about that
 // height and its body scaled up as a whole, so the ends stay round.
-constexpr Vector2 kViewSize{410, 58};
-constexpr float kBodyScale = 2;
+constexpr Vector2 kBodySize{420, 58};
+constexpr float kBodyScale = 1.4f;
+constexpr Vector2 kViewSize = kBodySize * kBodyScale;
 constexpr float kTextInset = 16;
-// Far enough that a tip released 0.3 s after another has risen clear of it.
-constexpr Vector3 kDriftFrom{0, -40, 0};
-constexpr Vector3 kDriftTo{0, 480, 0};
+// A tip released one interval after another has risen its own height and this much more.
+constexpr float kSpacing = 6;
+constexpr float kRiseSpeed = static_cast<float>((kViewSize.y + kSpacing) / UIManager::kFlyTipInterval);
 
 void BuildTip(GameObject& object) {
   RectTransform::Of(object).SetSizeDelta(kViewSize);
   MessageTipUI& tip = object.AddComponent<MessageTipUI>();
-  GameObject& root = UISkin::Stretched(object, "Root");
+  tip.riseSpeed = kRiseSpeed;
+  GameObject& root = UISkin::Child(object, "Root", kBodySize);
   root.transform().localScale = {kBodyScale, kBodyScale, 1};
   tip.rootRect = &RectTransform::Of(root);
   tip.bgImage = &UISkin::AddSliced(root, UISkin::TipBackSprite());
@@ -32,9 +35,7 @@ void BuildTip(GameObject& object) {
   root.SetActive(false);
 
   TweenPosition& drift = object.AddComponent<TweenPosition>();
-  drift.from = kDriftFrom;
-  drift.to = kDriftTo;
-  drift.easeType = Ease::OutQuad;
+  drift.easeType = Ease::Linear;
   drift.SetEnabled(false);
   tip.tweenPos = &drift;
 }

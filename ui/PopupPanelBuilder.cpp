@@ -24,15 +24,15 @@ void StretchToParent(GameObject& object) {
   rect.SetAnchoredPosition({0, 0});
 }
 
-Text& BuildTitle(GameObject& window, const std::string& title) {
+Text& BuildTitle(GameObject& window, const std::string& titleKey) {
   GameObject& plate = UISkin::Child(window, "Title", kTitlePlate);
   RectTransform& rect = RectTransform::Of(plate);
   rect.SetAnchors({0.5f, 1}, {0.5f, 1});
   rect.SetAnchoredPosition({0, -kTitlePlateDrop});
   plate.transform().localScale = {kTitlePlateScale, kTitlePlateScale, 1};
   UISkin::AddSliced(plate, UISkin::HeaderSprite());
-  return UISkin::AddText(UISkin::Stretched(plate, "Text"), title, UISkin::kTitleSize / kTitlePlateScale,
-                         UISkin::kTextWhite);
+  return UISkin::AddLocalizedText(UISkin::Stretched(plate, "Text"), titleKey, UISkin::kTitleSize / kTitlePlateScale,
+                                  UISkin::kTextWhite);
 }
 
 GameObject& BuildContent(GameObject& window) {
@@ -45,7 +45,7 @@ GameObject& BuildContent(GameObject& window) {
 
 }  // namespace
 
-PopupFrame BuildPopupFrame(BasePanelV2& panel, const std::string& title, Vector2 windowSize) {
+PopupFrame BuildPopupFrame(BasePanelV2& panel, const std::string& titleKey, Vector2 windowSize) {
   GameObject& object = panel.gameObject();
   StretchToParent(object);
   GameObject& mainRoot = UISkin::Stretched(object, "MainRoot");
@@ -61,7 +61,7 @@ PopupFrame BuildPopupFrame(BasePanelV2& panel, const std::string& title, Vector2
   panel.openScale = UISkin::FitScale(windowSize);
   UISkin::AddSliced(window, UISkin::PanelSprite());
   GameObject& content = BuildContent(window);
-  Text& titleText = BuildTitle(window, title);
+  Text& titleText = BuildTitle(window, titleKey);
   panel.btnClose = &UISkin::AddCloseButton(window);
   mainRoot.SetActive(false);
   return {window, content, titleText};

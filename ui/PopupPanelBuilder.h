@@ -18,4 +18,4 @@ struct PopupFrame {
 /// root with a dimmed backdrop that closes the panel when pressed (bgClose), the window of
 /// `windowSize` that pops open (aniRoot) with a title plate and a close button (btnClose).
 /// The main root starts hidden; the panel wires both close buttons itself.
-PopupFrame BuildPopupFrame(BasePanelV2& panel, const std::string& title, Vector2 windowSize);
+PopupFrame BuildPopupFrame(BasePanelV2& panel, const std::string& titleKey, Vector2 windowSize);

@@ -1,9 +1,11 @@
 #pragma once
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Template.h"
+#include "engine/render/Rect.h"
 #include "engine/render/Sprite.h"
 #include "framework/RecentNames.h"
 #include "framework/Singleton.h"
@@ -42,7 +44,9 @@ class UIManager : public Singleton<UIManager> {
   void Start() override;
 
   /// Queues a floating message that stays `durTime` seconds; with the loop idle it shows in
-  /// this frame, otherwise one queued tip is released every kFlyTipInterval seconds.
+  /// this frame, otherwise one queued tip is released every kFlyTipInterval seconds. Tips rise
+  /// clear of the control pressed last (and of its row or pop-up where there is room) and never
+  /// over one another.
   void ShowFlyTip(const std::string& tip, float durTime, TextMarkup markup = TextMarkup::Rich);
   /// Releases the next queued tip and schedules the next step, or stops when none is left.
   void ShowFlyTipRepeat();
@@ -59,6 +63,16 @@ class UIManager : public Singleton<UIManager> {
 
  private:
   MessageTipUI* TakeView();
+  /// Where a tip shown for `duration` seconds starts rising, in the canvas's units.
+  Vector2 TipStart(MessageTipUI& view, float duration) const;
+  /// What the tip must keep clear of for the control pressed last: its row or pop-up where that
+  /// is small enough to leave room, then the control itself.
+  std::vector<Rect> PressedAreas() const;
+  /// What is left of the paths of the tips being shown, but for those starting at `apartFrom`.
+  std::vector<Rect> LivePaths(std::optional<Vector2> apartFrom) const;
+  Rect CanvasRect() const;
 
   RecentNames shownTips;
+  std::vector<MessageTipUI*> tipViews;  ///< every view made
+  MessageTipUI* newestTip = nullptr;    ///< the view shown last
 };

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/localization/LocalizedText.h"
 
 namespace UISkin {
 
@@ -108,6 +109,9 @@ Text& AddText(GameObject& object, const std::string& text, float fontSize, Color
   label.color = color;
   label.alignment = alignment;
   label.raycastTarget = false;
+  // Texts come in three languages; one too long for its box shrinks rather than spill.
+  label.resizeTextForBestFit = true;
+  label.resizeTextMinSize = fontSize / 2;
   return label;
 }
 
@@ -122,6 +126,19 @@ LabelledButton AddButton(GameObject& parent, const std::string& name, Vector2 si
   GameObject& text = Stretched(object, "Text");
   RectTransform::Of(text).SetAnchoredPosition({0, 4});
   return {button, AddText(text, label, kButtonTextSize, kTextWhite)};
+}
+
+Text& AddLocalizedText(GameObject& object, const std::string& key, float fontSize, Color color, TextAnchor alignment) {
+  Text& label = AddText(object, "", fontSize, color, alignment);
+  LocalizedText::Bind(label, key);
+  return label;
+}
+
+LabelledButton AddLocalizedButton(GameObject& parent, const std::string& name, Vector2 size, Vector2 position,
+                                  const std::string& labelKey, ButtonStyle style) {
+  const LabelledButton button = AddButton(parent, name, size, position, "", style);
+  LocalizedText::Bind(button.label, labelKey);
+  return button;
 }
 
 Vector2 CanvasSize() {

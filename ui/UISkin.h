@@ -57,7 +57,8 @@ GameObject& Stretched(GameObject& parent, const std::string& name, float inset =
 Image& AddImage(GameObject& object, const Sprite& sprite, Color color = {});
 /// A nine-slice picture: its rim keeps its size however far the middle stretches.
 Image& AddSliced(GameObject& object, const Sprite& sprite, Color color = {});
-/// Text that takes no pointer events, so clicks reach the button under it.
+/// Text that takes no pointer events, so clicks reach the button under it, and that shrinks
+/// (to half its size at most) when it does not fit its rectangle.
 Text& AddText(GameObject& object, const std::string& text, float fontSize, Color color = kTextLight,
               TextAnchor alignment = TextAnchor::MiddleCenter);
 
@@ -70,6 +71,14 @@ LabelledButton AddButton(GameObject& parent, const std::string& name, Vector2 si
                          const std::string& label, ButtonStyle style = ButtonStyle::Blue);
 /// Gives a button built by AddButton another face (and the pressed look that goes with it).
 void SetButtonStyle(Button& button, ButtonStyle style);
+
+/// AddText and AddButton for fixed labels: they show the text under `key` in the current
+/// language and follow every switch of language.
+Text& AddLocalizedText(GameObject& object, const std::string& key, float fontSize, Color color = kTextLight,
+                       TextAnchor alignment = TextAnchor::MiddleCenter);
+LabelledButton AddLocalizedButton(GameObject& parent, const std::string& name, Vector2 size, Vector2 position,
+                                  const std::string& labelKey, ButtonStyle style = ButtonStyle::Blue);
+
 /// The round close button of a window, set into its upper right corner.
 Button& AddCloseButton(GameObject& window, const std::string& name = "CloseBtn");
 

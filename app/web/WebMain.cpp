@@ -132,7 +132,8 @@ int Start(std::ostream& err) {
     return 1;
   }
   GameSceneSetup setup{game->tables, &game->boardHooks, &game->viewHooks};
-  setup.preferredLocales = BrowserPreferredLocales();
+  // Scenarios read the same in every browser, as headless runs do on every machine.
+  if (!script) platform.preferredLocales = BrowserPreferredLocales();
   if (!StartSceneChain(*game->engine, settings, setup, err)) return brokenDataStatus;
   if (script) return PlayScenario(*game, *script, err);
   // Pages open in a new tab and the clipboard is the device's only when a player drives the

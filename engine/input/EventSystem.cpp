@@ -131,6 +131,7 @@ void EventSystem::Press(PointerState& state) {
   GameObject* press = ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
   data.pointerPress = press ? press : FindHandler<IPointerClickHandler>(hit);
   data.pointerDrag = FindHandler<IDragHandler>(hit);
+  if (data.pointerPress) lastPress = data.pointerPress;
 }
 
 void EventSystem::Move(PointerState& state) {
@@ -262,6 +263,7 @@ bool EventSystem::Click(GameObject& target) {
   GameObject* press = ExecuteHierarchy<IPointerDownHandler>(&target, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
   if (!press) press = FindHandler<IPointerClickHandler>(&target);
   data.pointerPress = press;
+  if (press) lastPress = press;
   if (press) Execute<IPointerUpHandler>(*press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
   GameObject* clicked = FindHandler<IPointerClickHandler>(&target);
   if (!clicked || clicked != press) return false;
@@ -302,4 +304,5 @@ void EventSystem::Forget(GameObject& object) {
     }
   }
   if (selected == &object) selected = nullptr;
+  if (lastPress == &object) lastPress = nullptr;
 }

@@ -49,6 +49,8 @@ class EventSystem : public EngineSystem {
   bool Click(GameObject& target);
 
   GameObject* currentSelectedGameObject() const { return selected; }
+  /// The object that took the latest press, from a pointer or Click (none once it is gone).
+  GameObject* lastPressedGameObject() const { return lastPress; }
   /// Deselects the previous object and selects this one (none: nothing).
   void SetSelectedGameObject(GameObject* object);
   /// Whether the selected object is taking typed text (the window turns the input method on).
@@ -95,5 +97,6 @@ class EventSystem : public EngineSystem {
   std::map<int, PointerState> pointers;
   std::set<Key> keysDown;
   GameObject* selected = nullptr;
+  GameObject* lastPress = nullptr;
   bool selecting = false;  // a select or deselect handler is running
 };

@@ -26,6 +26,11 @@ class Platform : public EngineSubsystem {
 
   /// Whether this is a development run inside an editor; never set by the shipped app.
   bool isEditor = false;
+  /// The device's preferred locales, most preferred first ("zh_TW", "en"); empty: the process
+  /// environment's. The window build sets what the desktop reports. A run without a window has
+  /// no device and reports the game's reference language, Simplified Chinese, so that headless
+  /// runs (tests, the driver, the simulator) read the same on any machine.
+  std::vector<std::string> preferredLocales = {"zh_CN"};
   SleepTimeout sleepTimeout = SleepTimeout::SystemSetting;
   /// The folder of the player's saved data (the preference store's); empty when the run has none.
   std::filesystem::path persistentDataPath;

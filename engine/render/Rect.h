@@ -14,3 +14,8 @@ struct Rect {
   constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x <= xMax() && p.y >= y && p.y <= yMax(); }
   constexpr bool operator==(const Rect&) const = default;
 };
+
+/// Whether the two rectangles share some area (rectangles that only touch do not).
+constexpr bool Overlaps(const Rect& a, const Rect& b) {
+  return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+}

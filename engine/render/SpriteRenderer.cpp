@@ -1,8 +1,11 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "engine/core/Engine.h"
+#include "engine/render/Affine2D.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/QuadBuilder.h"
 #include "engine/render/TextureCache.h"
@@ -15,6 +18,15 @@ float PixelsPerUnit(const SpriteInfo& info) { return info.options.pixelsPerUnit 
 Vector2 NativeSize(const SpriteInfo& info) {
   const float ppu = PixelsPerUnit(info);
   return {static_cast<float>(info.width) / ppu, static_cast<float>(info.height) / ppu};
+}
+
+// `size` widened where needed so that each side covers at least `pixels` on the screen.
+Vector2 AtLeastOnScreen(Vector2 size, const Affine2D& toScreen, float pixels) {
+  if (pixels <= 0) return size;
+  const float acrossX = std::hypot(toScreen.a, toScreen.b), acrossY = std::hypot(toScreen.c, toScreen.d);
+  if (acrossX > 0) size.x = std::max(size.x, pixels / acrossX);
+  if (acrossY > 0) size.y = std::max(size.y, pixels / acrossY);
+  return size;
 }
 
 }  // namespace
@@ -38,10 +50,10 @@ void SpriteRenderer::Draw(const Affine2D& worldToScreen, DrawContext& context) {
   const TextureId texture = Texture(context);
   const SpriteInfo& info = context.textures.Info(texture);
   const bool sliced = drawMode == SpriteDrawMode::Sliced;
-  const Vector2 drawn = sliced ? size : NativeSize(info);
+  const Affine2D toScreen = LocalToWorld(transform()).Then(worldToScreen);
+  const Vector2 drawn = sliced ? AtLeastOnScreen(size, toScreen, minScreenThickness) : NativeSize(info);
   const Vector2 pivot = info.options.pivot;
   const Rect local{-pivot.x * drawn.x, -pivot.y * drawn.y, drawn.x, drawn.y};
-  const Affine2D toScreen = LocalToWorld(transform()).Then(worldToScreen);
   const size_t first = context.list.commands.size();
   if (sliced) {
     AppendSliced(context.list, toScreen, texture, info, local, 1 / PixelsPerUnit(info), color);

@@ -17,6 +17,9 @@ class SpriteRenderer : public Renderer {
   Color color;
   SpriteDrawMode drawMode = SpriteDrawMode::Simple;
   Vector2 size{1, 1};  ///< drawn size in world units when sliced
+  /// Screen pixels a sliced sprite is drawn at least across each side, so a hairline stays
+  /// visible however small the window (0: no floor).
+  float minScreenThickness = 0;
   BlendMode blend = BlendMode::Alpha;
 
   /// The sprite's size in world units as it is drawn.

@@ -1,6 +1,7 @@
 #include "engine/render/TextLayout.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/FontMetrics.h"
 
@@ -15,11 +16,12 @@ struct Line {
 
 bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == '\n' || c == 0x3000; }
 
-std::vector<PlacedGlyph> Flatten(const std::vector<TextRun>& runs, const TextLayoutSettings& settings,
+// `scale` shrinks every size alike, the text's own and those of its size tags.
+std::vector<PlacedGlyph> Flatten(const std::vector<TextRun>& runs, const TextLayoutSettings& settings, float scale,
                                  FontMetrics& metrics) {
   std::vector<PlacedGlyph> glyphs;
   for (const TextRun& run : runs) {
-    const float size = run.size.value_or(settings.fontSize);
+    const float size = run.size.value_or(settings.fontSize) * scale;
     for (char32_t c : run.text) {
       PlacedGlyph g;
       g.codepoint = c;
@@ -65,7 +67,7 @@ std::vector<Line> BreakLines(const std::vector<PlacedGlyph>& glyphs, float maxWi
   return lines;
 }
 
-void MeasureLine(Line& line, const std::vector<PlacedGlyph>& glyphs, const TextLayoutSettings& settings,
+void MeasureLine(Line& line, const std::vector<PlacedGlyph>& glyphs, const TextLayoutSettings& settings, float scale,
                  FontMetrics& metrics) {
   float size = 0;
   size_t visibleEnd = line.begin;
@@ -80,7 +82,7 @@ void MeasureLine(Line& line, const std::vector<PlacedGlyph>& glyphs, const TextL
       visibleEnd = i + 1;
     }
   }
-  if (size == 0) size = settings.fontSize;
+  if (size == 0) size = settings.fontSize * scale;
   line.width = visibleEnd > line.begin ? width - trailing : 0;
   line.height = metrics.LineHeight(size) * settings.lineSpacing;
   line.ascent = metrics.Ascent(size);
@@ -89,24 +91,20 @@ void MeasureLine(Line& line, const std::vector<PlacedGlyph>& glyphs, const TextL
 int Column(TextAnchor a) { return static_cast<int>(a) % 3; }
 int Row(TextAnchor a) { return static_cast<int>(a) / 3; }
 
-}  // namespace
-
-TextLayoutResult LayoutText(const std::vector<TextRun>& runs, const TextLayoutSettings& settings, Rect box,
-                            FontMetrics& metrics) {
+TextLayoutResult LayoutAtScale(const std::vector<TextRun>& runs, const TextLayoutSettings& settings, Rect box,
+                               float scale, FontMetrics& metrics) {
   TextLayoutResult result;
-  result.glyphs = Flatten(runs, settings, metrics);
+  result.glyphs = Flatten(runs, settings, scale, metrics);
   if (result.glyphs.empty()) return result;
   std::vector<Line> lines = BreakLines(result.glyphs, settings.wrap ? box.width : 0);
-  for (Line& line : lines) MeasureLine(line, result.glyphs, settings, metrics);
+  for (Line& line : lines) MeasureLine(line, result.glyphs, settings, scale, metrics);
 
   size_t kept = lines.size();
-  float total = 0;
+  float total = 0, untruncated = 0;
   for (size_t i = 0; i < lines.size(); ++i) {
-    if (settings.truncate && total + lines[i].height > box.height + kEpsilon) {
-      kept = i;
-      break;
-    }
-    total += lines[i].height;
+    untruncated += lines[i].height;
+    if (kept == lines.size() && settings.truncate && total + lines[i].height > box.height + kEpsilon) kept = i;
+    if (kept == lines.size()) total += lines[i].height;
   }
   for (size_t i = kept; i < lines.size(); ++i) {
     for (size_t k = lines[i].begin; k < lines[i].end; ++k) result.glyphs[k].drawn = false;
@@ -128,5 +126,33 @@ TextLayoutResult LayoutText(const std::vector<TextRun>& runs, const TextLayoutSe
   }
   result.height = total;
   result.lineCount = static_cast<int>(kept);
+  float widest = 0;
+  for (const Line& line : lines) widest = std::max(widest, line.width);
+  result.overflows = kept < lines.size() || (box.width > 0 && widest > box.width + kEpsilon) ||
+                     (box.height > 0 && untruncated > box.height + kEpsilon);
+  return result;
+}
+
+}  // namespace
+
+TextLayoutResult LayoutText(const std::vector<TextRun>& runs, const TextLayoutSettings& settings, Rect box,
+                            FontMetrics& metrics) {
+  TextLayoutResult result = LayoutAtScale(runs, settings, box, 1, metrics);
+  if (!result.overflows || settings.minFontSize <= 0 || settings.minFontSize >= settings.fontSize) return result;
+  // The largest scale that fits, by halving the range between the smallest allowed and full size.
+  float fits = settings.minFontSize / settings.fontSize, tooBig = 1;
+  result = LayoutAtScale(runs, settings, box, fits, metrics);
+  if (result.overflows) return result;
+  constexpr int kSteps = 7;
+  for (int step = 0; step < kSteps; ++step) {
+    const float scale = (fits + tooBig) / 2;
+    TextLayoutResult tried = LayoutAtScale(runs, settings, box, scale, metrics);
+    if (tried.overflows) {
+      tooBig = scale;
+    } else {
+      fits = scale;
+      result = std::move(tried);
+    }
+  }
   return result;
 }

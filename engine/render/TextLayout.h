@@ -20,6 +20,7 @@ struct TextLayoutSettings {
   TextAnchor alignment = TextAnchor::UpperLeft;
   bool wrap = true;       ///< break lines that would pass the box's right edge
   bool truncate = false;  ///< drop lines that would reach below the box
+  float minFontSize = 0;  ///< above 0: a text that does not fit shrinks (rich-text sizes alike) down to this size
 };
 
 /// One character of the source text, placed. Every character gets one, so index i is the i-th
@@ -40,10 +41,12 @@ struct TextLayoutResult {
   float width = 0;   ///< widest kept line
   float height = 0;  ///< all kept lines
   int lineCount = 0;
+  bool overflows = false;  ///< lines were cut, or the text reaches past the box's width or height
 };
 
 /// Lays runs out in `box`: lines break at '\n', and when wrapping also after spaces and on either
 /// side of CJK characters (a word too long for a line is split); each line is aligned on its own.
-/// A box of zero width places the block around the box's corner by the alignment.
+/// A box of zero width places the block around the box's corner by the alignment. With
+/// minFontSize set, a text that overflows its box is laid out at the largest size that fits.
 TextLayoutResult LayoutText(const std::vector<TextRun>& runs, const TextLayoutSettings& settings, Rect box,
                             FontMetrics& metrics);

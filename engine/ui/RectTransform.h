@@ -41,6 +41,8 @@ class RectTransform final : public Component {
   /// Corners in world space: lower-left, upper-left, upper-right, lower-right. For an object on a
   /// screen canvas these are screen pixels.
   std::array<Vector3, 4> WorldCorners() const;
+  /// The upright rectangle around the world corners (screen pixels on a screen canvas).
+  Rect WorldRect() const;
 
   /// Order among the parent's children; later ones draw on top and are hit first. Moving an
   /// object in this order keeps its active state and runs no enable or disable hooks.

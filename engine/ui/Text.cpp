@@ -13,6 +13,7 @@ TextLayoutSettings Text::Settings() const {
   settings.alignment = alignment;
   settings.wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
   settings.truncate = verticalOverflow == VerticalWrapMode::Truncate;
+  settings.minFontSize = resizeTextForBestFit ? resizeTextMinSize : 0;
   return settings;
 }
 
@@ -29,6 +30,7 @@ float Text::preferredWidth() {
   TextLayoutSettings settings = Settings();
   settings.wrap = false;
   settings.truncate = false;
+  settings.minFontSize = 0;
   FontSystem& fonts = Engine::Get().Subsystem<FontSystem>();
   const auto runs = supportRichText ? ParseRichText(text) : PlainTextRuns(text);
   return LayoutText(runs, settings, Rect{}, fonts.Metrics()).width;
@@ -37,6 +39,7 @@ float Text::preferredWidth() {
 float Text::preferredHeight() {
   TextLayoutSettings settings = Settings();
   settings.truncate = false;
+  settings.minFontSize = 0;
   FontSystem& fonts = Engine::Get().Subsystem<FontSystem>();
   const auto runs = supportRichText ? ParseRichText(text) : PlainTextRuns(text);
   return LayoutText(runs, settings, rectTransform().rect(), fonts.Metrics()).height;

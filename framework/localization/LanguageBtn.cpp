@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/event/EventManager.h"
+#include "framework/localization/LanguageChange.h"
 #include "framework/localization/Localization.h"
 
 namespace {
@@ -22,15 +23,9 @@ void LanguageBtn::Start() {
   OnLanguageChange({}, {});
 }
 
-void LanguageBtn::OnEnable() {
-  KVEvent::EventManager::Instance().Register(std::string(Localization::languageChangeEvent), ChangeHandler(*this));
-}
+void LanguageBtn::OnEnable() { LanguageChange::Watch(ChangeHandler(*this)); }
 
-// The bus may already be gone when the scene is torn down; then there is nothing to leave.
-void LanguageBtn::OnDisable() {
-  if (!KVEvent::EventManager::HasInstance()) return;
-  KVEvent::EventManager::Instance().UnRegister(std::string(Localization::languageChangeEvent), ChangeHandler(*this));
-}
+void LanguageBtn::OnDisable() { LanguageChange::Unwatch(ChangeHandler(*this)); }
 
 void LanguageBtn::OnDestroy() {
   if (languageBtn && clickListener) languageBtn->onClick.RemoveListener(clickListener);

@@ -1,9 +1,11 @@
 #include "framework/localization/Localization.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "framework/localization/PositionalFormat.h"
 #include "framework/localization/SystemLanguage.h"
 
@@ -20,7 +22,9 @@ AppLanguage ChoiceForDevice(AppLanguage device) {
 void Localization::InitSystemLanguage() {
   const std::string stored = Engine::Get().Prefs().GetString(std::string(systemLanguageKey));
   if (stored.empty()) {
-    const AppLanguage choice = ChoiceForDevice(SystemLanguage::DeviceLanguage(preferredLocales));
+    const std::vector<std::string>& locales =
+        preferredLocales.empty() ? Engine::Get().Subsystem<Platform>().preferredLocales : preferredLocales;
+    const AppLanguage choice = ChoiceForDevice(SystemLanguage::DeviceLanguage(locales));
     UpdateSystemLanguage(choice);
     SetLanguage(choice);
     return;
@@ -52,21 +56,45 @@ void Localization::SetLanguage(AppLanguage language) {
   LoadLanguageFile(fileName);
 }
 
-bool Localization::LoadLanguageFile(const std::string& fileName) {
+std::optional<LanguageTable> Localization::ReadLanguageFile(const std::string& fileName) const {
   for (const std::string& path : languages) {
     if (std::filesystem::path(path).stem().string() != fileName) continue;
     const std::optional<std::string> text = Engine::Get().Assets().LoadText(path);
-    if (!text) return false;
-    curLanguageDic = ParseLanguageFile(*text, path);
-    return true;
+    if (!text) return std::nullopt;
+    return ParseLanguageFile(*text, path);
   }
-  Log::Warning("language file \"" + fileName + "\" is not among the language files; the loaded texts stay");
-  return false;
+  Log::Warning("language file \"" + fileName + "\" is not among the language files");
+  return std::nullopt;
+}
+
+bool Localization::LoadLanguageFile(const std::string& fileName) {
+  std::optional<LanguageTable> table = ReadLanguageFile(fileName);
+  if (!table) return false;
+  curLanguageDic = std::move(*table);
+  return true;
+}
+
+std::string Localization::GetTableText(const std::string& key, const std::string& tableText) {
+  if (!sourceLoaded) {
+    sourceDic = ReadLanguageFile(GetLanguageFileName(AppLanguage::Chinese)).value_or(LanguageTable{});
+    sourceLoaded = true;
+  }
+  const auto source = sourceDic.find(key);
+  if (source == sourceDic.end() || source->second != tableText) return tableText;
+  const auto translated = curLanguageDic.find(key);
+  return translated == curLanguageDic.end() ? tableText : translated->second;
 }
 
 std::string Localization::GetString(const std::string& key) const {
   auto it = curLanguageDic.find(key);
   return it == curLanguageDic.end() ? std::string() : it->second;
+}
+
+std::string Localization::GetText(const std::string& key) const {
+  auto it = curLanguageDic.find(key);
+  if (it != curLanguageDic.end()) return it->second;
+  Log::Warning("no text \"" + key + "\" in the " + std::string(ToName(curLanguage)) + " language file");
+  return key;
 }
 
 std::string Localization::GetFormatString(const std::string& key, const std::vector<std::string>& p) const {

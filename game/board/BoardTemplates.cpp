@@ -172,13 +172,17 @@ Template FlyText() {
 }
 
 Template Line() {
-  return {"Line", [](GameObject& object) { AddSprite(object, "Sprites/Board/GridLine", kGrid, {1, 1}); }};
+  // A hairline of the board: never thinner than a pixel, however small the window.
+  return {"Line", [](GameObject& object) {
+            AddSprite(object, "Sprites/Board/GridLine", kGrid, {1, 1}).minScreenThickness = 1;
+          }};
 }
 
 Template Boundary() {
   return {"Boundary", [](GameObject& object) {
             auto& boundary = object.AddComponent<BoardBoundary>();
             boundary.spriteR = &AddSprite(object, "Sprites/Board/Boundary", kEdge, {1, 1});
+            boundary.spriteR->minScreenThickness = 1;
             boundary.bc2d = &object.AddComponent<BoxCollider2D>();
           }};
 }

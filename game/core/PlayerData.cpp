@@ -9,6 +9,7 @@
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/LevelLimit.h"
 #include "game/core/UConst.h"
+#include "framework/localization/Localization.h"
 
 namespace {
 
@@ -213,14 +214,14 @@ void PlayerData::AddGold(const BigNumber& count, bool showTip) {
   dataManager.AddMissionValue(MissionType::GoldCount, count);
   goldCount = goldCount + count;
   dataManager.View().UpdateGoldCount();
-  if (showTip) dataManager.View().ShowFlyTip("金币+" + count.ToText(), 2);
+  if (showTip) dataManager.View().ShowFlyTip(LocalFormat("tip_gold_gain", {count.ToText()}), 2);
 }
 
 void PlayerData::AddGold(int count, bool showTip) {
   dataManager.AddMissionValue(MissionType::GoldCount, count);
   goldCount = goldCount + count;
   dataManager.View().UpdateGoldCount();
-  if (showTip) dataManager.View().ShowFlyTip("金币+" + std::to_string(count), 2);
+  if (showTip) dataManager.View().ShowFlyTip(LocalFormat("tip_gold_gain", {std::to_string(count)}), 2);
 }
 
 bool PlayerData::UseGold(const BigNumber& count) {

@@ -8,12 +8,12 @@
 #include "engine/platform/AndroidBridge.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Screen.h"
-#include "framework/localization/SystemLanguage.h"
 #include "shell/bootstrap/Catalogue.h"
 #include "shell/dialogs/ShellUiHost.h"
 #include "shell/sdk/SDKManagerV2.h"
 #include "shell/settings/BuildSettings.h"
 #include "shell/util/LocalTime.h"
+#include "framework/localization/Localization.h"
 
 namespace {
 
@@ -67,10 +67,8 @@ void Main::Start() {
 void Main::OnApplicationQuit() { ThePlatform().sleepTimeout = SleepTimeout::SystemSetting; }
 
 void Main::ShowOfflineBox() {
-  const bool chinese = IsChineseLanguage(SystemLanguage::DeviceLanguage());
-  const std::string content = chinese ? "网络连接失败,请检查网络后重试!!!"
-                                      : "Network connection failed,Please check the network and try again!";
-  ShellUiHost::Get().ShowOneBtnBox(content, chinese ? "好的" : "OK", [] { ThePlatform().Quit(); });
+  ShellUiHost::Get().ShowOneBtnBox(LocalText("network_error_text"), LocalText("network_error_button"),
+                                   [] { ThePlatform().Quit(); });
 }
 
 std::string Main::GetChannel() {

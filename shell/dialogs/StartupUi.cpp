@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "shell/dialogs/ShellUiHost.h"
 #include "ui/UISkin.h"
+#include "framework/localization/Localization.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ void BuildBox(GameObject& root, StartupUi& ui) {
   GameObject& panel = UISkin::Child(box, "Panel", {860, 620});
   UISkin::AddSliced(panel, UISkin::PanelSprite());
   ui.contentText = &UISkin::AddText(UISkin::Child(panel, "contentText", {780, 400}, {0, 70}), "", UISkin::kBodySize);
-  UISkin::LabelledButton ok = UISkin::AddButton(panel, "okButton", {340, 130}, {0, -210}, "OK");
+  UISkin::LabelledButton ok = UISkin::AddButton(panel, "okButton", {340, 130}, {0, -210}, LocalText("box_ok"));
   ui.okButton = &ok.button;
   ui.okText = &ok.label;
   ui.boxRoot = &box;

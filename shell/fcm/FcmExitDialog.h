@@ -1,12 +1,12 @@
 #pragma once
+#include <functional>
 #include <string>
 
 /// The dialog that ends a failed age verification.
 namespace FcmExitDialog {
 
-inline constexpr const char* kText = "\n\n防沉迷认证失败\n无法进入游戏\n\n";
-
-/// Shows kText + tip with the button "确定", which quits the app.
-void Show(const std::string& tip);
+/// Shows the failure text (with `tip` below it) and the button OK, which runs `onOk`; with
+/// none the button quits the app.
+void Show(const std::string& tip, std::function<void()> onOk = {});
 
 }  // namespace FcmExitDialog

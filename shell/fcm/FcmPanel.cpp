@@ -9,20 +9,12 @@
 #include "shell/sdk/SDKManagerV2.h"
 #include "shell/util/KVToast.h"
 #include "ui/UISkin.h"
+#include "framework/localization/Localization.h"
 
 namespace {
 
-// The tip of the exit dialog for each failure the service reports.
-const char* ExitTip(int code) {
-  switch (code) {
-    case 1000: return "退出账号";
-    case 1030: return "未成年玩家当前无法进行游戏";
-    case 1050: return "用户无可玩时长";
-    case 1200: return "数据请求失败";
-    case 9002: return "实名过程中点击了关闭实名窗";
-    default: return nullptr;
-  }
-}
+// The failures the service reports that end the game; each has its tip "fcm_tip_<code>".
+bool EndsGame(int code) { return code == 1000 || code == 1030 || code == 1050 || code == 1200 || code == 9002; }
 
 }  // namespace
 
@@ -72,7 +64,7 @@ void FcmPanel::OnFcmResult(int code, const std::string& errorMsg) {
   Log::Debug("errorMsg : " + errorMsg);
   if (code == 500) {
     Log::Debug("已实名，可进入游戏");
-    KVToast::Toast::ShowToast("已实名，可进入游戏", false);
+    KVToast::Toast::ShowToast(LocalText("fcm_verified"), false);
     Hide();
     return;
   }
@@ -80,5 +72,5 @@ void FcmPanel::OnFcmResult(int code, const std::string& errorMsg) {
     Main::Instance().ResetUtid();
     return;
   }
-  if (const char* tip = ExitTip(code)) DoExitGame(tip);
+  if (EndsGame(code)) DoExitGame(LocalText("fcm_tip_" + std::to_string(code)));
 }

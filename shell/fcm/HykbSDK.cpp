@@ -14,7 +14,7 @@ void HykbSDK::InitSDK() {
 
 void HykbSDK::DoExitGame() {
   Log::Debug("do exit game");
-  ShellUiHost::Get().ShowOneBtnBox(FcmExitDialog::kText, "确定", [this] { ExitGame(); });
+  FcmExitDialog::Show("", [this] { ExitGame(); });
 }
 
 void HykbSDK::ExitGame() {

@@ -64,7 +64,7 @@ void GiftCodeManager::UseGiftCode(const std::string& code, GiftCodeCallBack call
 }
 
 void GiftCodeManager::StartRequest() {
-  host->ShowLoading("兑换中……");
+  host->ShowLoading(LocalText("gift_code_redeeming"));
   clientId = host->TapClientId();
   characterId = ChoosePlayerId(host->Channel(), host->TapCharacterId(), host->KbUserId(), host->Utid());
   const FormFields form = {{"client_id", clientId},      {"gift_code", giftCode},
@@ -108,9 +108,7 @@ void GiftCodeManager::OnRefused(const HttpResponse& response) {
 }
 
 void GiftCodeManager::ShowRedeemFailed() {
-  ShellUiHost::Get().ShowFlyTip(Localization::Instance().IsChinese() ? "兑换失败，请检查网络后重试"
-                                                                     : "Redeem failed, please check the network and try again",
-                                tipSeconds);
+  ShellUiHost::Get().ShowFlyTip(LocalText("gift_code_failed"), tipSeconds);
 }
 
 // The nonce is the shared secret; the signature is worked out from it and the public parts.

@@ -15,8 +15,6 @@ namespace {
 
 constexpr float tipSeconds = 2.0f;
 
-bool Chinese() { return Localization::Instance().IsChinese(); }
-
 InputField& AddCodeInput(GameObject& window, Text*& placeholder) {
   GameObject& box = UISkin::Child(window, "inputField", {760, 130}, {0, 60});
   UISkin::AddSliced(box, UISkin::TipBackSprite());
@@ -65,16 +63,15 @@ void GiftCodeUI::Show(GiftCodeCallBack cb) {
 }
 
 void GiftCodeUI::UpdateText() {
-  const bool chinese = Chinese();
-  if (okText) okText->text = chinese ? "确定" : "OK";
-  if (tipText) tipText->text = chinese ? "请输入兑换码" : "Please Enter The Code";
+  if (okText) okText->text = LocalText("gift_code_ok");
+  if (tipText) tipText->text = LocalText("gift_code_tip");
 }
 
 void GiftCodeUI::OnOkClick() {
   if (!inputField) return;
   const std::string code = CodeInput::Trim(inputField->text());
   if (!CodeInput::IsSendable(code)) {
-    ShellUiHost::Get().ShowFlyTip(Chinese() ? "请输入正确的兑换码" : "Please Enter The Correct Code", tipSeconds);
+    ShellUiHost::Get().ShowFlyTip(LocalText("gift_code_invalid"), tipSeconds);
     inputField->SetText("");
     return;
   }

@@ -1,10 +1,11 @@
 #include "shell/giftcode/GiftKey.h"
 
-#include <map>
+#include <set>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/digest/Digest.h"
+#include "framework/localization/Localization.h"
 #include "shell/giftcode/ServiceAnswer.h"
 
 namespace GiftKey {
@@ -36,26 +37,10 @@ std::optional<ActivityKeyData> Parse(const std::string& body) {
 }  // namespace GiftKey
 
 std::string GetKeyCodeTip(const std::string& code) {
-  static const std::map<std::string, std::string> tips = {
-      {"100", "兑换成功"},
-      {"101", "请求过期，请尝试校准你的手机时间。"},
-      {"102", "token错误，请重试！"},
-      {"103", "礼包码格式错误"},
-      {"104", "礼包码不存在或类型错误"},
-      {"105", "礼包码维护中"},
-      {"106", "礼包码尚未开启"},
-      {"107", "礼包码已过期"},
-      {"108", "礼包码已被使用"},
-      {"109", "服务器开小差了，请重试！"},
-      {"110", "请求非法"},
-      {"111", "礼包编号不能为空"},
-      {"112", "112"},
-      {"114", "礼包验证中，请稍后"},
-      {"115", "礼包码不存在"},
-      {"116", "设备号为空或格式错误"},
-  };
-  const auto it = tips.find(code);
-  const std::string message = it == tips.end() ? std::string() : it->second;
+  // The codes the service answers with; each has its message "gift_key_<code>".
+  static const std::set<std::string> codes = {"100", "101", "102", "103", "104", "105", "106", "107",
+                                              "108", "109", "110", "111", "112", "114", "115", "116"};
+  const std::string message = codes.contains(code) ? LocalText("gift_key_" + code) : std::string();
   Log::Debug("------code:" + code + " message" + message);
   return message;
 }

@@ -36,6 +36,6 @@ std::optional<ActivityKeyData> Parse(const std::string& body);
 
 }  // namespace GiftKey
 
-/// The player's message for a gift-key service code; the empty string for a code outside the
-/// table. Logs the code and message.
+/// The player's message for a gift-key service code in the current language; the empty string
+/// for a code the service does not send. Logs the code and message.
 std::string GetKeyCodeTip(const std::string& code);

@@ -7,10 +7,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "shell/launcher/UpdateCheck.h"
+#include "framework/localization/Localization.h"
 
 namespace {
-
-constexpr const char* defaultTip = "发现新版本，请更新后继续游戏";
 
 // The address comes from the version service: only a web page is opened, never a file or
 // another app's scheme.
@@ -29,6 +28,6 @@ void UpdatePrompt::Start() {
 
 void UpdatePrompt::Show(const CheckUpdateResultData& result) {
   downloadUrl = result.download_url;
-  if (tipText) tipText->text = result.tiptxt.empty() ? defaultTip : result.tiptxt;
+  if (tipText) tipText->text = result.tiptxt.empty() ? LocalText("update_tip") : result.tiptxt;
   if (root) root->SetActive(true);
 }

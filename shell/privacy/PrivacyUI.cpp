@@ -10,13 +10,16 @@
 #include "shell/privacy/PrivacyHyperText.h"
 #include "shell/settings/BuildSettings.h"
 #include "ui/UISkin.h"
+#include "framework/localization/Localization.h"
 
 namespace {
 
-constexpr const char* statement =
-    "欢迎来到GameName！\n\n我们非常重视您的个人信息和隐私保护。在您使用GameName之前，请仔细阅读"
-    "《隐私政策》和《用户协议》，了解我们如何收集、使用和保护您的信息。\n\n点击“同意”即表示您已阅读并同意"
-    "上述协议的全部内容。";
+// A link phrase as the statement of the current language writes it; the Chinese phrase when the
+// language file has none.
+std::string LinkPhrase(const std::string& key, std::string_view chinese) {
+  const std::string phrase = Localization::Instance().GetString(key);
+  return phrase.empty() ? std::string(chinese) : phrase;
+}
 
 void Open(const std::string& url) { Engine::Get().Subsystem<Platform>().OpenURL(url); }
 
@@ -42,14 +45,15 @@ Template PrivacyUI::MakeTemplate() {
                     UISkin::AddSliced(window, UISkin::PanelSprite());
                     GameObject& textObject = UISkin::Child(window, "hyperText", {820, 760}, {0, 100});
                     PrivacyHyperText& hyper = textObject.AddComponent<PrivacyHyperText>();
-                    hyper.text = statement;
+                    hyper.text = LocalText("privacy_statement");
                     hyper.fontSize = UISkin::kBodySize;
                     hyper.color = UISkin::kTextLight;
                     ui.hyperText = &hyper;
                     ui.privacyText = &hyper;
-                    auto ok = UISkin::AddButton(window, "okButton", {340, 130}, {200, -420}, "同意",
+                    auto ok = UISkin::AddButton(window, "okButton", {340, 130}, {200, -420}, LocalText("privacy_agree"),
                                                 UISkin::ButtonStyle::Green);
-                    auto cancel = UISkin::AddButton(window, "cancelButton", {340, 130}, {-200, -420}, "拒绝");
+                    auto cancel = UISkin::AddButton(window, "cancelButton", {340, 130}, {-200, -420},
+                                                    LocalText("privacy_refuse"));
                     ui.okButton = &ok.button;
                     ui.okText = &ok.label;
                     ui.cancelButton = &cancel.button;
@@ -63,9 +67,9 @@ Template PrivacyUI::MakeTemplate() {
 void PrivacyUI::BtnEvent() {
   BasePanelUI::BtnEvent();
   if (hyperText) {
-    hyperText->OnClick(std::string(privacyStr), hyperColor,
+    hyperText->OnClick(LinkPhrase("privacy_policy_link", privacyStr), hyperColor,
                        [](const std::string&) { Open(BuildSettings::Current().privacyUrl); });
-    hyperText->OnClick(std::string(userAgreementStr), hyperColor,
+    hyperText->OnClick(LinkPhrase("privacy_agreement_link", userAgreementStr), hyperColor,
                        [](const std::string&) { Open(BuildSettings::Current().userAgreementUrl); });
   }
   if (okButton) {
@@ -83,7 +87,7 @@ void PrivacyUI::BtnEvent() {
 
 void PrivacyUI::ShowPrivacyUI(const std::string& ok, const std::string& cancel, BtnEventCallBack okCallBack,
                               BtnEventCallBack cancelCallBack) {
-  if (privacyText) privacyText->text = ReplaceAll(privacyText->text, "GameName", TitleName());
+  if (privacyText) privacyText->text = ReplaceAll(LocalText("privacy_statement"), "GameName", TitleName());
   OKCallBack = std::move(okCallBack);
   CancelCallBack = std::move(cancelCallBack);
   if (okText && !ok.empty()) okText->text = ok;

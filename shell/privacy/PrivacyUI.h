@@ -19,6 +19,7 @@ class PrivacyUI : public BasePanelUI, public ConsentPanel {
   using BtnEventCallBack = BasePanelUI::BtnEventCallBack;
   using BasePanelUI::Show;
 
+  /// The link phrases of the Chinese statement; each language file has its own.
   static constexpr std::string_view privacyStr = "《隐私政策》";
   static constexpr std::string_view userAgreementStr = "《用户协议》";
 
@@ -27,7 +28,7 @@ class PrivacyUI : public BasePanelUI, public ConsentPanel {
 
   PrivacyHyperText* hyperText = nullptr;
   Color hyperColor{0.35f, 0.72f, 1.0f, 1};
-  Text* privacyText = nullptr;  ///< the statement; its "GameName" is replaced when shown
+  Text* privacyText = nullptr;  ///< the statement, set in the current language with "GameName" replaced when shown
   Button* okButton = nullptr;
   Text* okText = nullptr;
   Button* cancelButton = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "shell/util/CommunityLinks.h"
 #include "ui/UISkin.h"
+#include "framework/localization/Localization.h"
 
 Template AdsPanel::MakeTemplate() {
   return Template{"AdsPanel",
@@ -51,7 +52,9 @@ void AdsPanel::Show(int k) {
   const AdsPanelData& entry = data[static_cast<size_t>(k)];
   if (background) background->sprite = {entry.imagePath};
   curIndex = k;
-  if (freeButtonText) freeButtonText->text = entry.tipType == ETipType::QUN ? "加群" : "免费玩";
+  if (freeButtonText) {
+    freeButtonText->text = LocalText(entry.tipType == ETipType::QUN ? "promo_join_group" : "promo_free_play");
+  }
 }
 
 void AdsPanel::Step(int by) {

@@ -61,9 +61,8 @@ bool ZozavEridItem::Fill() {
   SetText(introduce, data->GameIntroduce());
   const Sprite sprite = ShellUiHost::Get().GetGameIcon(data->iconName);
   if (icon) icon->sprite = sprite;
-  const bool chinese = Localization::Instance().IsChinese();
-  SetText(adText, chinese ? "广告" : "AD");
-  SetText(moreGameText, chinese ? "更多我们的游戏" : "MORE GAME");
+  SetText(adText, LocalText("promo_ad"));
+  SetText(moreGameText, LocalText("promo_more_game"));
   if (!sprite) {
     Log::Debug("游戏类型：" + std::string(ToName(data->gameType)));
     return false;

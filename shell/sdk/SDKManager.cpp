@@ -12,6 +12,7 @@
 #include "shell/sdk/ConsentPanel.h"
 #include "shell/sdk/TapAdn.h"
 #include "shell/sdk/TopOnSDK.h"
+#include "framework/localization/Localization.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void SDKManager::Start() {
     return;
   }
   privacyUI->ShowPrivacyUI(
-      "同意", "拒绝",
+      LocalText("privacy_agree"), LocalText("privacy_refuse"),
       [this] {
         Engine::Get().Prefs().SetInt(std::string(showPrivacyKey), 1);
         InitSdk();

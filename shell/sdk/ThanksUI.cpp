@@ -11,19 +11,10 @@
 
 namespace {
 
-constexpr const char* kContentCn =
-    "<size=38>ZozavErid 工作室的感谢信</size>\n\n感谢您玩我们工作室的游戏！\n为了给您带来更好的游戏体验，本次"
-    "<color=red>广告无需观看</color>，关闭本感谢信后，可以<color=red>直接获得</color>相应奖励！这样的感谢信在后续"
-    "的游戏中还会收到很多次。\n如果您觉得游戏还不错，希望可以给我们一个好评，不要吝啬您的赞美之词，非常感谢！\n"
-    "如有不足之处，希望可以批评指正，多提宝贵意见，我们一定会努力改正！\n欢迎大家来游戏论坛或者QQ群畅所欲言~";
-constexpr const char* kContentEn =
-    "<size=38>Thank you from ZozavEridStudio</size>\n\nThank you for playing our game. You don't need to watch "
-    "this AD to receive rewards directly\nIf you like our game, I hope you can give it a positive review";
-
 // The one title whose letter may lead to the studio's QQ group.
 constexpr EGameType kQQGroupTitle = EGameType::Glimmerfold;
 
-void SetText(Text* text, const char* value) {
+void SetText(Text* text, const std::string& value) {
   if (text) text->text = value;
 }
 
@@ -82,11 +73,10 @@ void ThanksUI::Show(RewardVideoCallBack rewardCallBack) {
 }
 
 void ThanksUI::FillTexts() {
-  const bool chinese = Localization::Instance().IsChinese();
-  SetText(contentText, chinese ? kContentCn : kContentEn);
-  SetText(getRewardText, chinese ? "获得奖励" : "Get Reward");
-  SetText(qqText, chinese ? "QQ群" : "QQ");
-  SetText(gameInfoText, chinese ? "游戏论坛" : "Forum");
+  SetText(contentText, LocalText("thanks_content"));
+  SetText(getRewardText, LocalText("thanks_get_reward"));
+  SetText(qqText, LocalText("thanks_qq"));
+  SetText(gameInfoText, LocalText("thanks_forum"));
 }
 
 void ThanksUI::OnReward() {

@@ -26,6 +26,5 @@ void TopOnSDK::ApplyIds(const SDKDataV2& data) {
 }
 
 void TopOnSDK::ShowRewardVideo(RewardVideoCallBack /*callBack*/) {
-  const bool chinese = Localization::Instance().IsChinese();
-  ShellUiHost::Get().ShowFlyTip(chinese ? "广告加载中......" : "Ad is not ready", 2);
+  ShellUiHost::Get().ShowFlyTip(LocalText("ad_not_ready"), 2);
 }

@@ -2,12 +2,15 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "AppRunner.h"
+#include "PlayState.h"
 #include "engine/sdl/PngFile.h"
 
 namespace app_test {
@@ -24,13 +27,15 @@ inline fs::path ShotFolder(const std::string& name) {
 }
 
 /// Runs a scenario in the real window under a virtual display; the exit status, with what the
-/// game printed in `output`.
+/// game printed in `output`. The desktop's language is pinned to Chinese, the game's own; a
+/// language saved in the store wins over it.
 inline int RunInWindow(const AppRunner& runner, const fs::path& data, const std::string& script,
                        const std::string& extra, std::string& output) {
   const fs::path scenario = runner.WriteScript("window.txt", script);
   const fs::path log = runner.folder() / "window-out.txt";
   // SDL's display libraries keep a little memory to the end, which the leak check would count.
-  const std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1024x24' " +
+  const std::string command = "ASAN_OPTIONS=detect_leaks=0 BEAMORA_LANGUAGE=Chinese "
+                              "xvfb-run -a -s '-screen 0 1280x1024x24' " +
                               std::string(BEAMORA_EXE) + " --data-dir " + data.string() + " --script " +
                               scenario.string() + " " + extra + " > " + log.string() + " 2>&1";
   const int status = std::system(command.c_str());
@@ -61,6 +66,55 @@ inline size_t ColourCount(const RgbaImage& image) {
     for (int x = 0; x < image.width; x += 2) colours.insert(image.At(x, y));
   }
   return colours.size();
+}
+
+// One screen of the game: the scenario lines that bring it up from the main screen and back.
+struct Screen {
+  std::string name;
+  std::string open;
+  std::string close;
+};
+
+inline std::string CloseButton(const std::string& panel) { return "click " + panel + "/MainRoot/AniRoot/CloseBtn\n"; }
+
+inline std::vector<Screen> Screens() {
+  return {
+      {"main", "", ""},
+      {"upgrade", "click upgradeBtn\n", CloseButton("BMUpgradePanel")},
+      {"level", "click levelBtn\n", CloseButton("BMLevelPanel")},
+      {"nextLevelTip", "click levelBtn\nwait 0.6\nclick item1/lockObj/levelBtn\n",
+       CloseButton("BMNextLevelTipPanel") + "wait 0.6\n" + CloseButton("BMLevelPanel")},
+      {"mission", "click missionBtn\n", CloseButton("BMMissionPanel")},
+      {"bots", "click botsBtn\n", CloseButton("BMBotsPanel")},
+      {"handbook", "click handBookBtn\n", CloseButton("BMHandBookPanel")},
+      {"settings", "click setBtn\n", CloseButton("BMSettingPanel")},
+  };
+}
+
+// The window shapes the game is looked at in: the phone it was made for, a tall phone and a
+// landscape window.
+struct WindowShape {
+  const char* size;
+};
+constexpr WindowShape kShapes[] = {{"540x960"}, {"1080x2400"}, {"960x540"}};
+
+// A game in progress: props on the board, a completed mission, gold for the next level.
+inline std::map<std::string, SavedValue> GameInProgress() {
+  return {{"goldCount", "60K"},
+          {"topSlotInfo", "7,101,3|12,102,2|17,103,1|"},
+          {"bottomSlotInfo", "0,101,1|1,104,2|5,105,1|"},
+          {"mvNewPropCount", "10"}};
+}
+
+/// A scenario that starts a bot, then opens each screen in turn, runs `atScreen`'s lines once
+/// it has opened, and closes it again.
+inline std::string TourScript(const std::vector<Screen>& screens,
+                              const std::function<std::string(const Screen&)>& atScreen) {
+  std::string script = "wait 1\nclick botsBtn\nwait 0.6\nclick useBtn\n" + CloseButton("BMBotsPanel") + "wait 0.6\n";
+  for (const Screen& screen : screens) {
+    script += screen.open + "wait 0.6\n" + atScreen(screen) + screen.close + "wait 0.6\n";
+  }
+  return script;
 }
 
 }  // namespace app_test

@@ -24,7 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       ParseGCErrorData(body);
       break;
     case 2:
-      if (const auto answer = GiftKey::Parse(body)) GetKeyCodeTip(answer->code);
+      // The code's message comes from the language files (their own target), which need the
+      // engine's localization; the answer's reading is what is fuzzed here.
+      GiftKey::Parse(body);
       break;
     default:
       if (const auto answer = UpdateCheck::Parse(body)) {

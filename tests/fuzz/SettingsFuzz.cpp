@@ -26,9 +26,16 @@ void Write(const fs::path& path, const char* data, size_t size) {
   out.write(data, static_cast<std::streamsize>(size));
 }
 
+// The harness's own file work reports no error: only what the loaders do counts as a finding.
 void CopyShipped(const char* name) {
   const fs::path shipped = fs::path(BEAMORA_ASSET_DIR) / "settings" / name;
-  fs::copy_file(shipped, assetRoot / "settings" / name, fs::copy_options::overwrite_existing);
+  std::error_code ignored;
+  fs::copy_file(shipped, assetRoot / "settings" / name, fs::copy_options::overwrite_existing, ignored);
+}
+
+void RemoveFolder() {
+  std::error_code ignored;
+  fs::remove_all(assetRoot, ignored);
 }
 
 }  // namespace
@@ -38,16 +45,18 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   std::string folder = (fs::temp_directory_path() / "beamora-fuzz-settings-XXXXXX").string();
   FuzzCheck(mkdtemp(folder.data()) != nullptr, "no temporary folder for the settings");
   assetRoot = folder;
-  fs::create_directories(assetRoot / "settings");
+  std::atexit(RemoveFolder);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const size_t replaced = data[0] % settingsFiles.size();
+  std::error_code ignored;
+  fs::create_directories(assetRoot / "settings", ignored);
   CopyShipped("BuildSettings.json");
   CopyShipped("SDKData.json");
-  fs::remove(assetRoot / "settings" / "BuildSettings.local.json");
+  fs::remove(assetRoot / "settings" / "BuildSettings.local.json", ignored);
   Write(assetRoot / "settings" / settingsFiles[replaced], reinterpret_cast<const char*>(data) + 1, size - 1);
   BuildSettings::Load(assetRoot);
   SDKDataV2::Load(Resources(assetRoot), "SDKData");

@@ -55,9 +55,9 @@ TEST(Catalogue, NamesFollowTheCurrentLanguage) {
   ShellFixture f;
   const ZozavEridData* title = MainOn(f, EChannelType::TapTap).GetZozavEridData(EGameType::Tidemoss);
   ASSERT_NE(title, nullptr);
-  Localization::Instance().curLanguage = AppLanguage::ChineseSimplified;
+  Localization::Instance().SetLanguage(AppLanguage::ChineseSimplified);
   EXPECT_EQ(title->GameName(), "潮汐苔原");
-  Localization::Instance().curLanguage = AppLanguage::Japanese;
+  Localization::Instance().SetLanguage(AppLanguage::Japanese);
   EXPECT_EQ(title->GameName(), "Tidemoss");
   EXPECT_EQ(title->GameIntroduce(), title->introduceEn);
 }

@@ -98,7 +98,7 @@ TEST(PromotionCard, ClickGoesToTheStoreInChineseAndToTheHykbAppInEnglish) {
     FakeAndroidBridge& android = f.UseAndroid();
     android.channel = "TapTap";
     MainOn(f, EChannelType::TapTap);
-    Localization::Instance().curLanguage = language;
+    Localization::Instance().SetLanguage(language);
     ZozavEridItem& card = Build<ZozavEridItem>(f, ZozavEridItem::MakeTemplate());
     ASSERT_TRUE(card.gameObject().activeSelf());
     f.engine->Frame(0.02);

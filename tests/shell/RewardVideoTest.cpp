@@ -111,9 +111,9 @@ TEST(RewardVideo, AdmobWinsOverTopOnAndTopOnOnlyTellsThePlayer) {
 
 TEST(RewardVideo, TopOnShowsNotReadyInTheCurrentLanguage) {
   RewardFixture f([](BuildSettings& s) { s.TopOn = true; });
-  Localization::Instance().curLanguage = AppLanguage::English;
+  Localization::Instance().SetLanguage(AppLanguage::English);
   EXPECT_EQ(f.Request(), 0);
-  Localization::Instance().curLanguage = AppLanguage::Chinese;
+  Localization::Instance().SetLanguage(AppLanguage::Chinese);
   EXPECT_EQ(f.Request(), 0);
   EXPECT_EQ(f.ui.flyTips, (std::vector<std::string>{"Ad is not ready", "广告加载中......"}));
   EXPECT_EQ(f.manager->topOnSDK->topOnRewardVideo->scenarioId, "Default");
@@ -135,7 +135,7 @@ TEST(RewardVideo, NoProviderGrantsNothing) {
 
 TEST(ThanksLetter, EnglishTextsAndOnlyTheRewardButton) {
   RewardFixture f([](BuildSettings& s) { s.thankShowAdCount = 0; });
-  Localization::Instance().curLanguage = AppLanguage::English;
+  Localization::Instance().SetLanguage(AppLanguage::English);
   f.manager->ShowRewardVideo([] {}, false);
   ThanksUI& letter = *f.letter;
   EXPECT_EQ(letter.getRewardText->text, "Get Reward");
@@ -145,10 +145,10 @@ TEST(ThanksLetter, EnglishTextsAndOnlyTheRewardButton) {
   EXPECT_TRUE(letter.getRewardBtn->gameObject().activeInHierarchy());
   EXPECT_FALSE(letter.qqBtn->gameObject().activeSelf());
   EXPECT_FALSE(letter.gameInfoBtn->gameObject().activeSelf());
-  Localization::Instance().curLanguage = AppLanguage::ChineseTraditional;
+  Localization::Instance().SetLanguage(AppLanguage::ChineseTraditional);
   f.manager->ShowRewardVideo([] {}, false);
-  EXPECT_EQ(letter.getRewardText->text, "获得奖励");
-  EXPECT_NE(letter.contentText->text.find("<color=red>广告无需观看</color>"), std::string::npos);
+  EXPECT_EQ(letter.getRewardText->text, "獲得獎勵");
+  EXPECT_NE(letter.contentText->text.find("<color=red>廣告無需觀看</color>"), std::string::npos);
 }
 
 }  // namespace

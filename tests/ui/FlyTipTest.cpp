@@ -28,6 +28,30 @@ class FlyTipTest : public UIRootFixture {
     return views;
   }
 
+  /// The screen rectangles of the tips on screen.
+  std::vector<Rect> ShownRects() {
+    Canvas::ForceUpdateCanvases();
+    std::vector<Rect> rects;
+    for (MessageTipUI* view : Views()) {
+      if (view->IsShow()) rects.push_back(ScreenRect(view->gameObject()));
+    }
+    return rects;
+  }
+
+  static Rect ScreenRect(GameObject& object) { return RectTransform::Of(object).WorldRect(); }
+
+  /// Frame by frame for `seconds`: no two tips on screen overlap, and none overlaps `keepClear`.
+  void ExpectTipsApart(double seconds, std::vector<Rect> keepClear = {}) {
+    for (int frame = 0; frame < static_cast<int>(seconds / kFrame); ++frame) {
+      const std::vector<Rect> rects = ShownRects();
+      for (size_t i = 0; i < rects.size(); ++i) {
+        for (size_t j = i + 1; j < rects.size(); ++j) ASSERT_FALSE(Overlaps(rects[i], rects[j])) << "frame " << frame;
+        for (const Rect& area : keepClear) ASSERT_FALSE(Overlaps(rects[i], area)) << "frame " << frame;
+      }
+      engine.Frame(kFrame);
+    }
+  }
+
   /// The texts on screen, back to front.
   std::vector<std::string> Shown() const {
     std::vector<std::string> texts;
@@ -77,6 +101,44 @@ TEST_F(FlyTipTest, ABurstIsReleasedOneEveryThreeTenthsAndEachStaysItsTime) {
   EXPECT_FALSE(manager.isShowFlyTip);  // its step 0.9 s after the burst found the queue empty
   Run(0.6);
   EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(FlyTipTest, QueuedTipsNeverOverlapWhileTheyRise) {
+  for (int i = 0; i < 9; ++i) manager.ShowFlyTip("tip " + std::to_string(i), i == 3 ? 3 : 2);
+  ExpectTipsApart(0.7);
+  EXPECT_EQ(ShownRects().size(), 3u);
+  ExpectTipsApart(4);
+  EXPECT_TRUE(Shown().empty());
+}
+
+// A control pressed where the tips would rise, low, high, and one inside a row: every tip of the
+// burst its click starts keeps clear of it (and of its row) for the tips' whole life.
+TEST_F(FlyTipTest, TipsKeepClearOfTheControlJustPressed) {
+  struct Case {
+    const char* name;
+    Vector2 position;
+    bool inRow;
+  };
+  for (const Case& c : {Case{"middle", {0, 100}, false}, Case{"low", {0, -760}, false}, Case{"high", {0, 800}, false},
+                        Case{"row", {0, 60}, true}, Case{"row near the top", {0, 620}, true}}) {
+    SCOPED_TRACE(c.name);
+    GameObject& row = UISkin::Child(root.panelLayer, "Row", {1040, 180}, c.inRow ? c.position : Vector2{0, -2000});
+    GameObject& parent = c.inRow ? row : root.panelLayer;
+    const UISkin::LabelledButton pressed =
+        UISkin::AddButton(parent, "Pressed", {300, 120}, c.inRow ? Vector2{340, 0} : c.position, "press");
+    pressed.button.onClick.AddListener([&] {
+      for (const char* tip : {"金币数量不足", "满级", "道具已经满了"}) manager.ShowFlyTip(tip, 2);
+    });
+    engine.Frame(kFrame);
+    Tap(pressed.button.gameObject());
+    ASSERT_EQ(Shown().size(), 1u);
+    std::vector<Rect> keepClear{ScreenRect(pressed.button.gameObject())};
+    if (c.inRow) keepClear.push_back(ScreenRect(row));
+    ExpectTipsApart(2.8, keepClear);
+    EXPECT_TRUE(Shown().empty());
+    row.SetActive(false);
+    pressed.button.gameObject().SetActive(false);
+  }
 }
 
 TEST_F(FlyTipTest, ViewsAreReusedTheFirstBackFirst) {

@@ -16,6 +16,7 @@
 #include "ui/panels/BMMissionPanel.h"
 #include "ui/panels/BMSettingPanel.h"
 #include "ui/panels/BMUpgradePanel.h"
+#include "framework/localization/Localization.h"
 
 namespace {
 
@@ -64,20 +65,20 @@ void BMMainPanel::UpdateNewPropCost() {
 void BMMainPanel::UpdateLevel() {
   const PlayerData* player = BMPanel::Player();
   if (!player) return;
-  levelText->text = "关卡:" + std::to_string(player->curLevelId);
+  levelText->text = LocalFormat("main_level_text", {std::to_string(player->curLevelId)});
 }
 
 void BMMainPanel::OnNewPropBtn() {
   GamePlay& gamePlay = GamePlay::Instance();
   if (!gamePlay.CanAddNewBaseProp()) {
-    BMPanel::Refuse("道具已经满了");
+    BMPanel::Refuse("tip_props_full");
     return;
   }
   PlayerData* player = BMPanel::Player();
   if (!player) return;
   const BigNumber price = player->newPropCost;
   if (!player->UseGold(price)) {
-    BMPanel::Refuse("金币数量不足");
+    BMPanel::Refuse("tip_not_enough_gold");
     return;
   }
   gamePlay.AddNewBaseProp();

@@ -27,6 +27,7 @@ class BMMainPanel : public BasePanelUI {
   /// Shows the price of the next prop, white when the gold covers it, red otherwise.
   void UpdateNewPropCost();
   void UpdateLevel();
+  void RefreshTexts() override { UpdateLevel(); }
 
   /// Buys a random prop of the level into the first free tray slot, when the tray has room
   /// and the gold covers the price; otherwise refuses with a fly tip and the error sound.

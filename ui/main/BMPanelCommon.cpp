@@ -8,6 +8,7 @@
 #include "game/core/PlayerData.h"
 #include "ui/BasePanelV2.h"
 #include "ui/UIManager.h"
+#include "framework/localization/Localization.h"
 
 namespace BMPanel {
 
@@ -24,9 +25,9 @@ void WireCloseButtons(BasePanelV2& panel) {
   if (panel.bgClose) panel.bgClose->onClick.AddListener(close);
 }
 
-void Refuse(const char* tip) {
+void Refuse(const std::string& tipKey) {
   PlaySound(SoundType::Error);
-  UIManager::Instance().ShowFlyTip(tip, kTipSeconds);
+  UIManager::Instance().ShowFlyTip(LocalText(tipKey), kTipSeconds);
 }
 
 PlayerData* Player() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Math.h"
 #include "game/core/GameEnums.h"
 
@@ -21,8 +23,9 @@ constexpr float kTipSeconds = 2;
 void PlaySound(SoundType type);
 /// kAffordable when `price` ≤ `gold`, kTooDear otherwise.
 Color PriceColor(const BigNumber& price, const BigNumber& gold);
-/// The error sound and a fly tip with `tip`: how the panels refuse an action.
-void Refuse(const char* tip);
+/// The error sound and a fly tip with the text under `tipKey` in the current language: how the
+/// panels refuse an action.
+void Refuse(const std::string& tipKey);
 /// The player's progress, or none (with an error line) before the game data is built.
 PlayerData* Player();
 /// The panel's close button and background each play the click sound and hide the panel.

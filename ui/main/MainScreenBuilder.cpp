@@ -113,14 +113,14 @@ struct RoundButton {
 };
 
 RoundButton AddRoundButton(GameObject& parent, const std::string& name, const Place& place, const char* icon,
-                           const std::string& caption) {
+                           const std::string& captionKey) {
   GameObject& object = Anchored(parent, name, {kRoundSize, kRoundSize}, place.anchor, place.position);
   Image& face = UISkin::AddImage(object, Sprite{"Sprites/UI/RoundButton"});
   Button& button = object.AddComponent<Button>();
   button.targetGraphic = &face;
   UISkin::AddImage(UISkin::Child(object, "Icon", {kIconSize, kIconSize}), Sprite{icon}).raycastTarget = false;
-  UISkin::AddText(UISkin::Child(object, "Caption", kCaptionSize, {0, kCaptionY}), caption, kCaptionTextSize,
-                  UISkin::kTextWhite);
+  UISkin::AddLocalizedText(UISkin::Child(object, "Caption", kCaptionSize, {0, kCaptionY}), captionKey, kCaptionTextSize,
+                           UISkin::kTextWhite);
   GameObject& dot = UISkin::Child(object, "RedPoint", {kDotSize, kDotSize}, {kDotOffset, kDotOffset});
   UISkin::AddImage(dot, Sprite{"Sprites/UI/RedDot"}).raycastTarget = false;
   dot.SetActive(false);
@@ -134,8 +134,8 @@ void BuildTopBar(GameObject& root, BMMainPanel& panel, const MainScreenLayout& l
   GameObject& coin = Anchored(root, "GoldIcon", {kCoinSize, kCoinSize}, layout.gold.anchor, coinAt);
   UISkin::AddImage(coin, Sprite{"Sprites/UI/Gold"}).raycastTarget = false;
   panel.levelText = &Pill(root, "levelText", kLevelPlate, layout.level.anchor, layout.level.position, kLevelTextSize);
-  panel.handBookBtn = &AddRoundButton(root, "handBookBtn", layout.handBook, "Sprites/UI/IconHandBook", "图鉴").button;
-  panel.setBtn = &AddRoundButton(root, "setBtn", layout.settings, "Sprites/UI/IconSettings", "设置").button;
+  panel.handBookBtn = &AddRoundButton(root, "handBookBtn", layout.handBook, "Sprites/UI/IconHandBook", "main_handbook").button;
+  panel.setBtn = &AddRoundButton(root, "setBtn", layout.settings, "Sprites/UI/IconSettings", "main_settings").button;
 }
 
 void BuildNewPropButton(GameObject& root, BMMainPanel& panel, const Place& place) {
@@ -151,11 +151,11 @@ void BuildNewPropButton(GameObject& root, BMMainPanel& panel, const Place& place
 }
 
 void BuildBottomBar(GameObject& root, BMMainPanel& panel, BMRedPointCtrl& dots, const MainScreenLayout& layout) {
-  const RoundButton upgrade = AddRoundButton(root, "upgradeBtn", layout.upgrade, "Sprites/UI/IconUpgrade", "升级");
-  const RoundButton mission = AddRoundButton(root, "missionBtn", layout.mission, "Sprites/UI/IconMission", "任务");
+  const RoundButton upgrade = AddRoundButton(root, "upgradeBtn", layout.upgrade, "Sprites/UI/IconUpgrade", "main_upgrade");
+  const RoundButton mission = AddRoundButton(root, "missionBtn", layout.mission, "Sprites/UI/IconMission", "main_mission");
   BuildNewPropButton(root, panel, layout.newProp);
-  const RoundButton bots = AddRoundButton(root, "botsBtn", layout.bots, "Sprites/UI/IconBots", "机器人");
-  const RoundButton level = AddRoundButton(root, "levelBtn", layout.levels, "Sprites/UI/IconLevel", "关卡");
+  const RoundButton bots = AddRoundButton(root, "botsBtn", layout.bots, "Sprites/UI/IconBots", "main_bots");
+  const RoundButton level = AddRoundButton(root, "levelBtn", layout.levels, "Sprites/UI/IconLevel", "main_level");
   panel.upgradeBtn = &upgrade.button;
   panel.missionBtn = &mission.button;
   panel.botsBtn = &bots.button;

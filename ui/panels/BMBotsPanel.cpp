@@ -33,6 +33,10 @@ void BMBotsPanel::UpdateBotsItemList() {
   BMPanel::BindRows(rows, itemList, DataManagerBeamora::Instance().botsDataList);
 }
 
+void BMBotsPanel::RefreshTexts() {
+  for (BotsPanelItem* item : itemList) item->UpdateTexts();
+}
+
 void BMBotsPanel::UpdateBotsState() {
   if (itemList.size() < DataManagerBeamora::Instance().botsDataList.size()) UpdateBotsItemList();
   for (BotsPanelItem* item : itemList) item->ItemTick();

@@ -33,6 +33,7 @@ class BMBotsPanel : public BasePanelV2 {
   void Show() override;
   /// Makes the rows still missing and binds row i to bot i, in list order.
   void UpdateBotsItemList();
+  void RefreshTexts() override;
   /// One game tick on every row, in list order, whether the panel is open or not. Rows still
   /// missing (a tick before the panel started) are made first.
   void UpdateBotsState();

@@ -56,7 +56,7 @@ void BuildRow(GameObject& row) {
 
   GameObject& time = UISkin::Child(row, "cdText", {210, 52}, {kUseX, 52});
   item.cdText = &UISkin::AddText(time, "", kTimeSize, kTimeColor);
-  UISkin::LabelledButton use = UISkin::AddButton(row, "useBtn", {210, 96}, {kUseX, -34}, "使用");
+  UISkin::LabelledButton use = UISkin::AddButton(row, "useBtn", {210, 96}, {kUseX, -34}, "");
   item.useBtn = &use.button;
   item.useBtnText = &use.label;
 }
@@ -81,7 +81,7 @@ void BuildIndicator(GameObject& object) {
 
 BMBotsPanel& BuildBotsPanel(GameObject& panelLayer, GameObject& indicatorStrip) {
   BMBotsPanel& panel = UISkin::Stretched(panelLayer, "BMBotsPanel").AddComponent<BMBotsPanel>();
-  PopupFrame frame = BuildPopupFrame(panel, "机器人", kWindow);
+  PopupFrame frame = BuildPopupFrame(panel, "bots_title", kWindow);
   panel.itemPrefab = Template{"BotsItem", BuildRow};
   panel.gridTsf = &RectTransform::Of(UISkin::Stretched(frame.content, "gridTsf"));
   panel.mainItemPrefab = Template{"BotsMainItem", BuildIndicator};

@@ -2,11 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/BeamoraTool.h"
 #include "game/core/tables/TableRows.h"
+#include "framework/localization/Localization.h"
 
 void BMHandBookItem::Init(const HandBookDBData& dbData) {
   if (init) return;
@@ -16,9 +20,19 @@ void BMHandBookItem::Init(const HandBookDBData& dbData) {
     itemIcon->sprite = tool.GetHandBookImage(dbData.proptype);
     itemIcon->color = tool.GetPropColor(dbData.proptype);
   }
-  if (nameDescText) {
-    nameDescText->text =
-        fmt::format("<color=#E7EAEF><size=50>{0}</size></color>{1}", dbData.propname, dbData.propdesc);
-  }
+  row = &dbData;
+  UpdateText();
   init = true;
+}
+
+void BMHandBookItem::UpdateText() {
+  if (!nameDescText || !row) return;
+  Localization& localization = Localization::Instance();
+  const std::string id = std::to_string(row->id);
+  nameDescText->text = fmt::format("<color=#E7EAEF><size=50>{0}</size></color>",
+                                   localization.GetTableText("handbook_name_" + id, row->propname));
+  if (!descText) return;
+  // A line break the table puts before the description only parted it from the name.
+  const std::string desc = localization.GetTableText("handbook_desc_" + id, row->propdesc);
+  descText->text = desc.substr(std::min(desc.find_first_not_of('\n'), desc.size()));
 }

@@ -5,14 +5,20 @@ class Image;
 class Text;
 struct HandBookDBData;
 
-/// One entry of the handbook: the prop type's picture in the type's colour, then its name in
-/// large light text followed straight by its description. Filled once.
+/// One entry of the handbook: the prop type's picture in the type's colour, beside it its name
+/// in large light text as a title and its description in the lines below. Filled once; the
+/// texts follow the language.
 class BMHandBookItem : public Component {
  public:
   Image* itemIcon = nullptr;
-  Text* nameDescText = nullptr;
+  Text* nameDescText = nullptr;  ///< the name
+  Text* descText = nullptr;      ///< the description
   bool init = false;  ///< set once the entry has been filled
+  const HandBookDBData* row = nullptr;  ///< the table row shown; owned by the tables
 
   /// Fills the entry from `dbData` the first time; later calls do nothing.
   void Init(const HandBookDBData& dbData);
+  /// The row's name and description in the current language ("handbook_name_<id>",
+  /// "handbook_desc_<id>").
+  void UpdateText();
 };

@@ -20,6 +20,10 @@ void BMHandBookPanel::Show() {
   UpdateHandBookList();
 }
 
+void BMHandBookPanel::RefreshTexts() {
+  for (BMHandBookItem* item : itemList) item->UpdateText();
+}
+
 void BMHandBookPanel::UpdateHandBookList() {
   const BMPanel::RowList rows{handBookPrefab, gridTsf, kItemSpacing, "BMHandBookPanel"};
   BMPanel::BindRows(rows, itemList, DataManagerBeamora::Instance().handbookDB.dataList);

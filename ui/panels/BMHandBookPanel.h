@@ -26,4 +26,5 @@ class BMHandBookPanel : public BasePanelV2 {
   /// Opens the panel and makes the entries still missing.
   void Show() override;
   void UpdateHandBookList();
+  void RefreshTexts() override;
 };

@@ -1,5 +1,7 @@
 #include "ui/panels/BMHandBookPanelBuilder.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -19,6 +21,20 @@ constexpr float kTextLeft = 214;  // from the entry's left edge; the longest ent
 constexpr float kTextInset = 22;
 // The description's own style; the name is set larger and lighter by the text's tags.
 constexpr float kDescSize = 36;
+constexpr float kNameHeight = 60;
+constexpr float kTextTop = 14;  // above the name and below the description
+constexpr float kLineGap = 2;   // between the name and the description
+
+// A text right of the icon, `height` tall, `top` below the entry's upper edge.
+Text& TextBlock(GameObject& entry, const std::string& name, float height, float top, TextAnchor alignment) {
+  GameObject& object = UISkin::Child(entry, name, {});
+  RectTransform& rect = RectTransform::Of(object);
+  rect.SetAnchors({0, 1}, {1, 1});
+  rect.SetPivot({0.5f, 1});
+  rect.SetSizeDelta({-(kTextLeft + kTextInset), height});
+  rect.SetAnchoredPosition({(kTextLeft - kTextInset) / 2, -top});
+  return UISkin::AddText(object, "", kDescSize, UISkin::kTextShade, alignment);
+}
 
 void BuildEntry(GameObject& entry) {
   RectTransform& rect = RectTransform::Of(entry);
@@ -33,20 +49,18 @@ void BuildEntry(GameObject& entry) {
   item.itemIcon->preserveAspect = true;
   item.itemIcon->raycastTarget = false;
 
-  GameObject& text = UISkin::Stretched(entry, "nameDescText");
-  RectTransform& textRect = RectTransform::Of(text);
-  textRect.SetAnchors({0, 0}, {1, 1});
-  textRect.SetSizeDelta({-(kTextLeft + kTextInset), -2 * kTextInset});
-  textRect.SetAnchoredPosition({(kTextLeft - kTextInset) / 2, 0});
-  item.nameDescText = &UISkin::AddText(text, "", kDescSize, UISkin::kTextShade, TextAnchor::MiddleLeft);
-  item.nameDescText->lineSpacing = 1.1f;
+  // The name as a title line, the description in the lines below it.
+  item.nameDescText = &TextBlock(entry, "nameDescText", kNameHeight, kTextTop, TextAnchor::MiddleLeft);
+  constexpr float kDescTop = kTextTop + kNameHeight + kLineGap;
+  item.descText = &TextBlock(entry, "descText", kEntryHeight - kDescTop - kTextTop, kDescTop, TextAnchor::UpperLeft);
+  item.descText->lineSpacing = 1.1f;
 }
 
 }  // namespace
 
 BMHandBookPanel& BuildHandBookPanel(GameObject& panelLayer) {
   BMHandBookPanel& panel = UISkin::Stretched(panelLayer, "BMHandBookPanel").AddComponent<BMHandBookPanel>();
-  PopupFrame frame = BuildPopupFrame(panel, "图鉴", kWindow);
+  PopupFrame frame = BuildPopupFrame(panel, "handbook_title", kWindow);
   panel.handBookPrefab = Template{"HandBookItem", BuildEntry};
   panel.gridTsf = &RectTransform::Of(UISkin::Stretched(frame.content, "gridTsf"));
   return panel;

@@ -13,6 +13,7 @@
 #include "ui/UIManager.h"
 #include "ui/main/BMPanelCommon.h"
 #include "ui/panels/LevelPanelItem.h"
+#include "framework/localization/Localization.h"
 
 namespace {
 
@@ -131,11 +132,11 @@ void BMLevelPanel::OnFinalBtn() {
   PlayerData* player = BMPanel::Player();
   if (!player) return;
   if (player->isFinal) {
-    BMPanel::Refuse("已经通关");
+    BMPanel::Refuse("tip_all_cleared");
     return;
   }
   if (!player->UseGold(finalCost)) {
-    BMPanel::Refuse("金币数量不足");
+    BMPanel::Refuse("tip_not_enough_gold");
     return;
   }
   BMPanel::PlaySound(SoundType::BtnClick);
@@ -143,7 +144,7 @@ void BMLevelPanel::OnFinalBtn() {
   DataManagerBeamora::Instance().SaveProgress();
   // The area shows the end at once, however the congratulations are closed.
   UpdateFinal();
-  UIManager::Instance().ShowOneBtnBox("恭喜通关\n你已经打通所有关卡,最后问一句\n你相信光吗?", "信", [this] {
+  UIManager::Instance().ShowOneBtnBox(LocalText("final_box_text"), LocalText("final_box_button"), [this] {
     BMPanel::PlaySound(SoundType::BtnClick);
     UpdateFinal();
   });

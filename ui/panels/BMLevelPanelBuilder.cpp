@@ -27,10 +27,16 @@ constexpr std::array<std::array<int, 2>, BMLevelPanel::kRingSize> kSegmentEnds{
     {{0, 1}, {0, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {5, 7}, {6, 8}, {7, 9}, {8, 9}}};
 constexpr Vector2 kRingRadius{350, 440};
 constexpr float kNodeSize = 150;
-constexpr float kLockIconSize = 76;
-constexpr Vector2 kUnlockCostSize{240, 52};
-constexpr float kUnlockCostY = -102;
-constexpr float kUnlockCostTextSize = 38;
+// Inside the node, clear of the path segments that end at its rim: the level number above the
+// price, the lock as a badge on the upper right.
+constexpr Vector2 kLevelNumSize{96, 48};
+constexpr float kLevelNumY = 18;
+constexpr float kLevelNumTextSize = 40;
+constexpr float kLockIconSize = 56;
+constexpr Vector2 kLockIconAt{50, 50};
+constexpr Vector2 kUnlockCostSize{120, 34};
+constexpr float kUnlockCostY = -30;
+constexpr float kUnlockCostTextSize = 28;
 constexpr float kSegmentThickness = 26;
 constexpr Color kPathColor{0.45f, 0.5f, 0.75f, 0.35f};
 
@@ -75,7 +81,7 @@ Image& Segment(GameObject& parent, const std::string& name, int from, int to, Co
   const Vector2 b = RingPosition(to);
   const float dx = b.x - a.x;
   const float dy = b.y - a.y;
-  const float length = std::sqrt(dx * dx + dy * dy) - kNodeSize * 0.8f;
+  const float length = std::sqrt(dx * dx + dy * dy) - kNodeSize;  // from rim to rim
   GameObject& object = UISkin::Child(parent, name, {length, kSegmentThickness}, {(a.x + b.x) / 2, (a.y + b.y) / 2});
   object.transform().localEulerAngles.z = static_cast<float>(std::atan2(dy, dx) * 180 / std::numbers::pi);
   Image& image = UISkin::AddSliced(object, Sprite{"Sprites/UI/LevelSegment"}, color);
@@ -104,13 +110,15 @@ LevelPanelItem& BuildPosition(GameObject& ring, int index) {
   item.lightImage = &UISkin::AddImage(UISkin::Stretched(object, "lightImage"), Sprite{"Sprites/UI/LevelNode"});
   item.lightImage->raycastTarget = false;
   item.lightImage->SetEnabled(false);
+  item.levelNumText = &UISkin::AddText(UISkin::Child(object, "levelNumText", kLevelNumSize, {0, kLevelNumY}), "",
+                                       kLevelNumTextSize, UISkin::kTextWhite);
 
   GameObject& lock = UISkin::Stretched(object, "lockObj");
   item.lockObj = &lock;
   GameObject& button = UISkin::Stretched(lock, "levelBtn");
   UISkin::AddImage(button, {}, {1, 1, 1, 0});  // the whole node takes the click
   item.levelBtn = &button.AddComponent<Button>();
-  Image& icon = UISkin::AddImage(UISkin::Child(button, "Lock", {kLockIconSize, kLockIconSize}), Sprite{"Sprites/UI/Lock"});
+  Image& icon = UISkin::AddImage(UISkin::Child(button, "Lock", {kLockIconSize, kLockIconSize}, kLockIconAt), Sprite{"Sprites/UI/Lock"});
   icon.raycastTarget = false;
   item.levelBtn->targetGraphic = &icon;
   item.unlockCostText = &UISkin::AddText(UISkin::Child(lock, "unlockCostText", kUnlockCostSize, {0, kUnlockCostY}), "",
@@ -148,7 +156,7 @@ void BuildFinalArea(GameObject& ring, BMLevelPanel& panel) {
 BMLevelPanel& BuildLevelPanel(GameObject& parent) {
   GameObject& object = UISkin::Stretched(parent, "BMLevelPanel");
   BMLevelPanel& panel = object.AddComponent<BMLevelPanel>();
-  const PopupFrame frame = BuildPopupFrame(panel, "关卡", kWindowSize);
+  const PopupFrame frame = BuildPopupFrame(panel, "level_title", kWindowSize);
   GameObject& ring = UISkin::Stretched(frame.content, "Ring");
   BuildPath(ring, panel);
   BuildFinalArea(ring, panel);
@@ -159,16 +167,18 @@ BMLevelPanel& BuildLevelPanel(GameObject& parent) {
 BMNextLevelTipPanel& BuildNextLevelTipPanel(GameObject& parent) {
   GameObject& object = UISkin::Stretched(parent, "BMNextLevelTipPanel");
   BMNextLevelTipPanel& panel = object.AddComponent<BMNextLevelTipPanel>();
-  const PopupFrame frame = BuildPopupFrame(panel, "下一关", kTipWindowSize);
+  const PopupFrame frame = BuildPopupFrame(panel, "next_level_title", kTipWindowSize);
   GameObject& window = frame.window;
-  UISkin::AddText(UISkin::Child(window, "Label", kTipLabelSize, {0, kTipLabelY}), "解锁下一关需要", UISkin::kBodySize);
+  UISkin::AddLocalizedText(UISkin::Child(window, "Label", kTipLabelSize, {0, kTipLabelY}), "next_level_label",
+                           UISkin::kBodySize);
   GameObject& coin = UISkin::Child(window, "Coin", {kCoinSize, kCoinSize}, {kCoinX, kTipCostY});
   UISkin::AddImage(coin, Sprite{"Sprites/UI/Gold"}).raycastTarget = false;
   panel.costText = &UISkin::AddText(UISkin::Child(window, "costText", kTipCostSize, {kTipCostX, kTipCostY}), "",
                                     kTipCostTextSize, UISkin::kTextWhite, TextAnchor::MiddleLeft);
-  panel.nextBtn = &UISkin::AddButton(window, "nextBtn", kNextButtonSize, {0, kNextButtonY}, "解锁",
-                                     UISkin::ButtonStyle::Green)
-                       .button;
+  const UISkin::LabelledButton next =
+      UISkin::AddLocalizedButton(window, "nextBtn", kNextButtonSize, {0, kNextButtonY}, "next_level_button",
+                                 UISkin::ButtonStyle::Green);
+  panel.nextBtn = &next.button;
   return panel;
 }
 

@@ -29,4 +29,5 @@ class BMMissionPanel : public BasePanelV2 {
   /// Makes the rows still missing and binds row i to mission i, in list order. Rows beyond the
   /// number of missions are left as they are.
   void UpdateMissionList();
+  void RefreshTexts() override { UpdateMissionList(); }
 };

@@ -62,7 +62,8 @@ void BuildReward(GameObject& row, BMMissionPanelItem& item) {
   GameObject& count = UISkin::Child(reward, "rewardCountText", {160, 52}, {26, 50});
   item.rewardCountText = &UISkin::AddText(count, "", kRewardSize, UISkin::kTextWhite, TextAnchor::MiddleLeft);
   UISkin::LabelledButton claim =
-      UISkin::AddButton(reward, "getRewardBtn", {210, 96}, {0, -34}, "领取", UISkin::ButtonStyle::Green);
+      UISkin::AddLocalizedButton(reward, "getRewardBtn", {210, 96}, {0, -34}, "mission_claim",
+                                 UISkin::ButtonStyle::Green);
   item.getRewardBtn = &claim.button;
   // The shade lets clicks through: a press on a stage in progress is answered with a tip. The
   // label stays in front of it.
@@ -94,7 +95,7 @@ void BuildRow(GameObject& row) {
 
 BMMissionPanel& BuildMissionPanel(GameObject& panelLayer) {
   BMMissionPanel& panel = UISkin::Stretched(panelLayer, "BMMissionPanel").AddComponent<BMMissionPanel>();
-  PopupFrame frame = BuildPopupFrame(panel, "任务", kWindow);
+  PopupFrame frame = BuildPopupFrame(panel, "mission_title", kWindow);
   panel.missionItemPrefab = Template{"MissionItem", BuildRow};
   panel.missionListGrid = &RectTransform::Of(UISkin::Stretched(frame.content, "missionListGrid"));
   return panel;

@@ -1,8 +1,8 @@
 #include "ui/panels/BMMissionPanelItem.h"
 
+#include <string>
 #include <string_view>
-
-#include <fmt/format.h>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -12,25 +12,16 @@
 #include "game/core/BeamoraTool.h"
 #include "game/core/MissionData.h"
 #include "ui/main/BMPanelCommon.h"
+#include "framework/localization/Localization.h"
 
 namespace {
 
-struct MissionTexts {
-  std::string_view name;         // {0}: the current stage
-  std::string_view description;  // {0}: the target, {1}: the progress
-};
-
-MissionTexts TextsOf(MissionType type) {
-  switch (type) {
-    case MissionType::NewPropCount: return {"道具 Lv{0}", "制作{0}次新道具 ({1}/{0})"};
-    case MissionType::MegreTimes: return {"合并 Lv{0}", "合并{0}次道具 ({1}/{0})"};
-    case MissionType::LaunchLightCount: return {"光线 Lv{0}", "发射{0}次光线 ({1}/{0})"};
-    case MissionType::GoldCount: return {"金币 Lv{0}", "收获{0}金币 ({1}/{0})"};
-    case MissionType::ScatteLightTimes: return {"散射 Lv{0}", "散射光线{0}次 ({1}/{0})"};
-    case MissionType::ReflectLightTimes: return {"反射 Lv{0}", "反射光线{0}次 ({1}/{0})"};
-    case MissionType::Level: return {"关卡 Lv{0}", "通过第{0}关 ({1}/{0})"};
-  }
-  return {};
+// A mission's texts are keyed by its type's member name: "mission_name_GoldCount" takes the
+// current stage as {0}, "mission_desc_GoldCount" the target as {0} and the progress as {1}. A
+// type outside the list has no texts.
+std::string MissionText(std::string_view kind, MissionType type, const std::vector<std::string>& values) {
+  const std::string_view name = ToName(type);
+  return name.empty() ? std::string() : LocalFormat("mission_" + std::string(kind) + "_" + std::string(name), values);
 }
 
 // A number printed with the decimals .00 loses them: "10.00" reads "10".
@@ -57,13 +48,12 @@ void BMMissionPanelItem::Init(MissionData& md) {
 void BMMissionPanelItem::UpdateItem() {
   if (!missionData) return;
   const MissionData& md = *missionData;
-  const MissionTexts texts = TextsOf(md.missionType);
   if (missionNameText) {
-    missionNameText->text = WithoutZeroDecimals(fmt::format(fmt::runtime(texts.name), md.curLevel));
+    missionNameText->text = WithoutZeroDecimals(MissionText("name", md.missionType, {std::to_string(md.curLevel)}));
   }
   if (progressText) {
     progressText->text = WithoutZeroDecimals(
-        fmt::format(fmt::runtime(texts.description), md.targetValue.ToText(), md.curValue.ToText()));
+        MissionText("desc", md.missionType, {md.targetValue.ToText(), md.curValue.ToText()}));
   }
   const bool cleared = md.missionState == MissionState::Clear;
   if (rewardRoot) rewardRoot->SetActive(!cleared);
@@ -78,7 +68,7 @@ void BMMissionPanelItem::OnGetRewardClick() {
   if (!missionData) return;
   switch (missionData->missionState) {
     case MissionState::Normal:
-      BMPanel::Refuse("任务暂未达成");
+      BMPanel::Refuse("tip_mission_not_done");
       return;
     case MissionState::Reward:
       BMPanel::PlaySound(SoundType::GetGold);

@@ -4,7 +4,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/localization/Localization.h"
 #include "framework/sound/SoundManager.h"
 #include "ui/main/BMPanelCommon.h"
 #include "ui/panels/SaveTransfer.h"
@@ -44,6 +47,9 @@ void BMSettingPanel::BtnEvent() {
   wire(giftCodeBtn, [this] { OnGiftCodeClick(); });
   wire(exportSaveBtn, [] { SaveTransfer::ExportToClipboard(); });
   wire(importSaveBtn, [this] { SaveTransfer::ImportFromClipboard(restartGame); });
+  wire(languageBtn, [this] { OnLanguageClick(); });
+  wire(languageChoiceClose, [this] { CloseLanguageChoice(); });
+  for (Button* language : languageBtns) wire(language, [] {});
 }
 
 void BMSettingPanel::Show() {
@@ -52,6 +58,7 @@ void BMSettingPanel::Show() {
   UpdateMusicImage();
   UpdateFlyTextImage();
   UpdatePianonImage();
+  RefreshTexts();
 }
 
 void BMSettingPanel::UpdateSoundImage() {
@@ -146,4 +153,18 @@ void BMSettingPanel::OnGiftCodeRedeemed(const std::vector<GiftItem>& items) {
     else player->AddGold(BigNumber(amount), true);
   }
   if (links) links->CloseGiftCode();
+}
+
+void BMSettingPanel::RefreshTexts() {
+  const AppLanguage current = Localization::Instance().curLanguage;
+  if (languageNameText) languageNameText->text = Localization::GetLanguageShowName(current);
+  CloseLanguageChoice();
+}
+
+void BMSettingPanel::OnLanguageClick() {
+  if (languageChoice) languageChoice->SetActive(true);
+}
+
+void BMSettingPanel::CloseLanguageChoice() {
+  if (languageChoice) languageChoice->SetActive(false);
 }

@@ -6,10 +6,13 @@
 #include "ui/panels/SettingPanelLinks.h"
 
 class Button;
+class GameObject;
 class Image;
+class Text;
 
 /// The settings pop-up: switches for sound effects, music, the floating value texts over the
-/// board and the piano notes; the privacy policy and user agreement; gift-code redemption.
+/// board and the piano notes; the language; the privacy policy and user agreement; gift-code
+/// redemption.
 /// It shows state owned elsewhere (the sound manager, the player's data) and changes it only
 /// through its owners.
 class BMSettingPanel : public BasePanelV2 {
@@ -29,6 +32,11 @@ class BMSettingPanel : public BasePanelV2 {
   Button* ysBtn = nullptr;     ///< the privacy policy
   Button* yhBtn = nullptr;     ///< the user agreement
   Button* giftCodeBtn = nullptr;
+  Button* languageBtn = nullptr;          ///< names the current language; opens the choice
+  Text* languageNameText = nullptr;
+  GameObject* languageChoice = nullptr;   ///< one button per language (LanguageBtn), over the window
+  Button* languageChoiceClose = nullptr;  ///< the shade around the choice
+  std::vector<Button*> languageBtns;      ///< the choice's buttons
   Button* exportSaveBtn = nullptr;   ///< the progress as a save code on the clipboard
   Button* importSaveBtn = nullptr;   ///< progress from a save code on the clipboard
   /// Starts the game again on the store's progress, after an import; wired by the game scene.
@@ -45,6 +53,8 @@ class BMSettingPanel : public BasePanelV2 {
   void UpdateMusicImage();
   void UpdateFlyTextImage();
   void UpdatePianonImage();
+  /// Names the current language and closes the choice: a language was picked.
+  void RefreshTexts() override;
 
   void OnSoundClick();
   void OnMusicClick();
@@ -53,6 +63,8 @@ class BMSettingPanel : public BasePanelV2 {
   void OnPrivacyClick();
   void OnUserAgreementClick();
   void OnGiftCodeClick();
+  void OnLanguageClick();
+  void CloseLanguageChoice();
   /// An accepted gift code: every "金币" entry pays its amount as gold, one tip each; then the
   /// gift-code panel closes, whether or not anything was granted.
   void OnGiftCodeRedeemed(const std::vector<GiftItem>& items);

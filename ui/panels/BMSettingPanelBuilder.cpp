@@ -7,24 +7,44 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/localization/AppLanguage.h"
+#include "framework/localization/LanguageBtn.h"
 #include "ui/PopupPanelBuilder.h"
 #include "ui/UISkin.h"
 #include "ui/panels/BMSettingPanel.h"
 
 namespace {
 
-constexpr Vector2 kWindow{900, 1340};
+constexpr Vector2 kWindow{900, 1510};
 constexpr float kRowHeight = 150;
 constexpr float kRowPitch = 170;
-constexpr float kFirstRowY = 478;  // centre of the first row from the content's middle
+constexpr float kFirstRowY = 563;  // centre of the first row from the content's middle
 constexpr float kSwitchX = 300;    // centre of a row's switch from the row's middle
 constexpr float kLabelSize = 48;
 constexpr float kSwitchSize = 120;
-constexpr float kSaveY = -230;
-constexpr float kLinkY = -362;
-constexpr float kGiftY = -494;
+constexpr float kSaveY = -315;
+constexpr float kLinkY = -447;
+constexpr float kGiftY = -579;
+// The language row's button, right-aligned like the switches, and the choice it opens.
+constexpr Vector2 kLanguageButton{330, 110};
+constexpr float kLanguageButtonX = 195;
+constexpr Vector2 kChoiceBox{640, 620};
+constexpr Vector2 kChoiceButton{520, 130};
+constexpr float kChoicePitch = 165;
+constexpr float kChoiceMarkX = 200;
+constexpr float kChoiceMarkSize = 80;
 
-GameObject& BuildRow(GameObject& content, int index, const std::string& label) {
+struct LanguageChoice {
+  AppLanguage language;
+  const char* buttonName;
+};
+constexpr LanguageChoice kLanguageChoices[] = {
+    {AppLanguage::Chinese, "lang_Chinese"},
+    {AppLanguage::English, "lang_English"},
+    {AppLanguage::ChineseTraditional, "lang_ChineseT"},
+};
+
+GameObject& BuildRow(GameObject& content, int index, const std::string& labelKey) {
   GameObject& row = UISkin::Child(content, "row" + std::to_string(index), {0, kRowHeight},
                                   {0, kFirstRowY - kRowPitch * static_cast<float>(index)});
   RectTransform& rect = RectTransform::Of(row);
@@ -33,7 +53,7 @@ GameObject& BuildRow(GameObject& content, int index, const std::string& label) {
   rect.SetSizeDelta({0, kRowHeight});
   UISkin::AddSliced(row, Sprite{"Sprites/UI/Row"});
   GameObject& text = UISkin::Stretched(row, "label", 36);
-  UISkin::AddText(text, label, kLabelSize, UISkin::kTextWhite, TextAnchor::MiddleLeft);
+  UISkin::AddLocalizedText(text, labelKey, kLabelSize, UISkin::kTextWhite, TextAnchor::MiddleLeft);
   return row;
 }
 
@@ -65,27 +85,68 @@ void BuildCheckSwitch(GameObject& row, const std::string& name, Button*& button,
 }
 
 void BuildLinks(GameObject& content, BMSettingPanel& panel) {
-  panel.exportSaveBtn = &UISkin::AddButton(content, "exportSaveBtn", {380, 120}, {-200, kSaveY}, "导出存档").button;
-  panel.importSaveBtn = &UISkin::AddButton(content, "importSaveBtn", {380, 120}, {200, kSaveY}, "导入存档").button;
-  panel.ysBtn = &UISkin::AddButton(content, "ysBtn", {380, 120}, {-200, kLinkY}, "隐私政策").button;
-  panel.yhBtn = &UISkin::AddButton(content, "yhBtn", {380, 120}, {200, kLinkY}, "用户协议").button;
-  panel.giftCodeBtn =
-      &UISkin::AddButton(content, "giftCodeBtn", {780, 120}, {0, kGiftY}, "礼包兑换", UISkin::ButtonStyle::Gold)
-           .button;
+  panel.exportSaveBtn =
+      &UISkin::AddLocalizedButton(content, "exportSaveBtn", {380, 120}, {-200, kSaveY}, "setting_export_save").button;
+  panel.importSaveBtn =
+      &UISkin::AddLocalizedButton(content, "importSaveBtn", {380, 120}, {200, kSaveY}, "setting_import_save").button;
+  panel.ysBtn = &UISkin::AddLocalizedButton(content, "ysBtn", {380, 120}, {-200, kLinkY}, "setting_privacy").button;
+  panel.yhBtn = &UISkin::AddLocalizedButton(content, "yhBtn", {380, 120}, {200, kLinkY}, "setting_agreement").button;
+  panel.giftCodeBtn = &UISkin::AddLocalizedButton(content, "giftCodeBtn", {780, 120}, {0, kGiftY}, "setting_gift_code",
+                                                  UISkin::ButtonStyle::Gold)
+                           .button;
+}
+
+// The language row: its button names the current language and opens the choice.
+void BuildLanguageRow(GameObject& row, BMSettingPanel& panel) {
+  const UISkin::LabelledButton button =
+      UISkin::AddButton(row, "languageBtn", kLanguageButton, {kLanguageButtonX, 0}, "");
+  panel.languageBtn = &button.button;
+  panel.languageNameText = &button.label;
+}
+
+// Over the whole window: a shade that closes the choice when pressed, and a box with one
+// button per language, the current one marked.
+void BuildLanguageChoice(GameObject& window, BMSettingPanel& panel) {
+  GameObject& choice = UISkin::Stretched(window, "languageChoice");
+  UISkin::AddImage(choice, UISkin::DimSprite());
+  panel.languageChoiceClose = &choice.AddComponent<Button>();
+  panel.languageChoiceClose->transition = SelectionTransition::None;
+  GameObject& box = UISkin::Child(choice, "box", kChoiceBox);
+  UISkin::AddSliced(box, UISkin::PanelSprite());
+  float y = kChoicePitch;
+  for (const LanguageChoice& entry : kLanguageChoices) {
+    const UISkin::LabelledButton button = UISkin::AddButton(box, entry.buttonName, kChoiceButton, {0, y}, "");
+    LanguageBtn& language = button.button.gameObject().AddComponent<LanguageBtn>();
+    language.languageBtn = &button.button;
+    language.languageText = &button.label;
+    language.curSystemLanguage = entry.language;
+    language.selectHide = false;
+    Image& mark = UISkin::AddImage(UISkin::Child(button.button.gameObject(), "selectImage",
+                                                 {kChoiceMarkSize, kChoiceMarkSize}, {kChoiceMarkX, 0}),
+                                   Sprite{"Sprites/UI/Check"});
+    mark.raycastTarget = false;
+    language.selectImage = &mark;
+    panel.languageBtns.push_back(&button.button);
+    y -= kChoicePitch;
+  }
+  panel.languageChoice = &choice;
+  choice.SetActive(false);
 }
 
 }  // namespace
 
 BMSettingPanel& BuildSettingPanel(GameObject& panelLayer) {
   BMSettingPanel& panel = UISkin::Stretched(panelLayer, "BMSettingPanel").AddComponent<BMSettingPanel>();
-  PopupFrame frame = BuildPopupFrame(panel, "设置", kWindow);
+  PopupFrame frame = BuildPopupFrame(panel, "setting_title", kWindow);
   GameObject& content = frame.content;
-  BuildOnOffSwitch(BuildRow(content, 0, "音效"), "sound", "Sound", panel.soundBtn, panel.soundOnImage,
+  BuildOnOffSwitch(BuildRow(content, 0, "setting_sound"), "sound", "Sound", panel.soundBtn, panel.soundOnImage,
                    panel.soundOffImage);
-  BuildOnOffSwitch(BuildRow(content, 1, "音乐"), "music", "Music", panel.musicBtn, panel.musicOnImage,
+  BuildOnOffSwitch(BuildRow(content, 1, "setting_music"), "music", "Music", panel.musicBtn, panel.musicOnImage,
                    panel.musicOffImage);
-  BuildCheckSwitch(BuildRow(content, 2, "数值飘字"), "flyText", panel.flyTextBtn, panel.flyTextMark);
-  BuildCheckSwitch(BuildRow(content, 3, "钢琴音效"), "piano", panel.pianoBtn, panel.pianoMark);
+  BuildCheckSwitch(BuildRow(content, 2, "setting_fly_text"), "flyText", panel.flyTextBtn, panel.flyTextMark);
+  BuildCheckSwitch(BuildRow(content, 3, "setting_piano"), "piano", panel.pianoBtn, panel.pianoMark);
+  BuildLanguageRow(BuildRow(content, 4, "setting_language"), panel);
   BuildLinks(content, panel);
+  BuildLanguageChoice(frame.window, panel);
   return panel;
 }

@@ -14,6 +14,7 @@
 #include "ui/main/BMPanelCommon.h"
 #include "ui/main/BMUIManager.h"
 #include "ui/panels/BMUpgradePanel.h"
+#include "framework/localization/Localization.h"
 
 namespace {
 
@@ -29,37 +30,37 @@ struct RowTexts {
 };
 
 RowTexts BaseIncomeTexts(const PlayerData& player, const LevelDBData& row) {
-  return {fmt::format("光 - 基础价值 <color=#29CB4D>+{0}</color>", Float(row.baseincomadd)),
+  return {LocalFormat("upgrade_base_income", {Float(row.baseincomadd)}),
           fmt::format("<color=#29CB4D>{0}</color> > <color=#CC292D>{1}</color>", player.FinalBaseInCome().ToText(),
                       player.FinalNextBaseIncome().ToText())};
 }
 
 RowTexts MoveSpeedTexts(const PlayerData& player, const LevelDBData& row) {
   if (player.level_moveSpeed >= row.movespeedmaxlevel) {
-    return {"光 - 速度 <color=#29CB4D>满级</color>",
+    return {LocalText("upgrade_move_speed_max"),
             fmt::format("<color=#29CB4D>+{0}%</color> ", Percent(player.moveSpeed)), true};
   }
-  return {fmt::format("光 - 速度 <color=#29CB4D>+{0}%</color>", Percent(row.movespeedaddrate)),
+  return {LocalFormat("upgrade_move_speed", {std::to_string(Percent(row.movespeedaddrate))}),
           fmt::format("<color=#29CB4D>+{0}%</color> > <color=#CC292D>+{1}%</color>", Percent(player.moveSpeed),
                       Percent(player.NextMoveSpeed()))};
 }
 
 RowTexts CreateSpeedTexts(const PlayerData& player, const LevelDBData& row) {
   if (player.level_createSpeed >= row.createspeedmaxlevel) {
-    return {"光 - 发射间隔 <color=#29CB4D>满级</color>",
+    return {LocalText("upgrade_create_speed_max"),
             fmt::format("<color=#29CB4D>{0}s</color>", Float(player.FinalCreateSpeed())), true};
   }
-  return {fmt::format("光 - 发射间隔 <color=#29CB4D>-{0}s</color>", Float(row.createspeedaddrate)),
+  return {LocalFormat("upgrade_create_speed", {Float(row.createspeedaddrate)}),
           fmt::format("<color=#29CB4D>{0}s</color> > <color=#CC292D>{1}s</color>", Float(player.FinalCreateSpeed()),
                       Float(player.NextCreateSpeed()))};
 }
 
 RowTexts NewLightTexts(const PlayerData& player, const LevelDBData& row) {
   if (player.level_lightCount >= row.newlightsourcemaxlevel) {
-    return {"光源数量 <color=#29CB4D> 满级 </color> ",
+    return {LocalText("upgrade_new_light_max"),
             fmt::format("<color=#29CB4D>{0}</color> ", player.level_lightCount), true};
   }
-  return {"光源数量 <color=#29CB4D>+1</color> ",
+  return {LocalText("upgrade_new_light"),
           fmt::format("<color=#29CB4D>{0}</color> > <color=#CC292D>{1}</color>", player.level_lightCount,
                       player.level_lightCount + 1)};
 }
@@ -106,7 +107,7 @@ void BMUpgradeItem::UpdateCostText() {
   if (upgradeBtn) Util::SetGreyWithChildren(&upgradeBtn->gameObject(), isMaxLevel);
   if (isMaxLevel) {
     costCountText->color = BMPanel::kTooDear;
-    costCountText->text = "满级";
+    costCountText->text = LocalText("max_level");
     return;
   }
   costCountText->text = cost.ToText();
@@ -133,13 +134,13 @@ void BMUpgradeItem::Upgrade() {
 
 void BMUpgradeItem::OnUpgradeBtn() {
   if (isMaxLevel) {
-    BMPanel::Refuse("满级");
+    BMPanel::Refuse("tip_max_level");
     return;
   }
   PlayerData* player = BMPanel::Player();
   if (!player) return;
   if (!player->UseGold(cost)) {
-    BMPanel::Refuse("金币数量不足");
+    BMPanel::Refuse("tip_not_enough_gold");
     return;
   }
   Upgrade();

@@ -22,6 +22,7 @@ class BMUpgradePanel : public BasePanelV2 {
   void Show() override;
   /// Each row in the order base income, speed, interval, light sources: texts, then price.
   void UpdateAllItem();
+  void RefreshTexts() override { UpdateAllItem(); }
   /// While shown: recolours the prices when the gold has changed since the last look.
   void Update() override;
 

@@ -54,8 +54,10 @@ BMUpgradeItem& BuildRow(GameObject& content, const std::string& name, UpgradeTyp
   UISkin::AddImage(coin, Sprite{"Sprites/UI/Gold"}).raycastTarget = false;
   item.costIcon = &coin;
   item.costCountText = &RowText(row, "costCountText", kCostSize, {kCostX, kUpperY}, kCostTextSize);
-  item.upgradeBtn =
-      &UISkin::AddButton(row, "upgradeBtn", kButtonSize, {kRightX, kLowerY}, "升级", UISkin::ButtonStyle::Green).button;
+  const UISkin::LabelledButton upgrade =
+      UISkin::AddLocalizedButton(row, "upgradeBtn", kButtonSize, {kRightX, kLowerY}, "upgrade_button",
+                                 UISkin::ButtonStyle::Green);
+  item.upgradeBtn = &upgrade.button;
   row.SetActive(true);
   return item;
 }
@@ -65,7 +67,7 @@ BMUpgradeItem& BuildRow(GameObject& content, const std::string& name, UpgradeTyp
 BMUpgradePanel& BuildUpgradePanel(GameObject& parent) {
   GameObject& object = UISkin::Stretched(parent, "BMUpgradePanel");
   BMUpgradePanel& panel = object.AddComponent<BMUpgradePanel>();
-  const PopupFrame frame = BuildPopupFrame(panel, "升级", kWindowSize);
+  const PopupFrame frame = BuildPopupFrame(panel, "upgrade_title", kWindowSize);
   panel.item_baseIncome = &BuildRow(frame.content, "item_baseIncome", UpgradeType::BaseIncome, 0);
   panel.item_moveSpeed = &BuildRow(frame.content, "item_moveSpeed", UpgradeType::MoveSpeed, 1);
   panel.item_createSpeed = &BuildRow(frame.content, "item_createSpeed", UpgradeType::CreateSpeed, 2);

@@ -19,18 +19,21 @@
 #include "ui/main/BMUIManager.h"
 #include "ui/panels/BMBotsPanel.h"
 #include "ui/panels/BotsMainPanelItem.h"
+#include "framework/localization/Localization.h"
 
 namespace {
 
-// The bot's name from its table format with one number: the launch-interval bot's fraction is
-// shown as a percentage. The number is written as a float is, with up to seven digits.
+// The bot's name from its format with one number: the launch-interval bot's fraction is shown
+// as a percentage. The number is written as a float is, with up to seven digits. The format is
+// the table's name in the current language ("bot_name_<id>").
 std::string NameOf(const BotsDBData& db) {
   const float value = db.botstype == BotsType::CreateSpeed ? db.effectvalue * 100 : db.effectvalue;
   const std::string number = fmt::format("{:.7g}", value);
-  if (std::optional<std::string> name = FormatPositional(db.botsname, std::span(&number, 1))) return *std::move(name);
-  Log::Warning("bot " + std::to_string(db.id) + ": name \"" + db.botsname +
+  const std::string format = Localization::Instance().GetTableText("bot_name_" + std::to_string(db.id), db.botsname);
+  if (std::optional<std::string> name = FormatPositional(format, std::span(&number, 1))) return *std::move(name);
+  Log::Warning("bot " + std::to_string(db.id) + ": name \"" + format +
                "\" has braces other than {0}; shown as written");
-  return db.botsname;
+  return format;
 }
 
 // A phase whose end passed while no tick ran reads zero, not a negative time, until the next
@@ -61,9 +64,15 @@ void BotsPanelItem::Init(BotsData& bd) {
     icon->sprite = BotsMainPanelItem::IconSprite(bd.botsType);
     icon->color = BeamoraTool::Instance().GetBotsIconColor(bd.botsType);
   }
-  if (nameText) nameText->text = NameOf(bd.dbData);
-  if (durText) durText->text = fmt::format("时长:{0}s  CD:{1}s", bd.dbData.effectdur, bd.dbData.cdtime);
   if (!mainBotsItem) CreateMainItem();
+  UpdateTexts();
+}
+
+void BotsPanelItem::UpdateTexts() {
+  if (!botsData) return;
+  const BotsDBData& db = botsData->dbData;
+  if (nameText) nameText->text = NameOf(db);
+  if (durText) durText->text = LocalFormat("bot_duration", {std::to_string(db.effectdur), std::to_string(db.cdtime)});
   UpdateBtnState();
 }
 
@@ -83,17 +92,17 @@ void BotsPanelItem::UpdateBtnState() {
   if (useBtn) UISkin::SetButtonStyle(*useBtn, FaceOf(botsData->botsState));
   switch (botsData->botsState) {
     case BotsState::Empty:
-      if (useBtnText) useBtnText->text = "使用";
+      if (useBtnText) useBtnText->text = LocalText("bot_use");
       if (cdText) cdText->text.clear();
       if (mainBotsItem) mainBotsItem->Hide();
       return;
     case BotsState::InUse:
-      if (useBtnText) useBtnText->text = "使用中";
+      if (useBtnText) useBtnText->text = LocalText("bot_in_use");
       if (mainBotsItem) mainBotsItem->Show();
       UpdateUseCdText();
       return;
     case BotsState::CD:
-      if (useBtnText) useBtnText->text = "冷却中";
+      if (useBtnText) useBtnText->text = LocalText("bot_cooling");
       UpdateCDText();
       if (mainBotsItem) mainBotsItem->Hide();
       return;
@@ -127,10 +136,10 @@ void BotsPanelItem::OnUseClick() {
       UpdateBtnState();
       return;
     case BotsState::InUse:
-      BMPanel::Refuse("使用中");
+      BMPanel::Refuse("bot_in_use");
       return;
     case BotsState::CD:
-      BMPanel::Refuse("冷却中");
+      BMPanel::Refuse("bot_cooling");
       return;
   }
 }

@@ -26,6 +26,8 @@ class BotsPanelItem : public Component {
   void Start() override;
   /// Binds the row to `bd` (a link): icon, name, durations, the indicator, then the state.
   void Init(BotsData& bd);
+  /// Name, durations and state in the current language.
+  void UpdateTexts();
   /// Label, time left and indicator by the bot's state; the seconds left are recomputed from
   /// the stored end times.
   void UpdateBtnState();

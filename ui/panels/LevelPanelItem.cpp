@@ -61,11 +61,17 @@ void LevelPanelItem::UpdateState() {
   Enable(lightImage, isOpen);
   const bool locked = !isOpen && canOpen;
   lockObj->SetActive(locked);
-  if (!locked) return;
   const PlayerData* player = BMPanel::Player();
-  if (!player) return;
+  if (levelNumText) levelNumText->text = LevelNumber(player);
+  if (!locked || !player) return;
   unlockCostText->text = player->nextLevelUnLockCost.ToText();
   UpdateCostColor();
+}
+
+std::string LevelPanelItem::LevelNumber(const PlayerData* player) const {
+  if (isOpen) return std::to_string(levelId);
+  if (canOpen && player) return std::to_string(player->curLevelId + 1);
+  return {};
 }
 
 void LevelPanelItem::UpdateCostColor() {
@@ -86,7 +92,7 @@ void LevelPanelItem::OnLevelBtn() {
     return;
   }
   if (player->goldCount < player->nextLevelUnLockCost) {
-    BMPanel::Refuse("金币数量不足");
+    BMPanel::Refuse("tip_not_enough_gold");
     return;
   }
   BMUIManager& panels = BMUIManager::Instance();

@@ -7,6 +7,7 @@ class Button;
 class GameObject;
 class Image;
 class Text;
+class PlayerData;
 
 /// One position of the level ring: lit once unlocked, showing a lock with the next level's
 /// price while a neighbour is open, and a button that asks to unlock the next level.
@@ -15,6 +16,7 @@ class LevelPanelItem : public Component {
   Image* lightImage = nullptr;      ///< lit while the position is open
   GameObject* lockObj = nullptr;    ///< shown while the position can be unlocked
   Text* unlockCostText = nullptr;   ///< on lockObj: the next level's price
+  Text* levelNumText = nullptr;     ///< the level the position holds, or the next one while it can be unlocked
   Button* levelBtn = nullptr;
   LevelPanelItem* leftItem = nullptr;  ///< the neighbours on the ring, set by the panel
   LevelPanelItem* rightItem = nullptr;
@@ -44,4 +46,8 @@ class LevelPanelItem : public Component {
   /// Asks to unlock the next level: the confirmation when the gold covers the price,
   /// otherwise the error sound and a tip.
   void OnLevelBtn();
+
+ private:
+  /// The number levelNumText shows: none while the position cannot be reached yet.
+  std::string LevelNumber(const PlayerData* player) const;
 };

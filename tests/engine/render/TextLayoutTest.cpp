@@ -97,4 +97,52 @@ TEST(TextLayoutTest, SizeTagsSetLineHeightAndTruncationDropsLines) {
   EXPECT_TRUE(Layout("", {0, 0, 100, 30}).glyphs.empty());
 }
 
+TEST(TextLayoutTest, OverflowIsSpillingOrCutting) {
+  struct Case {
+    std::string text;
+    Rect box;
+    bool truncate;
+    bool overflows;
+  };
+  const std::vector<Case> cases{
+      {"abc", {0, 0, 100, 20}, false, false},
+      {"aaaa bbbb", {0, 0, 45, 20}, false, true},  // two lines, 24 tall
+      {"aaaa bbbb", {0, 0, 45, 20}, true, true},   // the second line is cut
+      {"aaaaaaaaaa", {0, 0, 5, 200}, false, true}, // a character wider than the box
+      {"a\nb", {0, 0, 100, 24}, true, false},
+      {"abc", {}, false, false},                  // a zero box has no edges to pass
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Layout(c.text, c.box, TextAnchor::UpperLeft, c.truncate).overflows, c.overflows)
+        << c.text << " in " << c.box.width << " x " << c.box.height;
+  }
+}
+
+TEST(TextLayoutTest, BestFitShrinksEverySizeAlikeToTheLargestThatFits) {
+  FixedMetrics metrics;
+  TextLayoutSettings settings;
+  settings.fontSize = 10;
+  settings.truncate = true;
+  settings.minFontSize = 4;
+  // Two lines of four fit 20 units of height up to size 20 / 2.4.
+  const TextLayoutResult fitted = LayoutText(ParseRichText("aaaa bbbb"), settings, {0, 0, 45, 20}, metrics);
+  EXPECT_FALSE(fitted.overflows);
+  EXPECT_EQ(fitted.lineCount, 2);
+  EXPECT_NEAR(fitted.glyphs[0].size, 20 / 2.4f, 0.1f);
+  EXPECT_LE(fitted.glyphs[0].size, 20 / 2.4f);
+
+  const TextLayoutResult tagged = LayoutText(ParseRichText("<size=20>A</size>b"), settings, {0, 0, 100, 12}, metrics);
+  EXPECT_FALSE(tagged.overflows);
+  EXPECT_NEAR(tagged.glyphs[0].size, 10, 0.1f);
+  EXPECT_FLOAT_EQ(tagged.glyphs[0].size, 2 * tagged.glyphs[1].size);
+
+  // Too long even at the smallest size: laid out at that size, still flagged.
+  const TextLayoutResult tooLong = LayoutText(ParseRichText("aaaaaaaaaa"), settings, {0, 0, 30, 5}, metrics);
+  EXPECT_TRUE(tooLong.overflows);
+  EXPECT_FLOAT_EQ(tooLong.glyphs[0].size, 4);
+
+  settings.minFontSize = 0;
+  EXPECT_FLOAT_EQ(LayoutText(ParseRichText("aaaa bbbb"), settings, {0, 0, 45, 20}, metrics).glyphs[0].size, 10);
+}
+
 }  // namespace

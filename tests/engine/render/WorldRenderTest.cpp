@@ -177,6 +177,35 @@ TEST_F(WorldRenderTest, SimpleSpritesUseNativeSizeAndSlicedOnesKeepTheirCorners)
   EXPECT_NEAR(list.commands[1].local.width, 5.8f, 1e-5);  // the stretched bottom edge
 }
 
+// A hairline keeps at least one pixel across at any window size, and only across: its length
+// and anything already thick enough stay as they are.
+TEST_F(WorldRenderTest, AThicknessFloorKeepsHairlinesOnePixelWide) {
+  Picture("line", 4, 4, SpriteOptions{100, {0.5f, 0.5f}, SpriteBorder{}});
+  SpriteRenderer& line = MakeSprite("line", "line", 0);
+  line.drawMode = SpriteDrawMode::Sliced;
+  line.size = {6, 0.02f};
+  line.minScreenThickness = 1;
+  struct Case {
+    int width, height;
+    float pixelsPerUnit;
+  };
+  for (const Case& c : {Case{1080, 1920, 100}, Case{270, 480, 25}, Case{90, 160, 8.3333f}}) {
+    engine.Subsystem<Screen>().SetSize(c.width, c.height);
+    list.Clear();
+    engine.Subsystem<RenderSystem>().AppendWorld(list);
+    float low = 1e9f, high = -1e9f, left = 1e9f, right = -1e9f;
+    for (const DrawCommand& command : list.commands) {
+      const std::vector<Vector2> corners = ScreenCorners(command);
+      low = std::min({low, corners[0].y, corners[1].y});
+      high = std::max({high, corners[0].y, corners[1].y});
+      left = std::min({left, corners[0].x, corners[1].x});
+      right = std::max({right, corners[0].x, corners[1].x});
+    }
+    EXPECT_NEAR(high - low, std::max(1.0f, 0.02f * c.pixelsPerUnit), 1e-3) << c.width;
+    EXPECT_NEAR(right - left, 6 * c.pixelsPerUnit, 1e-2) << c.width;
+  }
+}
+
 // Light drawn additively (beams, glows) keeps that on every piece of a sliced picture, and
 // the sprites drawn after it are painted normally again.
 TEST_F(WorldRenderTest, AdditiveSpritesMarkEveryPieceAndOnlyTheirOwn) {

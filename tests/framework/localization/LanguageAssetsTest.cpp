@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <set>
 #include <string>
 
@@ -25,6 +26,29 @@ std::set<std::string> Keys(const LanguageTable& table) {
     keys.insert(key);
   }
   return keys;
+}
+
+// The placeholders of a text, {0}, {1}, …, each as often as it appears.
+std::multiset<std::string> Placeholders(const std::string& text) {
+  static const std::regex placeholder(R"(\{\d+\})");
+  std::multiset<std::string> found;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it) {
+    found.insert(it->str());
+  }
+  return found;
+}
+
+TEST(LanguageAssets, TranslationsKeepEveryPlaceholder) {
+  LogCapture log;
+  const LanguageTable chinese = LoadShipped("Chinese", log);
+  for (const char* name : {"English", "ChineseT"}) {
+    const LanguageTable other = LoadShipped(name, log);
+    for (const auto& [key, value] : chinese) {
+      const auto translated = other.find(key);
+      if (translated == other.end()) continue;
+      EXPECT_EQ(Placeholders(translated->second), Placeholders(value)) << name << ": " << key;
+    }
+  }
 }
 
 TEST(LanguageAssets, TheThreeFilesHoldTheSameKeysAndParseCleanly) {

@@ -11,6 +11,7 @@
 #include "EnvironmentGuard.h"
 #include "LogCapture.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Platform.h"
 #include "framework/localization/Localization.h"
 
 namespace {
@@ -80,9 +81,42 @@ INSTANTIATE_TEST_SUITE_P(Devices, FirstStart,
                                            FirstStartCase{"zh", "Chinese", AppLanguage::Chinese, "你好"},
                                            FirstStartCase{"zh_TW", "ChineseTraditional",
                                                           AppLanguage::ChineseTraditional, "妳好"},
+                                           FirstStartCase{"zh_HK", "ChineseTraditional",
+                                                          AppLanguage::ChineseTraditional, "妳好"},
+                                           FirstStartCase{"zh-Hant", "ChineseTraditional",
+                                                          AppLanguage::ChineseTraditional, "妳好"},
                                            FirstStartCase{"fr_FR", "English", AppLanguage::English, "Hello"},
                                            FirstStartCase{"ja_JP", "English", AppLanguage::English, "Hello"},
                                            FirstStartCase{"C", "English", AppLanguage::English, "Hello"}));
+
+// Without locales of its own the component asks the platform, which a run without a window
+// reports as Simplified Chinese whatever the machine's locale; an empty list there falls back to
+// the environment.
+TEST_F(LocalizationTest, DeviceLanguageComesFromThePlatform) {
+  env.Set("LANG", "en_US.UTF-8");
+  EXPECT_EQ(Wake({}).curLanguage, AppLanguage::Chinese);
+
+  struct Case {
+    std::vector<std::string> platform;
+    AppLanguage language;
+  };
+  for (const Case& c : {Case{{"zh_HK"}, AppLanguage::ChineseTraditional}, Case{{}, AppLanguage::English}}) {
+    engine->Prefs().SetString("systemLanguage", "");
+    engine->Subsystem<Platform>().preferredLocales = c.platform;
+    EXPECT_EQ(Wake({}).curLanguage, c.language) << (c.platform.empty() ? "environment" : c.platform[0]);
+  }
+}
+
+TEST_F(LocalizationTest, TableTextsAreTranslatedWhileTheChineseFileStillHoldsThem) {
+  WriteFile("Chinese", "bot_name_1 = 光速{0}\n");
+  WriteFile("English", "bot_name_1 = Speed {0}\n");
+  Localization& loc = Wake({"en"});
+  EXPECT_EQ(loc.GetTableText("bot_name_1", "光速{0}"), "Speed {0}");
+  EXPECT_EQ(loc.GetTableText("bot_name_1", "光速提升{0}"), "光速提升{0}") << "the table changed since";
+  EXPECT_EQ(loc.GetTableText("bot_name_2", "金币{0}"), "金币{0}") << "a row without translation";
+  loc.SetLanguage(AppLanguage::Chinese);
+  EXPECT_EQ(loc.GetTableText("bot_name_1", "光速{0}"), "光速{0}");
+}
 
 TEST_F(LocalizationTest, SavedChoiceWinsOverTheDevice) {
   engine->Prefs().SetString("systemLanguage", "ChineseTraditional");

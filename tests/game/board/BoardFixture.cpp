@@ -23,39 +23,8 @@ namespace board_test {
 
 namespace {
 
-PropDBData PropRow(int id, PropType type, float add, float addStep, float multi, float multiStep, float fission,
-                   float fissionStep) {
-  return {id, type, add, addStep, multi, multiStep, fission, fissionStep};
-}
-
-LevelDBData LevelRow(int id) {
-  LevelDBData row;
-  row.id = id;
-  row.proparray = {kAdd, kMulti, kAddMulti, kReduceMulti};
-  row.newpropcost = 10;
-  row.newpropcosstmulti = 1.1f;
-  row.baseincome = 1;
-  row.baseincomadd = 1;
-  row.incomeupcost = 10;
-  row.incomeupcostmulti = 1.5f;
-  row.movespeed = 20;  // 10 units per second after the final factor
-  row.movespeedaddrate = 1;
-  row.movespeedupcost = 10;
-  row.movespeedupcostmulti = 1.5f;
-  row.movespeedmaxlevel = 10;
-  row.createspeed = 0;  // a launch every 3 s
-  row.createspeedaddrate = 0.1f;
-  row.createspeedupcost = 10;
-  row.createspeedupcostmulti = 1.5f;
-  row.createspeedmaxlevel = 10;
-  row.newlightsourcecost = "100";
-  row.newlightsourcecostaddmulti = 2;
-  row.newlightsourcemaxlevel = 5;
-  row.unlockcost = "1K";
-  return row;
-}
-
-MissionDBData Stage(int id, MissionType type) { return {id, type, 1, "1000000", "1"}; }
+using game_test::LevelRow;
+using game_test::PropRow;
 
 EngineConfig SeededConfig() {
   EngineConfig config;
@@ -75,28 +44,25 @@ T& Manager(Scene& scene, const char* name) {
 }  // namespace
 
 BoardTest::BoardTest() : engine(SeededConfig()) {
-  previousSink = Log::SetSink([this](Log::Level level, std::string_view line) {
-    if (level >= Log::Level::Warning) warnings.emplace_back(line);
-  });
-  props.dataList = {PropRow(kAdd, PropType::Add, 2, 1, 0, 0, 0, 0),
+  tables.propDB.dataList = {PropRow(kAdd, PropType::Add, 2, 1, 0, 0, 0, 0),
                     PropRow(kMulti, PropType::Multi, 0, 0, 2, 1, 0, 0),
                     PropRow(kAddMulti, PropType::AddMulti, 3, 1, 2, 0.5f, 0, 0),
                     PropRow(kReduceMulti, PropType::ReduceMulti, -5, 1, 2, 0, 0, 0),
                     PropRow(kScatte, PropType::Scatte, 0, 0, 0, 0, 0.5f, 0.1f),
                     PropRow(kScatteThird, PropType::Scatte, 0, 0, 0, 0, 0.333f, 0)};
-  levels.dataList = {LevelRow(1), LevelRow(2)};
-  for (int t = 0; t < EnumCount<MissionType>(); ++t) missions.dataList.push_back(Stage(t + 1, MissionType(t)));
+  tables.levelDB.dataList = {LevelRow(1), LevelRow(2)};
+  for (int t = 0; t < EnumCount<MissionType>(); ++t) {
+    tables.missionDB.dataList.push_back(game_test::StageRow(MissionType(t), 1, "1000000", "1"));
+  }
 }
 
-BoardTest::~BoardTest() { Log::SetSink(previousSink); }
+BoardTest::~BoardTest() = default;
 
 void BoardTest::StartGame() {
   Scene& scene = engine.LoadScene("Game");
   engine.SetActiveScene(scene);
   data = &Manager<DataManagerBeamora>(scene, "DataManagerBeamora");
-  data->levelDB = levels;
-  data->propDB = props;
-  data->missionDB = missions;
+  GiveTables(*data);
   data->SetPlayFieldHooks(&hooks);
   BeamoraTool& tool = Manager<BeamoraTool>(scene, "BeamoraTool");
   tool.FillDefaults();
@@ -164,8 +130,6 @@ double BoardTest::MissionValue(MissionType type) const {
 }
 
 std::vector<std::string> BoardTest::TakeSounds() { return SoundManager::Instance().TakeRecentSounds(); }
-
-std::vector<std::string> BoardTest::TakeWarnings() { return std::exchange(warnings, {}); }
 
 float BoardTest::Cell() const { return board->cellWidth; }
 

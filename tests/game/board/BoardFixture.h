@@ -9,6 +9,7 @@
 #include "game/board/BoardHooks.h"
 #include "game/core/GameEnums.h"
 #include "game/core/tables/TableRows.h"
+#include "support/GameFixture.h"
 
 class DataManagerBeamora;
 class GamePlay;
@@ -24,8 +25,8 @@ namespace board_test {
 enum FixtureProp { kAdd = 1, kMulti = 2, kAddMulti = 3, kReduceMulti = 4, kScatte = 5, kScatteThird = 6 };
 
 /// A whole game scene with the board, on a headless 1080 × 1920 screen with a fixed seed and
-/// small tables built here: level 1 launches beams of value 1 every 3 s at 10 units/s.
-class BoardTest : public ::testing::Test {
+/// small tables: level 1 launches beams of value 1 every 3 s at 10 units/s.
+class BoardTest : public game_test::GameFixture {
  protected:
   BoardTest();
   ~BoardTest() override;
@@ -48,25 +49,17 @@ class BoardTest : public ::testing::Test {
   double Gold() const;
   double MissionValue(MissionType type) const;
   std::vector<std::string> TakeSounds();
-  std::vector<std::string> TakeWarnings();
 
   float Cell() const;
   float Top() const;  ///< y of the board's top edge
   Vector3 TopSlotPos(int index) const;
 
-  LevelDB levels;
-  PropDB props;
-  MissionDB missions;
   Engine engine;
   BoardHooks hooks;
   DataManagerBeamora* data = nullptr;
   PlayerData* player = nullptr;
   GamePlay* gamePlay = nullptr;
   LightBoard* board = nullptr;
-
- private:
-  Log::Sink previousSink;
-  std::vector<std::string> warnings;
 };
 
 }  // namespace board_test

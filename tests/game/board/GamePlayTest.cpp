@@ -116,7 +116,7 @@ TEST_F(GamePlayTest, PurchaseFillsTheLowestEmptyTraySlotUntilTheTrayIsFull) {
 }
 
 TEST_F(GamePlayTest, PurchasesNeverRaiseTheSplitPropsAboveFive) {
-  levels.dataList[0].proparray = {kScatte, kAdd};
+  tables.levelDB.dataList[0].proparray = {kScatte, kAdd};
   Quiet();
   for (int i = 0; i < 4; ++i) Place(T, i, kScatte);
   Place(B, 0, kScatteThird);  // both rows count
@@ -128,7 +128,7 @@ TEST_F(GamePlayTest, PurchasesNeverRaiseTheSplitPropsAboveFive) {
 }
 
 TEST_F(GamePlayTest, WithFourSplitPropsOnePurchaseMayAddTheFifth) {
-  levels.dataList[0].proparray = {kScatte, kAdd};
+  tables.levelDB.dataList[0].proparray = {kScatte, kAdd};
   Quiet();
   for (int i = 0; i < 4; ++i) Place(T, i, kScatte);
   while (gamePlay->CanAddNewBaseProp()) gamePlay->AddNewBaseProp();
@@ -136,7 +136,7 @@ TEST_F(GamePlayTest, WithFourSplitPropsOnePurchaseMayAddTheFifth) {
 }
 
 TEST_F(GamePlayTest, LevelOfOnlySplitPropsAtTheLimitRefusesThePurchase) {
-  levels.dataList[0].proparray = {kScatte};
+  tables.levelDB.dataList[0].proparray = {kScatte};
   Quiet();
   for (int i = 0; i < 5; ++i) Place(T, i, kScatte);
   EXPECT_FALSE(gamePlay->CanAddNewBaseProp());

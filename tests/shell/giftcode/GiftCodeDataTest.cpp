@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
+#include "framework/localization/Localization.h"
 #include "shell/giftcode/GiftCodeData.h"
 #include "shell/giftcode/GiftKey.h"
 
@@ -40,13 +42,17 @@ TEST(GiftCodeDataTest, AnAmountIsAWholeNumberOfZeroOrMoreInAnyForm) {
   EXPECT_EQ(missing->content.numberText, "");
 }
 
-TEST(GiftKeyTest, CodesMapToThePlayersMessages) {
+TEST(GiftKeyTest, CodesMapToThePlayersMessagesInTheCurrentLanguage) {
+  Engine engine;
+  engine.LoadScene("Game");
   EXPECT_EQ(GetKeyCodeTip("100"), "兑换成功");
   EXPECT_EQ(GetKeyCodeTip("101"), "请求过期，请尝试校准你的手机时间。");
   EXPECT_EQ(GetKeyCodeTip("112"), "112");
   EXPECT_EQ(GetKeyCodeTip("116"), "设备号为空或格式错误");
   EXPECT_EQ(GetKeyCodeTip("113"), "");
   EXPECT_EQ(GetKeyCodeTip(""), "");
+  Localization::Instance().SetLanguage(AppLanguage::English);
+  EXPECT_EQ(GetKeyCodeTip("108"), "This gift code has been used");
 }
 
 TEST(GiftKeyTest, ANumericCodeReadsAsItsText) {

@@ -45,7 +45,7 @@ class GiftCodeFixture : public ::testing::Test {
     settings.giftUrl = service.Url();
     settings.nonceStr = nonce;
     scope.emplace(settings);
-    Localization::Instance().curLanguage = AppLanguage::English;
+    Localization::Instance().SetLanguage(AppLanguage::English);
     GameObject& object = engine.ActiveScene().CreateObject("GiftCodeManager");
     object.SetActive(false);
     manager = &object.AddComponent<GiftCodeManager>();

@@ -25,7 +25,7 @@ TEST_F(GiftCodeManagerTest, AcceptedCodeSendsTheSignedFormAndHandsOverEveryEntry
   EXPECT_EQ(received[0].body,
             "client_id=CID-42&gift_code=GIFT2024ABCD&character_id=1700000000250123&nonce_str=n0nc3"
             "&timestamp=1700000000&sign=e761a99c93d53f57e071523569c1c46bdd8f4d7a");
-  EXPECT_EQ(host.loading, (std::vector<std::string>{"show:兑换中……", "hide"}));
+  EXPECT_EQ(host.loading, (std::vector<std::string>{"show:Redeeming…", "hide"}));
   ASSERT_EQ(answers.size(), 1u);
   double gold = 0;
   for (const GCResponseContent& entry : answers[0].content_obj) {
@@ -72,9 +72,9 @@ TEST_F(GiftCodeManagerTest, FailuresWithoutAReadableAnswerShowTheNetworkTip) {
   EXPECT_TRUE(answers.empty());
   EXPECT_EQ(TipTexts(), std::vector<std::string>(bases.size(), "Redeem failed, please check the network and try again"));
 
-  Localization::Instance().curLanguage = AppLanguage::ChineseTraditional;
+  Localization::Instance().SetLanguage(AppLanguage::ChineseTraditional);
   Redeem("GIFT2024ABCD");
-  EXPECT_EQ(TipTexts().back(), "兑换失败，请检查网络后重试");
+  EXPECT_EQ(TipTexts().back(), "兌換失敗，請檢查網路後重試");
 }
 
 TEST_F(GiftCodeManagerTest, RequestsInTheSameSecondSignAlike) {

@@ -71,7 +71,7 @@ TEST_F(GiftCodeUITest, TheCallbackCreditsAndClosesThePanel) {
 TEST_F(GiftCodeUITest, TextsFollowTheLanguageAndTheBackButtonHides) {
   EXPECT_EQ(panel->okText->text, "OK");
   EXPECT_EQ(panel->tipText->text, "Please Enter The Code");
-  Localization::Instance().curLanguage = AppLanguage::ChineseSimplified;
+  Localization::Instance().SetLanguage(AppLanguage::Chinese);
   panel->inputField->SetText("left over");
   panel->Show([](const GCResponseData&) {});
   EXPECT_EQ(panel->okText->text, "确定");

@@ -13,27 +13,14 @@ namespace sim_test {
 namespace {
 
 LevelDBData Level(int id) {
-  LevelDBData row;
-  row.id = id;
+  LevelDBData row = game_test::LevelRow(id);
   row.proparray = {kAdd, kMulti};
   row.newpropcost = 5;
   row.newpropcosstmulti = 1.2f;
-  row.baseincome = 1;
-  row.baseincomadd = 1;
-  row.incomeupcost = 10;
-  row.incomeupcostmulti = 1.5f;
-  row.movespeed = 20;
-  row.movespeedaddrate = 1;
-  row.movespeedupcost = 10;
-  row.movespeedupcostmulti = 1.5f;
   row.movespeedmaxlevel = 3;
-  row.createspeed = 1;
-  row.createspeedaddrate = 0.1f;
-  row.createspeedupcost = 10;
-  row.createspeedupcostmulti = 1.5f;
+  row.createspeed = 1;  // a launch every 2 s
   row.createspeedmaxlevel = 3;
   row.newlightsourcecost = "40";
-  row.newlightsourcecostaddmulti = 2;
   row.newlightsourcemaxlevel = 2;
   row.unlockcost = id == 1 ? "0" : "200";
   return row;
@@ -51,19 +38,17 @@ EngineConfig Config() {
 GameTables SmallTables(int levels) {
   GameTables tables;
   for (int id = 1; id <= levels; ++id) tables.levelDB.dataList.push_back(Level(id));
-  tables.propDB.dataList = {{kAdd, PropType::Add, 2, 1, 0, 0, 0, 0},
-                            {kMulti, PropType::Multi, 0, 0, 2, 0.5f, 0, 0},
-                            {kScatte, PropType::Scatte, 0, 0, 0, 0, 0.5f, 0.1f}};
+  tables.propDB.dataList = {game_test::PropRow(kAdd, PropType::Add, 2, 1),
+                            game_test::PropRow(kMulti, PropType::Multi, 0, 0, 2, 0.5f),
+                            game_test::PropRow(kScatte, PropType::Scatte, 0, 0, 0, 0, 0.5f, 0.1f)};
   tables.missionDB.dataList = {{1, MissionType::NewPropCount, 1, "3", "50"}};
   tables.botsDB.dataList = {{1, BotsType::FinalInCome, "金币收益x{0}", 2, 30, 60, 1}};
   return tables;
 }
 
-SimGameTest::SimGameTest() : engine(Config()) {
-  previousSink = Log::SetSink([](Log::Level, std::string_view) {});
-}
+SimGameTest::SimGameTest() : GameFixture(SmallTables()), engine(Config()) {}
 
-SimGameTest::~SimGameTest() { Log::SetSink(previousSink); }
+SimGameTest::~SimGameTest() = default;
 
 void SimGameTest::Start() {
   BuildGameScene(engine, GameSceneSetup{tables, &boardHooks, &viewHooks});

@@ -10,6 +10,7 @@
 #include "game/board/BoardHooks.h"
 #include "game/core/tables/TableLoader.h"
 #include "tools/sim/GameOperations.h"
+#include "support/GameFixture.h"
 #include "ui/UIViewHooks.h"
 
 class DataManagerBeamora;
@@ -29,7 +30,7 @@ GameTables SmallTables(int levels = 2);
 
 /// The whole game scene with board on an in-memory store, a seeded draw and a device clock
 /// that moves only with the frames played.
-class SimGameTest : public ::testing::Test {
+class SimGameTest : public game_test::GameFixture {
  protected:
   SimGameTest();
   ~SimGameTest() override;
@@ -43,7 +44,6 @@ class SimGameTest : public ::testing::Test {
   /// The fly tips shown since the last call, after playing until the queued ones are shown.
   std::vector<std::string> TakeTips();
 
-  GameTables tables = SmallTables();
   BoardHooks boardHooks;
   UIViewHooks viewHooks;
   Engine engine;
@@ -51,9 +51,6 @@ class SimGameTest : public ::testing::Test {
   PlayerData* player = nullptr;
   GamePlay* field = nullptr;
   std::unique_ptr<GameOperations> operations;
-
- private:
-  Log::Sink previousSink;
 };
 
 }  // namespace sim_test

@@ -37,22 +37,17 @@ bool PathEndsWith(const std::string& path, const std::string& name) {
 
 GameUITest::GameUITest() : GameUITest(nullptr) {}
 
-GameUITest::GameUITest(std::unique_ptr<PrefsStore> prefs) : engine(SeededConfig(std::move(prefs))) {
-  previousSink = Log::SetSink([this](Log::Level level, std::string_view line) {
-    if (level == Log::Level::Error) errors.emplace_back(line);
-  });
-  std::string error;
-  if (!LoadGameTables(Resources(BEAMORA_ASSET_DIR), tables, error)) ADD_FAILURE() << error;
-}
+GameUITest::GameUITest(std::unique_ptr<PrefsStore> prefs)
+    : GameFixture(game_test::ShippedTables()), engine(SeededConfig(std::move(prefs))) {}
 
-GameUITest::~GameUITest() { Log::SetSink(previousSink); }
+GameUITest::~GameUITest() = default;
 
 void GameUITest::TearDown() {
   for (const std::string& line : TakeErrors()) ADD_FAILURE() << "logged: " << line;
 }
 
 void GameUITest::StartGame() {
-  const GameSceneManagers managers = BuildGameScene(engine, GameSceneSetup{tables, &boardHooks, &viewHooks, {}});
+  const GameSceneManagers managers = BuildGameScene(engine, GameSceneSetup{tables, &boardHooks, &viewHooks});
   panels = &BMUIManager::Instance();
   engine.Frame(kFrame);
   data = &managers.dataManager;
@@ -107,7 +102,5 @@ double GameUITest::Gold() const { return player->goldCount.AsDouble(); }
 std::vector<std::string> GameUITest::TakeSounds() { return SoundManager::Instance().TakeRecentSounds(); }
 
 std::vector<std::string> GameUITest::TakeTips() { return UIManager::Instance().TakeShownTips(); }
-
-std::vector<std::string> GameUITest::TakeErrors() { return std::exchange(errors, {}); }
 
 }  // namespace game_ui_test

@@ -9,6 +9,7 @@
 #include "engine/prefs/PrefsStore.h"
 #include "game/board/BoardHooks.h"
 #include "game/core/tables/TableLoader.h"
+#include "support/GameFixture.h"
 #include "ui/UIViewHooks.h"
 
 class BMUIManager;
@@ -24,7 +25,7 @@ namespace game_ui_test {
 /// The whole game scene with the shipped tables, every panel built, on a headless portrait
 /// screen with a fixed seed and an in-memory store. Tables and stored values may be changed
 /// before StartGame.
-class GameUITest : public ::testing::Test {
+class GameUITest : public game_test::GameFixture {
  protected:
   static constexpr double kFrame = 1.0 / 30;
 
@@ -54,10 +55,7 @@ class GameUITest : public ::testing::Test {
   double Gold() const;
   std::vector<std::string> TakeSounds();
   std::vector<std::string> TakeTips();
-  /// The error lines logged since the last call.
-  std::vector<std::string> TakeErrors();
 
-  GameTables tables;
   UIViewHooks viewHooks;
   BoardHooks boardHooks;
   Engine engine;
@@ -65,10 +63,6 @@ class GameUITest : public ::testing::Test {
   PlayerData* player = nullptr;
   GamePlay* gamePlay = nullptr;
   BMUIManager* panels = nullptr;
-
- private:
-  Log::Sink previousSink;
-  std::vector<std::string> errors;
 };
 
 }  // namespace game_ui_test

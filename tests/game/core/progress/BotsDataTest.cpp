@@ -5,7 +5,7 @@ namespace {
 
 class BotsDataTest : public ProgressTest {
  protected:
-  BotsDataTest() { bots.dataList = {MakeBot(7, BotsType::MoveSpeed, 1, 60, 300)}; }
+  BotsDataTest() { bots.dataList = {BotRow(7, BotsType::MoveSpeed, 1, 60, 300)}; }
 
   std::string Stored(const std::string& key) { return Prefs().GetString(key, "(absent)"); }
 };
@@ -77,7 +77,7 @@ TEST_F(BotsDataTest, ACooldownWithoutAStoredEndWaitsForTheFirstTick) {
 }
 
 TEST_F(BotsDataTest, TheCountdownShowsEachSecondThenEndsEffectAndCooldown) {
-  bots.dataList = {MakeBot(3, BotsType::Prop_Add, 2, 3, 2)};
+  bots.dataList = {BotRow(3, BotsType::Prop_Add, 2, 3, 2)};
   DataManagerBeamora& data = Launch();
   BotsData& bot = data.botsDataList[0];
   bot.UseBots();
@@ -107,7 +107,7 @@ TEST_F(BotsDataTest, OverlappingBotsOfOneTypeKeepTheStrongerValueUntilTheLastEnd
   int nextId = 1;  // fresh ids: the store is shared by the cases
   for (const Case& c : {Case{0, 1, 0, 3, 3}, Case{1, 0, 0, 3, 3}, Case{0, 1, 1, 3, 2}, Case{1, 0, 1, 3, 2}}) {
     SCOPED_TRACE(testing::Message() << "start " << c.first << " then " << c.second << ", end " << c.endsFirst);
-    bots.dataList = {MakeBot(nextId, BotsType::BaseInCome, 2, 60, 60), MakeBot(nextId + 1, BotsType::BaseInCome, 3, 600, 60)};
+    bots.dataList = {BotRow(nextId, BotsType::BaseInCome, 2, 60, 60), BotRow(nextId + 1, BotsType::BaseInCome, 3, 600, 60)};
     nextId += 2;
     DataManagerBeamora& data = Launch();
     data.botsDataList[c.first].UseBots();
@@ -124,7 +124,7 @@ TEST_F(BotsDataTest, OverlappingBotsOfOneTypeKeepTheStrongerValueUntilTheLastEnd
 
 // A bot still running at launch counts alongside one started afterwards.
 TEST_F(BotsDataTest, ABotRunningAtLaunchKeepsItsMoveSpeedWhenAnotherOfItsTypeEnds) {
-  bots.dataList = {MakeBot(1, BotsType::MoveSpeed, 4, 600, 60), MakeBot(2, BotsType::MoveSpeed, 2, 60, 60)};
+  bots.dataList = {BotRow(1, BotsType::MoveSpeed, 4, 600, 60), BotRow(2, BotsType::MoveSpeed, 2, 60, 60)};
   Launch().botsDataList[0].UseBots();
   DataManagerBeamora& data = Launch();
   ASSERT_EQ(data.botsDataList[0].botsState, BotsState::InUse);

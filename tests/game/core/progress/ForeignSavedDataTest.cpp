@@ -18,9 +18,9 @@ struct ForeignCase {
 class ForeignSavedDataTest : public ProgressTest, public ::testing::WithParamInterface<ForeignCase> {
  protected:
   ForeignSavedDataTest() {
-    missions.dataList = {MakeStage(MissionType::GoldCount, 1, "100", "50"),
-                         MakeStage(MissionType::GoldCount, 2, "1K", "500")};
-    bots.dataList = {MakeBot(4, BotsType::MoveSpeed, 1, 60, 300)};
+    missions.dataList = {StageRow(MissionType::GoldCount, 1, "100", "50"),
+                         StageRow(MissionType::GoldCount, 2, "1K", "500")};
+    bots.dataList = {BotRow(4, BotsType::MoveSpeed, 1, 60, 300)};
   }
 
   void Save(const StoreContents& contents) {

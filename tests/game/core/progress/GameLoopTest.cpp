@@ -10,9 +10,9 @@ namespace {
 class GameLoopTest : public ProgressTest {
  protected:
   GameLoopTest() {
-    missions.dataList = {MakeStage(MissionType::GoldCount, 1, "100", "50"),
-                         MakeStage(MissionType::MegreTimes, 1, "3", "5")};
-    bots.dataList = {MakeBot(1, BotsType::CreateSpeed, 0.5f, 2, 1)};
+    missions.dataList = {StageRow(MissionType::GoldCount, 1, "100", "50"),
+                         StageRow(MissionType::MegreTimes, 1, "3", "5")};
+    bots.dataList = {BotRow(1, BotsType::CreateSpeed, 0.5f, 2, 1)};
     hooks.topSlots = "1,1,1|";
     hooks.bottomSlots = "0,2,1|";
     data = &NewData(&hooks);

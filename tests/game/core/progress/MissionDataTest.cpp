@@ -8,12 +8,12 @@ namespace {
 class MissionDataTest : public ProgressTest {
  protected:
   MissionDataTest() {
-    missions.dataList = {MakeStage(MissionType::GoldCount, 1, "100", "50"),
-                         MakeStage(MissionType::Level, 1, "1", "10"),
-                         MakeStage(MissionType::GoldCount, 2, "1K", "500"),
-                         MakeStage(MissionType::NewPropCount, 1, "2", "30"),
-                         MakeStage(MissionType::Level, 2, "3", "20"),
-                         MakeStage(MissionType::Level, 3, "5", "40")};
+    missions.dataList = {StageRow(MissionType::GoldCount, 1, "100", "50"),
+                         StageRow(MissionType::Level, 1, "1", "10"),
+                         StageRow(MissionType::GoldCount, 2, "1K", "500"),
+                         StageRow(MissionType::NewPropCount, 1, "2", "30"),
+                         StageRow(MissionType::Level, 2, "3", "20"),
+                         StageRow(MissionType::Level, 3, "5", "40")};
   }
 
   static MissionData& Find(DataManagerBeamora& data, MissionType type) {
@@ -114,7 +114,7 @@ TEST_F(MissionDataTest, ProgressIsSavedOnlyWhenAskedAndAClaimableStageSurvivesAR
 }
 
 TEST_F(MissionDataTest, AZeroTargetIsClaimableAtOnce) {
-  missions.dataList = {MakeStage(MissionType::MegreTimes, 1, "0", "5")};
+  missions.dataList = {StageRow(MissionType::MegreTimes, 1, "0", "5")};
   EXPECT_EQ(Launch().missionDataList[0].missionState, MissionState::Reward);
 }
 

@@ -129,7 +129,7 @@ class RunningBotTest : public ProgressTest, public ::testing::WithParamInterface
 
 TEST_P(RunningBotTest, ABotRunningAtLaunchShapesTheFinalValuesFromTheStart) {
   const BotCase& c = GetParam();
-  bots.dataList = {MakeBot(1, c.type, c.value, 60, 60)};
+  bots.dataList = {BotRow(1, c.type, c.value, 60, 60)};
   Launch().botsDataList[0].UseBots();
   const PlayerData& player = *Launch().playerData;
   EXPECT_FLOAT_EQ(player.finalMoveSpeed, c.finalMoveSpeed);
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Bots, RunningBotTest,
                                            BotCase{BotsType::Prop_Add, 5, 1, 2.5f, 1}));
 
 TEST_F(PlayerDataTest, ABeamSpeedBotStartedAndEndedInPlayMovesTheFinalSpeedAtOnce) {
-  bots.dataList = {MakeBot(1, BotsType::MoveSpeed, 1, 60, 60)};
+  bots.dataList = {BotRow(1, BotsType::MoveSpeed, 1, 60, 60)};
   DataManagerBeamora& data = Launch();
   data.botsDataList[0].UseBots();
   EXPECT_FLOAT_EQ(data.playerData->finalMoveSpeed, 1.5f);
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerDataTest, GainedGoldCountsTowardTheGoldMissionAndWaitsForTheNextSave) {
-  missions.dataList = {MakeStage(MissionType::GoldCount, 1, "1K", "1")};
+  missions.dataList = {StageRow(MissionType::GoldCount, 1, "1K", "1")};
   RecordingHooks hooks;
   DataManagerBeamora& data = Launch(&hooks);
   data.playerData->AddGold(BigNumber(250), false);
@@ -194,8 +194,8 @@ TEST_F(PlayerDataTest, GainedGoldCountsTowardTheGoldMissionAndWaitsForTheNextSav
 }
 
 TEST_F(PlayerDataTest, ABeamPaysItsValueTimesTheFinalIncomeBotAndCountsTowardTheGoldMission) {
-  missions.dataList = {MakeStage(MissionType::GoldCount, 1, "1K", "1")};
-  bots.dataList = {MakeBot(1, BotsType::BaseInCome, 3, 60, 60), MakeBot(2, BotsType::FinalInCome, 2, 60, 60)};
+  missions.dataList = {StageRow(MissionType::GoldCount, 1, "1K", "1")};
+  bots.dataList = {BotRow(1, BotsType::BaseInCome, 3, 60, 60), BotRow(2, BotsType::FinalInCome, 2, 60, 60)};
   DataManagerBeamora& data = Launch();
   PlayerData& player = *data.playerData;
   const BigNumber base = player.baseIncome;

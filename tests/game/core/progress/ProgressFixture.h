@@ -19,6 +19,7 @@
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/GameHooks.h"
 #include "game/core/PlayerData.h"
+#include "support/GameFixture.h"
 
 namespace progress_test {
 
@@ -107,12 +108,12 @@ class RecordingHooks : public GameHooks {
 /// A level row whose figures follow simple rules, so that expected values are exact:
 /// level n has base income n, prices 10 × n and so on.
 LevelDBData MakeLevel(int id);
-BotsDBData MakeBot(int id, BotsType type, float value, int effectdur, int cdtime);
-MissionDBData MakeStage(MissionType type, int level, std::string target, std::string reward);
+using game_test::BotRow;
+using game_test::StageRow;
 
 /// One engine with a counting store and a device clock standing at `startMs`; game data
 /// managers are built over them, and a restart is a new manager over the same store and clock.
-class ProgressTest : public ::testing::Test {
+class ProgressTest : public game_test::GameFixture {
  public:
   static constexpr int64_t startMs = 1'700'000'000'000;
 
@@ -120,11 +121,11 @@ class ProgressTest : public ::testing::Test {
   ProgressTest();
   ~ProgressTest() override;
 
-  /// The tables of every manager built after this point.
-  LevelDB levels;
-  PropDB props;
-  MissionDB missions;
-  BotsDB bots;
+  /// The tables of every manager built after this point, by name.
+  LevelDB& levels = tables.levelDB;
+  PropDB& props = tables.propDB;
+  MissionDB& missions = tables.missionDB;
+  BotsDB& bots = tables.botsDB;
 
   /// A new manager over the tables and the store, with `hooks` linked; its data not yet built.
   DataManagerBeamora& NewData(GameHooks* hooks = nullptr);
@@ -133,17 +134,10 @@ class ProgressTest : public ::testing::Test {
 
   PrefsStore& Prefs() { return engine->Prefs(); }
   void AdvanceClock(int64_t ms) { clock->Advance(ms); }
-  /// Log lines of at least warning level since the test began.
-  std::vector<std::string> Warnings() const;
-  std::vector<std::string> Errors() const;
 
   CountingStore* store;
   ManualDeviceClock* clock;
   std::unique_ptr<Engine> engine;
-  std::vector<std::pair<Log::Level, std::string>> logLines;
-
- private:
-  Log::Sink previousSink;
 };
 
 }  // namespace progress_test

@@ -23,13 +23,8 @@ namespace {
 using panel_test::GamePanelTest;
 
 BotsDBData Bot(int id, BotsType type, std::string name, float value, int effectdur, int cdtime) {
-  BotsDBData row;
-  row.id = id;
-  row.botstype = type;
+  BotsDBData row = game_test::BotRow(id, type, value, effectdur, cdtime);
   row.botsname = std::move(name);
-  row.effectvalue = value;
-  row.effectdur = effectdur;
-  row.cdtime = cdtime;
   return row;
 }
 

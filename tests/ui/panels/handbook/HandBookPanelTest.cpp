@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +6,9 @@
 
 #include "../mission/GamePanelFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/BeamoraTool.h"
 #include "game/core/DataManagerBeamora.h"
@@ -47,9 +50,11 @@ TEST_F(HandBookPanelTest, FirstOpeningFillsOneEntryPerRowInTableOrderAndReopenin
   Open();
   ASSERT_EQ(panel.itemList.size(), 3u);
   const BeamoraTool& tool = BeamoraTool::Instance();
-  // The name runs straight into the description: a line break comes only from the table.
-  EXPECT_EQ(Item(0).nameDescText->text, "<color=#E7EAEF><size=50>分光晶体</size></color>一分为三。");
-  EXPECT_EQ(Item(1).nameDescText->text, "<color=#E7EAEF><size=50>增光棱镜</size></color>\n数值加上加成值。");
+  // The name is a title line of its own, whether or not the table breaks the line after it.
+  EXPECT_EQ(Item(0).nameDescText->text, "<color=#E7EAEF><size=50>分光晶体</size></color>");
+  EXPECT_EQ(Item(0).descText->text, "一分为三。");
+  EXPECT_EQ(Item(1).nameDescText->text, "<color=#E7EAEF><size=50>增光棱镜</size></color>");
+  EXPECT_EQ(Item(1).descText->text, "数值加上加成值。");
   EXPECT_EQ(Item(0).itemIcon->sprite, tool.handBookImage_Scatte);
   EXPECT_EQ(Item(0).itemIcon->color, tool.propColor_Scatte);
   EXPECT_EQ(Item(1).itemIcon->sprite, tool.handBookImage_Add);
@@ -65,7 +70,7 @@ TEST_F(HandBookPanelTest, FirstOpeningFillsOneEntryPerRowInTableOrderAndReopenin
   Run(0.4);
   Open();
   EXPECT_EQ(panel.itemList, first);
-  EXPECT_EQ(Item(0).nameDescText->text, "<color=#E7EAEF><size=50>分光晶体</size></color>一分为三。");
+  EXPECT_EQ(Item(0).nameDescText->text, "<color=#E7EAEF><size=50>分光晶体</size></color>");
 }
 
 TEST_F(HandBookPanelTest, TheShippedTableGivesAnEntryPerPropTypeAndAnUnknownTypeTakesTheAddColour) {
@@ -75,8 +80,15 @@ TEST_F(HandBookPanelTest, TheShippedTableGivesAnEntryPerPropTypeAndAnUnknownType
   EXPECT_EQ(panel.itemList.size(), 5u);
   for (size_t i = 0; i < panel.itemList.size(); ++i) {
     const HandBookDBData& row = data->handbookDB.dataList[i];
-    EXPECT_EQ(Item(i).nameDescText->text,
-              "<color=#E7EAEF><size=50>" + row.propname + "</size></color>" + row.propdesc);
+    EXPECT_EQ(Item(i).nameDescText->text, "<color=#E7EAEF><size=50>" + row.propname + "</size></color>");
+    EXPECT_THAT(row.propdesc, testing::EndsWith(Item(i).descText->text));
+    // The title line and the description below it keep apart, and the description fits its box.
+    Canvas::ForceUpdateCanvases();
+    RectTransform& name = RectTransform::Of(Item(i).nameDescText->gameObject());
+    RectTransform& desc = RectTransform::Of(Item(i).descText->gameObject());
+    EXPECT_LE(desc.WorldCorners()[1].y, name.WorldCorners()[0].y) << row.propname;
+    EXPECT_LE(Item(i).descText->preferredHeight(), desc.Size().y) << row.propname;
+    EXPECT_LE(Item(i).nameDescText->preferredHeight(), name.Size().y) << row.propname;
     EXPECT_TRUE(static_cast<bool>(Item(i).itemIcon->sprite)) << row.propname;
   }
 

@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/board/GamePlay.h"
@@ -30,6 +34,31 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr double kAnimation = 0.4;  // a little more than the panels' 0.3 s
+
+using Quad = std::array<Vector3, 4>;
+
+// Whether two convex four-cornered shapes (turned rectangles) share some area: they do unless
+// one side of either separates them.
+bool QuadsOverlap(const Quad& a, const Quad& b) {
+  for (const Quad* shape : {&a, &b}) {
+    for (size_t i = 0; i < 4; ++i) {
+      const Vector3 edge = (*shape)[(i + 1) % 4] - (*shape)[i];
+      const float nx = -edge.y, ny = edge.x;
+      auto range = [&](const Quad& q) {
+        float lo = 1e30f, hi = -1e30f;
+        for (const Vector3& p : q) {
+          lo = std::min(lo, p.x * nx + p.y * ny);
+          hi = std::max(hi, p.x * nx + p.y * ny);
+        }
+        return std::pair{lo, hi};
+      };
+      const auto [aLo, aHi] = range(a);
+      const auto [bLo, bHi] = range(b);
+      if (aHi <= bLo || bHi <= aLo) return false;
+    }
+  }
+  return true;
+}
 
 class LevelPanelTest : public GameUITest {
  protected:
@@ -99,6 +128,30 @@ TEST_F(LevelPanelTest, AnArcOfOpenPositionsShowsItsOuterSegmentsAndNeighbours) {
   EXPECT_EQ(Item(4).levelId, 3);
   EXPECT_EQ(Item(6).levelId, -1);
   for (int k = 0; k < BMLevelPanel::kRingSize; ++k) EXPECT_EQ(Mask(k), k == 0 || k == 5) << k;
+}
+
+TEST_F(LevelPanelTest, PositionsShowTheirLevelNumbersAndPricesClearOfThePath) {
+  Store(LevelPanelItem::SavedLevelKey(2), 2);
+  Store(LevelPanelItem::SavedLevelKey(4), 3);
+  StoreLevel(3);
+  StartGame();
+  Open();
+  Canvas::ForceUpdateCanvases();
+  for (int i = 0; i < BMLevelPanel::kRingSize; ++i) {
+    const std::string expected = i == 0 ? "1" : i == 2 ? "2" : i == 4 ? "3" : (i == 1 || i == 6) ? "4" : "";
+    EXPECT_EQ(Item(i).levelNumText->text, expected) << i;
+  }
+  // Every position laid out as if it could be unlocked, so each price's place is checked.
+  for (int i = 0; i < BMLevelPanel::kRingSize; ++i) {
+    const Quad price = RectTransform::Of(Item(i).unlockCostText->gameObject()).WorldCorners();
+    const Quad number = RectTransform::Of(Item(i).levelNumText->gameObject()).WorldCorners();
+    EXPECT_FALSE(QuadsOverlap(price, number)) << i;
+    for (const Image* segment : Panel().maskList) {
+      const Quad path = RectTransform::Of(segment->gameObject()).WorldCorners();
+      EXPECT_FALSE(QuadsOverlap(price, path)) << "position " << i << ", " << segment->gameObject().name();
+      EXPECT_FALSE(QuadsOverlap(number, path)) << "position " << i << ", " << segment->gameObject().name();
+    }
+  }
 }
 
 TEST_F(LevelPanelTest, UnlockingWithExactlyThePriceStartsTheNextLevelOnAClearedBoard) {

@@ -11,10 +11,7 @@
 
 namespace panel_test {
 
-GamePanelTest::GamePanelTest() {
-  previousSink = Log::SetSink([this](Log::Level level, std::string_view line) {
-    if (level >= Log::Level::Warning) warnings.emplace_back(line);
-  });
+GamePanelTest::GamePanelTest() : GameFixture(game_test::ShippedTables()) {
   auto manual = std::make_unique<ManualDeviceClock>(kStartMs);
   clock = manual.get();
   EngineConfig config;
@@ -23,8 +20,6 @@ GamePanelTest::GamePanelTest() {
   engine = std::make_unique<Engine>(std::move(config));
   Scene& scene = engine->LoadScene("Game");
   engine->SetActiveScene(scene);
-  std::string error;
-  EXPECT_TRUE(LoadGameTables(engine->Assets(), tables, error)) << error;
 
   BeamoraTool& tool = scene.CreateObject("BeamoraTool").AddComponent<BeamoraTool>();
   BeamoraTool::SetInstance(&tool);
@@ -35,19 +30,12 @@ GamePanelTest::GamePanelTest() {
   engine->Frame(kFrame);
 }
 
-GamePanelTest::~GamePanelTest() {
-  engine.reset();
-  Log::SetSink(std::move(previousSink));
-}
+GamePanelTest::~GamePanelTest() { engine.reset(); }
 
 DataManagerBeamora& GamePanelTest::Launch() {
   GameObject& holder = engine->ActiveScene().CreateObject("DataManagerBeamora");
   data = &holder.AddComponent<DataManagerBeamora>();
-  data->levelDB = tables.levelDB;
-  data->propDB = tables.propDB;
-  data->missionDB = tables.missionDB;
-  data->handbookDB = tables.handbookDB;
-  data->botsDB = tables.botsDB;
+  GiveTables(*data);
   data->SetViewHooks(&viewHooks);
   DataManagerBeamora::SetInstance(data);
   data->InitData();

@@ -11,6 +11,7 @@
 #include "engine/time/DeviceClock.h"
 #include "game/core/tables/TableLoader.h"
 #include "ui/UIRootBuilder.h"
+#include "support/GameFixture.h"
 #include "ui/UIViewHooks.h"
 
 class Button;
@@ -24,7 +25,7 @@ namespace panel_test {
 /// device clock that stands still, the interface root with UIManager, BeamoraTool with the
 /// game's art, SoundManager, and the game's tables (from assets/data, which a test may replace
 /// before Launch). Log lines of warning level and above are collected.
-class GamePanelTest : public ::testing::Test {
+class GamePanelTest : public game_test::GameFixture {
  public:
   static constexpr int64_t kStartMs = 1'700'000'000'000;
   static constexpr double kFrame = 0.05;
@@ -45,19 +46,13 @@ class GamePanelTest : public ::testing::Test {
   /// Clip names and fly tips since the previous call, oldest first.
   std::vector<std::string> Sounds();
   std::vector<std::string> Tips();
-  std::vector<std::string> Warnings() const { return warnings; }
 
   ManualDeviceClock* clock = nullptr;
   std::unique_ptr<Engine> engine;
-  GameTables tables;
   std::unique_ptr<UIRoot> ui;
   SoundManager* sound = nullptr;
   DataManagerBeamora* data = nullptr;
   UIViewHooks viewHooks;
-
- private:
-  std::vector<std::string> warnings;
-  Log::Sink previousSink;
 };
 
 }  // namespace panel_test

@@ -20,16 +20,7 @@
 namespace {
 
 using panel_test::GamePanelTest;
-
-MissionDBData Stage(MissionType type, int level, std::string target, std::string reward) {
-  MissionDBData row;
-  row.id = static_cast<int>(type) * 100 + level;
-  row.missiontype = type;
-  row.level = level;
-  row.targetvalue = std::move(target);
-  row.rewardcount = std::move(reward);
-  return row;
-}
+constexpr auto Stage = game_test::StageRow;
 
 class MissionPanelTest : public GamePanelTest {
  protected:

@@ -4,11 +4,16 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Rect.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/board/GamePlay.h"
 #include "game/core/PlayerData.h"
+#include "ui/MessageTipUI.h"
 #include "ui/UIManager.h"
 #include "ui/main/BMPanelCommon.h"
 #include "ui/main/BMUIManager.h"
@@ -54,7 +59,7 @@ TEST_F(UpgradePanelTest, OpeningShowsEachRowsStepItsValuesAndItsPrice) {
        "<color=#29CB4D>+400%</color> > <color=#CC292D>+500%</color>", player->moveSpeedUpCost},
       {Panel().item_createSpeed, "光 - 发射间隔 <color=#29CB4D>-0.1s</color>",
        "<color=#29CB4D>2.8s</color> > <color=#CC292D>2.7s</color>", player->createSpeedUpCost},
-      {Panel().item_newLight, "光源数量 <color=#29CB4D>+1</color> ",
+      {Panel().item_newLight, "光源数量 <color=#29CB4D>+1</color>",
        "<color=#29CB4D>1</color> > <color=#CC292D>2</color>", player->newLightCost},
   };
   for (const auto& row : rows) {
@@ -83,7 +88,7 @@ TEST_F(UpgradePanelTest, EachCappedUpgradeIsBoughtUpToItsMaximumThenRefused) {
       {"item_createSpeed", Panel().item_createSpeed, player->level_createSpeed, level.createspeedmaxlevel,
        "光 - 发射间隔 <color=#29CB4D>满级</color>", ""},
       {"item_newLight", Panel().item_newLight, player->level_lightCount, level.newlightsourcemaxlevel,
-       "光源数量 <color=#29CB4D> 满级 </color> ", "<color=#29CB4D>5</color> "},
+       "光源数量 <color=#29CB4D> 满级 </color>", "<color=#29CB4D>5</color> "},
   };
   SetGold(1e30);
   Open();
@@ -154,6 +159,32 @@ TEST_F(UpgradePanelTest, BuyingWithoutTheGoldIsRefusedAndChangesNothing) {
   EXPECT_EQ(player->level_income, 1);
 }
 
+// The refusal's tip rises clear of the row whose button was pressed, its title included.
+TEST_F(UpgradePanelTest, ARefusalTipKeepsClearOfThePressedRow) {
+  StartGame();
+  QuietBoard();
+  Open();
+  Play(0.4);  // the panel has grown to its size
+  auto screenRect = [](GameObject& object) { return RectTransform::Of(object).WorldRect(); };
+  for (BMUpgradeItem* row : {Panel().item_baseIncome, Panel().item_moveSpeed, Panel().item_createSpeed,
+                             Panel().item_newLight}) {
+    const std::string name = row->gameObject().name();
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(Buy(name));
+    ASSERT_THAT(TakeTips(), ElementsAre("金币数量不足"));
+    for (double t = 0; t < 2.1; t += kFrame) {
+      Canvas::ForceUpdateCanvases();
+      const Rect rowRect = screenRect(row->gameObject());
+      for (Transform* child : UIManager::Instance().rootCanvas->transform().children()) {
+        auto* tip = child->gameObject().GetComponent<MessageTipUI>();
+        if (!tip || !tip->IsShow()) continue;
+        ASSERT_FALSE(Overlaps(screenRect(tip->gameObject()), rowRect)) << "at " << t << " s";
+      }
+      Play(kFrame);
+    }
+  }
+}
+
 TEST_F(UpgradePanelTest, GoldEqualToThePriceIsWhiteBuysAndEveryRowRefreshes) {
   StartGame();
   QuietBoard();
@@ -198,7 +229,7 @@ TEST_F(UpgradePanelTest, ALevelWithOneLightSourceShowsTheMaximumAtOnce) {
   SetGold(1e30);
   Open();
   BMUpgradeItem& light = *Panel().item_newLight;
-  EXPECT_EQ(light.nameText->text, "光源数量 <color=#29CB4D> 满级 </color> ");
+  EXPECT_EQ(light.nameText->text, "光源数量 <color=#29CB4D> 满级 </color>");
   EXPECT_EQ(light.descText->text, "<color=#29CB4D>1</color> ");
   EXPECT_EQ(light.costCountText->text, "满级");
   ASSERT_TRUE(Buy("item_newLight"));
