@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/prefs/PrefsStore.h"
+#include "engine/resources/JsonReader.h"
 #include "game/core/BigNumber.h"
 #include "game/core/UConst.h"
 #include "game/core/save/SaveKeys.h"
@@ -105,10 +106,9 @@ nlohmann::json EntryJson(const std::string& key, const PrefsValue& value) {
 std::optional<PrefsValue> EntryValue(const nlohmann::json& kind, const nlohmann::json& value) {
   if (!kind.is_string()) return std::nullopt;
   const std::string& name = kind.get_ref<const std::string&>();
-  if (name == "i" && value.is_number_integer()) {
-    const auto number = value.get<int64_t>();
-    if (number < INT_MIN || number > INT_MAX) return std::nullopt;
-    return PrefsValue(std::in_place_type<int>, static_cast<int>(number));
+  std::string why;
+  if (int number = 0; name == "i" && value.is_number_integer() && JsonReader::Read(value, number, why)) {
+    return PrefsValue(std::in_place_type<int>, number);
   }
   if (name == "f" && value.is_number()) return PrefsValue(static_cast<float>(value.get<double>()));
   if (name == "s" && value.is_string()) return PrefsValue(value.get<std::string>());
@@ -117,8 +117,11 @@ std::optional<PrefsValue> EntryValue(const nlohmann::json& kind, const nlohmann:
 
 // The key list: a well-formed list whose every entry is a known key with a value the game reads.
 Reading ReadEntries(const std::string& text) {
-  const nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
-  if (list.is_discarded() || !list.is_array()) return Refuse(Fault::NotACode, "the key list is not readable");
+  nlohmann::json list;
+  std::string problem;
+  if (!JsonReader::Parse(text, "save code", list, problem) || !list.is_array()) {
+    return Refuse(Fault::NotACode, "the key list is not readable");
+  }
   Reading reading;
   for (const nlohmann::json& entry : list) {
     if (!entry.is_array() || entry.size() != 3 || !entry[0].is_string()) {
