@@ -29,16 +29,12 @@ TempFolder::~TempFolder() {
   fs::remove_all(path, ignored);
 }
 
-namespace {
-
 std::string ReadFile(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
 }
-
-}  // namespace
 
 std::vector<nlohmann::json> AppResult::Dumps() const {
   std::vector<nlohmann::json> dumps;

@@ -67,4 +67,7 @@ class AppRunner {
   mutable std::vector<std::pair<pid_t, int>> ended;  ///< wait statuses collected early
 };
 
+/// The whole file as bytes; empty when it cannot be read.
+std::string ReadFile(const fs::path& file);
+
 }  // namespace app_test

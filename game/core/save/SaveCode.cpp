@@ -176,7 +176,11 @@ Entries EntriesOf(const PrefsStore& store) {
 std::string Write(const Entries& entries) {
   nlohmann::json list = nlohmann::json::array();
   for (const auto& [key, value] : entries) list.push_back(EntryJson(key, value));
-  const std::string signedPart = fmt::format("{}.{}.{}", kPrefix, version, Base64(list.dump()));
+  return Seal(list.dump());
+}
+
+std::string Seal(std::string_view keyList) {
+  const std::string signedPart = fmt::format("{}.{}.{}", kPrefix, version, Base64(keyList));
   return signedPart + "." + ChecksumText(signedPart);
 }
 

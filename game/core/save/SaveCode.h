@@ -30,6 +30,8 @@ struct Reading {
 };
 
 Entries EntriesOf(const PrefsStore& store);
+/// The code around a key list already written as JSON: prefix, version, base64 and checksum.
+std::string Seal(std::string_view keyList);
 std::string Write(const Entries& entries);
 inline std::string Write(const PrefsStore& store) { return Write(EntriesOf(store)); }
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -32,31 +30,6 @@ std::string CodeWith(void (*change)(PrefsStore&)) {
   std::unique_ptr<PrefsStore> store = PlayedStore();
   change(*store);
   return SaveCode::Write(*store);
-}
-
-// A code around a hand-written key list, signed as the game signs it, for values the game's
-// own writer never produces.
-std::string CodeAround(const std::string& list) {
-  static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string base64;
-  for (size_t i = 0; i < list.size(); i += 3) {
-    uint32_t chunk = static_cast<uint32_t>(static_cast<unsigned char>(list[i])) << 16;
-    if (i + 1 < list.size()) chunk |= static_cast<uint32_t>(static_cast<unsigned char>(list[i + 1])) << 8;
-    if (i + 2 < list.size()) chunk |= static_cast<unsigned char>(list[i + 2]);
-    base64 += digits[chunk >> 18 & 63];
-    base64 += digits[chunk >> 12 & 63];
-    base64 += i + 1 < list.size() ? digits[chunk >> 6 & 63] : '=';
-    base64 += i + 2 < list.size() ? digits[chunk & 63] : '=';
-  }
-  const std::string signedPart = "BEAMORA-SAVE.1." + base64;
-  uint32_t crc = 0xFFFFFFFFu;
-  for (const char c : signedPart) {
-    crc ^= static_cast<unsigned char>(c);
-    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-  }
-  char checksum[9];
-  std::snprintf(checksum, sizeof checksum, "%08x", ~crc);
-  return signedPart + "." + checksum;
 }
 
 TEST(SaveCodeTest, CodeCarriesEveryValueExactly) {
@@ -124,9 +97,9 @@ TEST(SaveCodeTest, RefusesEveryDamagedOrForeignCode) {
       {"a bot time with letters", CodeWith([](PrefsStore& s) { s.SetString("botscd6", "12x"); }),
        SaveCode::Fault::BadValue},
       {"a bot state of 3", CodeWith([](PrefsStore& s) { s.SetInt("botsState6", 3); }), SaveCode::Fault::BadValue},
-      {"a switch beyond any whole number", CodeAround(R"([["isFinal","i",18446744073709551615]])"),
+      {"a switch beyond any whole number", SaveCode::Seal(R"([["isFinal","i",18446744073709551615]])"),
        SaveCode::Fault::BadValue},
-      {"a level that no double holds", CodeAround(R"([["levelId","i",7e777]])"), SaveCode::Fault::NotACode},
+      {"a level that no double holds", SaveCode::Seal(R"([["levelId","i",7e777]])"), SaveCode::Fault::NotACode},
   };
   for (const Case& c : cases) {
     const SaveCode::Reading reading = SaveCode::Read(c.code);
