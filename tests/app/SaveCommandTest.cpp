@@ -19,7 +19,7 @@ void ExpectSameProgress(const std::string& before, const std::string& after) {
   const SaveCode::Reading was = SaveCode::Read(before), is = SaveCode::Read(after);
   ASSERT_TRUE(was.ok() && is.ok());
   for (const auto& [key, value] : is.entries) {
-    const auto old = std::find_if(was.entries.begin(), was.entries.end(), [&](const auto& e) { return e.first == key; });
+    const auto old = std::find_if(was.entries.begin(), was.entries.end(), [&wanted = key](const auto& e) { return e.first == wanted; });
     EXPECT_EQ(value, old != was.entries.end() ? old->second : FindSaveKey(key)->whenAbsent) << key;
   }
   EXPECT_GE(is.entries.size(), was.entries.size());

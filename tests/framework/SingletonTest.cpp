@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "framework/Singleton.h"
+#include "framework/TypeName.h"
 #include "framework/Util.h"
 
 namespace {
@@ -17,7 +18,9 @@ TEST(Singleton, CreatesNamedObjectOnceWhenSceneLacksIt) {
   Engine engine;
   engine.LoadScene("Game");
   SampleManager& first = SampleManager::Instance();
-  EXPECT_EQ(first.gameObject().name(), "Singleton of {anonymous}.SampleManager");
+  // The anonymous namespace is spelt as the compiler spells it ("{anonymous}" for GCC).
+  EXPECT_EQ(first.gameObject().name(), "Singleton of " + FullTypeName<SampleManager>());
+  EXPECT_TRUE(first.gameObject().name().ends_with(".SampleManager"));
   EXPECT_EQ(&SampleManager::Instance(), &first);
   EXPECT_EQ(first.awakeCount, 1);
   EXPECT_EQ(engine.ActiveScene().allObjects().size(), 1u);

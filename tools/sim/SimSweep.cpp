@@ -89,12 +89,13 @@ std::string ExitText(int status) {
 }
 
 void AddLog(SimLogLines& total, const SimLogLines& lines) {
-  for (const auto& [line, count] : lines) {
-    auto known = std::find_if(total.begin(), total.end(), [&](const auto& entry) { return entry.first == line; });
+  // A plain loop variable, not a structured binding: clang 14 cannot capture those in the lambda.
+  for (const auto& added : lines) {
+    auto known = std::find_if(total.begin(), total.end(), [&](const auto& entry) { return entry.first == added.first; });
     if (known != total.end()) {
-      known->second += count;
+      known->second += added.second;
     } else {
-      total.emplace_back(line, count);
+      total.push_back(added);
     }
   }
 }
