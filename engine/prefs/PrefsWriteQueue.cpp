@@ -1,6 +1,11 @@
 #include "engine/prefs/PrefsWriteQueue.h"
 
+#include <algorithm>
+
 namespace {
+
+// However short the retry interval asked for, a failing disk never keeps the thread spinning.
+constexpr double shortestRetrySeconds = 0.01;
 
 // Later changes win over earlier ones of the same key.
 void MergeInto(PrefsChanges& older, PrefsChanges&& newer) {
@@ -16,7 +21,7 @@ void MergeInto(PrefsChanges& older, PrefsChanges&& newer) {
 PrefsWriteQueue::PrefsWriteQueue(WriteBatch write, double retrySeconds)
     : write(std::move(write)),
       retryAfter(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-          std::chrono::duration<double>(retrySeconds))),
+          std::chrono::duration<double>(std::max(retrySeconds, shortestRetrySeconds)))),
       thread([this] { Run(); }) {}
 
 PrefsWriteQueue::~PrefsWriteQueue() {

@@ -96,7 +96,7 @@ TEST(PrefsDurabilityTest, UnusableFolderGivesAWorkingStoreInMemory) {
   EXPECT_EQ(store->GetInt("level"), 2);
   EXPECT_TRUE(store->HasPendingWrites()) << "kept for when the folder can be made";
   store.reset();
-  EXPECT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(log.Lines().size(), 1u);
 }
 
 }  // namespace
