@@ -65,6 +65,8 @@ CommandError Clock(DriverTarget& target, const ScriptLine& line) {
 
 CommandError Dump(DriverTarget& target, const ScriptLine& line) {
   if (CommandError error = NoArguments(line); !error.empty()) return error;
+  // The store catches up first: a run killed after a dump keeps what the dump printed.
+  target.engine.Prefs().Flush();
   target.out << target.dump() << '\n' << std::flush;
   return {};
 }

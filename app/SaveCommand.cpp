@@ -70,13 +70,18 @@ int Export(const SaveOptions& options) {
 }
 
 // Opening the store keeps what it holds as its newest backup before anything is written. Returns
-// what to tell about the progress that was there.
-std::string Replace(const SaveOptions& options, const SaveCode::Entries& entries) {
+// what to tell about the progress that was there, or none when the store could not save.
+std::optional<std::string> Replace(const SaveOptions& options, const SaveCode::Entries& entries) {
   std::error_code ec;
   const bool existed = fs::exists(Folder(options) / PrefsStore::fileName, ec);
   std::unique_ptr<PrefsStore> store = PrefsStore::OpenInFolder(Folder(options));
-  SaveCode::Apply(entries, *store);
+  if (!SaveCode::Apply(entries, *store)) return std::nullopt;
   return existed ? "the progress before it is kept as backup 1" : "there was no progress before";
+}
+
+int CannotSave(const SaveOptions& options) {
+  return Fail("the progress cannot be saved in " + Folder(options).string() + " (the log above says why)",
+              kWriteFailedStatus);
 }
 
 int Import(const SaveOptions& options) {
@@ -86,8 +91,9 @@ int Import(const SaveOptions& options) {
   text << in.rdbuf();
   const SaveCode::Reading reading = SaveCode::Read(text.str());
   if (!reading.ok()) return Fail(options.file->string() + ": " + SaveCode::Describe(reading) + "; nothing was changed");
-  const std::string before = Replace(options, reading.entries);
-  std::cout << "imported " << Describe(reading.entries) << " into " << Folder(options).string() << "; " << before
+  const std::optional<std::string> before = Replace(options, reading.entries);
+  if (!before) return CannotSave(options);
+  std::cout << "imported " << Describe(reading.entries) << " into " << Folder(options).string() << "; " << *before
             << "\n";
   return 0;
 }
@@ -111,9 +117,10 @@ int Restore(const SaveOptions& options) {
                                    [&](const SaveBackup& backup) { return backup.number == options.backup; });
   if (chosen == backups.end()) return Fail(fmt::format("there is no backup {} in {}", options.backup, Folder(options).string()));
   if (!chosen->readable) return Fail(fmt::format("backup {} cannot be read ({}); nothing was changed", chosen->number, chosen->problem));
-  const std::string before = Replace(options, chosen->entries);
+  const std::optional<std::string> before = Replace(options, chosen->entries);
+  if (!before) return CannotSave(options);
   std::cout << fmt::format("restored backup {} of {} ({}); {}\n", chosen->number, LocalTime(chosen->madeAt),
-                           Describe(chosen->entries), before);
+                           Describe(chosen->entries), *before);
   return 0;
 }
 

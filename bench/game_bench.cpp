@@ -272,80 +272,104 @@ const SavedGame kLateGame{true, 0, 0, 40, 8,
 void BM_GameLateGame(benchmark::State& state) { PlayGame(state, kLateGame, 0); }
 BENCHMARK(BM_GameLateGame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
 
-double ThreadCpuSeconds() {
+double CpuSeconds(clockid_t clock) {
   timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  clock_gettime(clock, &now);
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
+double ThreadCpuSeconds() { return CpuSeconds(CLOCK_THREAD_CPUTIME_ID); }
+// Every thread of the process: the frame's and the store's writer.
+double ProcessCpuSeconds() { return CpuSeconds(CLOCK_PROCESS_CPUTIME_ID); }
 
 double WallSeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-/// A store on disk that measures what it costs the frame: the time of every call, and of the
-/// commits that wrote something.
+/// A store on disk that measures what reaching the disk costs the frame: the time of every
+/// commit and flush, and of the commits that handed changes over. Reads and sets only count:
+/// they work on values in memory, as the in-memory store's do, and timing each of them would
+/// cost more than the call.
 class MeteredStore final : public PrefsStore {
  public:
   explicit MeteredStore(std::unique_ptr<PrefsStore> disk) : disk(std::move(disk)) {}
 
- private:
-  template <class Call>
-  auto Metered(Call call) const {
-    const double cpu = ThreadCpuSeconds(), wall = WallSeconds();
-    struct Account {
-      const MeteredStore& store;
-      double cpu, wall;
-      ~Account() {
-        store.cpuSeconds += ThreadCpuSeconds() - cpu;
-        store.wallSeconds += WallSeconds() - wall;
-      }
-    } account{*this, cpu, wall};
-    return call();
-  }
-
- public:
-
-  int GetInt(const std::string& key, int fallback) const override { return Metered([&] { return disk->GetInt(key, fallback); }); }
+  int GetInt(const std::string& key, int fallback) const override { return Counted(disk->GetInt(key, fallback)); }
   float GetFloat(const std::string& key, float fallback) const override {
-    return Metered([&] { return disk->GetFloat(key, fallback); });
+    return Counted(disk->GetFloat(key, fallback));
   }
   std::string GetString(const std::string& key, const std::string& fallback) const override {
-    return Metered([&] { return disk->GetString(key, fallback); });
+    return Counted(disk->GetString(key, fallback));
   }
-  bool HasKey(const std::string& key) const override { return Metered([&] { return disk->HasKey(key); }); }
-  std::vector<PrefsKey> Keys() const override { return Metered([&] { return disk->Keys(); }); }
-  void SetInt(const std::string& key, int value) override { Metered([&] { disk->SetInt(key, value); }); }
-  void SetFloat(const std::string& key, float value) override { Metered([&] { disk->SetFloat(key, value); }); }
+  bool HasKey(const std::string& key) const override { return Counted(disk->HasKey(key)); }
+  std::vector<PrefsKey> Keys() const override { return Counted(disk->Keys()); }
+  void SetInt(const std::string& key, int value) override {
+    Changes(key, disk->GetInt(key, ~value) != value);
+    disk->SetInt(key, value);
+  }
+  void SetFloat(const std::string& key, float value) override {
+    Changes(key, disk->GetFloat(key, value + 1) != value);
+    disk->SetFloat(key, value);
+  }
   void SetString(const std::string& key, const std::string& value) override {
-    Metered([&] { disk->SetString(key, value); });
+    Changes(key, disk->GetString(key, value + "~") != value);
+    disk->SetString(key, value);
   }
   void Commit() override {
-    const bool writes = disk->HasPendingWrites();
+    if (!changed) {
+      // Nothing to hand over: a check that never waits, timed by the wall clock alone, which
+      // is cheap to read where the thread's CPU clock is a system call.
+      const double wall = WallSeconds();
+      disk->Commit();
+      cpuSeconds += WallSeconds() - wall;
+      wallSeconds += WallSeconds() - wall;
+      return;
+    }
+    changed = false;
     const double cpu = cpuSeconds, wall = wallSeconds;
     Metered([&] { disk->Commit(); });
-    if (!writes) return;
     ++commits;
     commitCpuSeconds += cpuSeconds - cpu;
     commitWallSeconds += wallSeconds - wall;
   }
+  void Flush() override { Metered([&] { disk->Flush(); }); }
   bool HasPendingWrites() const override { return disk->HasPendingWrites(); }
   bool CanSave() const override { return disk->CanSave(); }
 
-  void Reset() { commits = 0, cpuSeconds = wallSeconds = commitCpuSeconds = commitWallSeconds = 0; }
+  void Reset() { commits = 0, calls = 0, cpuSeconds = wallSeconds = commitCpuSeconds = commitWallSeconds = 0; }
 
-  int commits = 0;                 ///< commits that wrote
-  mutable double cpuSeconds = 0;   ///< CPU time of every call
-  mutable double wallSeconds = 0;  ///< wall time of every call, fsync waits included
+  int commits = 0;                 ///< commits that handed changes to the disk
+  mutable long calls = 0;          ///< reads and sets
+  double cpuSeconds = 0;           ///< CPU time of every commit and flush
+  double wallSeconds = 0;          ///< wall time of every commit and flush, waits for the disk included
   double commitCpuSeconds = 0;
   double commitWallSeconds = 0;
 
  private:
+  template <class T>
+  T Counted(T value) const {
+    ++calls;
+    return value;
+  }
+  void Changes(const std::string& key, bool differs) {
+    ++calls;
+    changed = changed || differs || !disk->HasKey(key);
+  }
+  template <class Call>
+  void Metered(Call call) {
+    const double cpu = ThreadCpuSeconds(), wall = WallSeconds();
+    call();
+    cpuSeconds += ThreadCpuSeconds() - cpu;
+    wallSeconds += WallSeconds() - wall;
+  }
+
   std::unique_ptr<PrefsStore> disk;
+  bool changed = false;  ///< a set since the last commit changed a value
 };
 
 // The late-game board with its store on disk (a scratch folder under the temp folder, so the
-// figures depend on that disk): how often the game commits, what a commit costs, and the
-// store's share of the frame's CPU and wall time.
+// figures depend on that disk): how often the game commits, what a commit costs the frame, the
+// store's share of the frame's CPU and wall time, and the CPU its writer thread spends beside
+// the frame.
 void BM_GameLateGameStoreOnDisk(benchmark::State& state) {
   const GameTables* tables = ShippedTables();
   if (!tables || tables->levelDB.dataList.empty()) {
@@ -361,17 +385,20 @@ void BM_GameLateGameStoreOnDisk(benchmark::State& state) {
     MeteredStore& store = *metered;
     HeadlessGame game(*tables, kLateGame, std::move(metered));
     store.Reset();
-    const double cpuStart = ThreadCpuSeconds(), wallStart = WallSeconds();
+    const double cpuStart = ThreadCpuSeconds(), wallStart = WallSeconds(), processStart = ProcessCpuSeconds();
     for (auto _ : state) {
       for (int i = 0; i < kFramesPerSecond; ++i) game.Frame();
     }
     const double cpu = ThreadCpuSeconds() - cpuStart, wall = WallSeconds() - wallStart;
+    const double writerCpu = ProcessCpuSeconds() - processStart - cpu;
     const double gameSeconds = static_cast<double>(state.iterations());
     state.counters["commitsPerGameSecond"] = store.commits / gameSeconds;
     state.counters["cpuPerCommitUs"] = store.commits ? store.commitCpuSeconds / store.commits * 1e6 : 0;
     state.counters["wallPerCommitUs"] = store.commits ? store.commitWallSeconds / store.commits * 1e6 : 0;
     state.counters["storeCpuSharePct"] = cpu > 0 ? store.cpuSeconds / cpu * 100 : 0;
     state.counters["storeWallSharePct"] = wall > 0 ? store.wallSeconds / wall * 100 : 0;
+    state.counters["writerCpuPerCommitUs"] = store.commits ? writerCpu / store.commits * 1e6 : 0;
+    state.counters["storeCallsPerGameSecond"] = static_cast<double>(store.calls) / gameSeconds;
   }
   Log::SetSink(previous);
   std::filesystem::remove_all(folder);

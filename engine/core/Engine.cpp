@@ -27,7 +27,7 @@ Engine::~Engine() {
   persistent.reset();
   systems.clear();
   subsystems.clear();
-  if (prefs) prefs->Commit();
+  if (prefs) prefs->Flush();
   if (current == this) current = nullptr;
 }
 
@@ -265,18 +265,18 @@ void Engine::DeliverDestroys() {
 void Engine::Pause(bool pause) {
   ForEachActiveComponent([pause](Component& c) { c.OnApplicationPause(pause); });
   clock.paused = pause;
-  prefs->Commit();
+  prefs->Flush();
 }
 
 void Engine::Focus(bool focus) {
   ForEachActiveComponent([focus](Component& c) { c.OnApplicationFocus(focus); });
-  prefs->Commit();
+  prefs->Flush();
 }
 
 void Engine::Quit() {
   if (quitDone) return;
   ForEachActiveComponent([](Component& c) { c.OnApplicationQuit(); });
-  prefs->Commit();
+  prefs->Flush();
   quitDone = true;
   Log::Info("application quit");
 }

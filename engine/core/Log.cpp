@@ -1,12 +1,17 @@
 #include "engine/core/Log.h"
 
+#include <atomic>
 #include <cstdio>
+#include <mutex>
 
 namespace Log {
 namespace {
 
-bool debugEnabled = false;
+std::atomic<bool> debugEnabled = false;
 Sink sink;
+// The store's writer thread logs too; lines never interleave and a sink is never swapped
+// while it runs.
+std::mutex writing;
 
 const char* LevelTag(Level level) {
   switch (level) {
@@ -24,6 +29,7 @@ void SetDebug(bool enabled) { debugEnabled = enabled; }
 bool IsDebug() { return debugEnabled; }
 
 Sink SetSink(Sink newSink) {
+  std::lock_guard lock(writing);
   Sink previous = std::move(sink);
   sink = std::move(newSink);
   return previous;
@@ -31,6 +37,7 @@ Sink SetSink(Sink newSink) {
 
 void Write(Level level, std::string_view line) {
   if (level == Level::Debug && !debugEnabled) return;
+  std::lock_guard lock(writing);
   if (sink) {
     sink(level, line);
     return;

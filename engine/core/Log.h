@@ -5,6 +5,7 @@
 
 /// The engine's log. Lines go to stderr (or to a sink that tests install); debug lines are
 /// dropped unless the debug switch is on. Nothing logged here is ever shown to the player.
+/// Any thread may write; a sink runs under the log's lock and must not write to the log.
 namespace Log {
 
 enum class Level { Debug, Info, Warning, Error };

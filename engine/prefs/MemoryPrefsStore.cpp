@@ -20,6 +20,7 @@ class MemoryPrefsStore final : public PrefsStore {
   void SetString(const std::string& key, const std::string& value) override { values.Set(key, value); }
 
   void Commit() override {}
+  void Flush() override {}
   bool HasPendingWrites() const override { return false; }
   bool CanSave() const override { return true; }
 

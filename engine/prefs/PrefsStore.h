@@ -28,9 +28,11 @@ struct PrefsKey {
 
 /// The key/value preference store: int, float and string values under string keys, with the
 /// caller's default when a key is absent (or holds a value of another kind). All values live
-/// in memory, so reads never touch the disk. Writes are kept in memory and made durable by
-/// Commit(), which the engine calls at the end of every frame and at once on pause and quit:
-/// everything set between two commits reaches the disk together or not at all.
+/// in memory, so reads never touch the disk. Writes are kept in memory and handed to the disk
+/// by Commit(), which the engine calls at the end of every frame: everything set between two
+/// commits reaches the disk together or not at all, and in the order of the commits. A commit
+/// returns at once; Flush(), which the engine calls on pause, focus changes and quit, waits
+/// for the disk.
 /// No call throws. A store that cannot write says so once in the log and through CanSave(),
 /// keeps working in memory, and writes its changes once the disk allows.
 class PrefsStore {
@@ -38,7 +40,7 @@ class PrefsStore {
   /// The store file's name inside its folder.
   static constexpr std::string_view fileName = "prefs.sqlite";
 
-  /// Destroying a store commits what is pending.
+  /// Destroying a store writes what is pending.
   virtual ~PrefsStore() = default;
 
   /// A store that writes nothing to disk, by design (simulator, tests); it always CanSave().
@@ -70,9 +72,14 @@ class PrefsStore {
   virtual void SetFloat(const std::string& key, float value) = 0;
   virtual void SetString(const std::string& key, const std::string& value) = 0;
 
-  /// Writes every change since the last commit in one transaction. When that fails the
-  /// changes stay pending and a later commit tries again.
+  /// Hands every change since the last commit to the disk, to be written in one transaction
+  /// after those of the earlier commits. When the write fails the changes stay pending and are
+  /// tried again.
   virtual void Commit() = 0;
+  /// Commits, and returns once everything committed is on disk or its write has failed (where
+  /// the platform can wait: a browser's store cannot).
+  virtual void Flush() = 0;
+  /// Whether any change is not on disk yet.
   virtual bool HasPendingWrites() const = 0;
   /// False while changes cannot reach the disk (and will be lost if the game stops now), so
   /// that the game can tell the player; true again once a commit succeeds.

@@ -1,10 +1,11 @@
 // The preference store on disk: one SQLite file in WAL mode with full sync, plus rotating
-// backups beside it. The only file of the code base that talks to SQLite.
+// backups beside it, written by a thread of its own. The only file of the code base that talks to SQLite.
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <limits>
 #include <map>
@@ -16,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/PrefsValues.h"
+#include "engine/prefs/PrefsWriteQueue.h"
 
 namespace fs = std::filesystem;
 
@@ -544,43 +546,30 @@ enum class Reattach {
   Never,    ///< the file's values could not be read: writing would overwrite them
 };
 
-class SqlitePrefsStore final : public PrefsStore {
+/// The store's file as its writer sees it: the connection, the tries to open the file again
+/// while it cannot be written, and the backups. Used by one thread at a time: the store's
+/// while it opens, then the write queue's.
+class StoreFile {
  public:
-  /// A store writing to its file.
-  SqlitePrefsStore(fs::path file, Connection&& connection, const PrefsOpenOptions& options)
+  /// A file open for writing; `backUpNow` makes a backup at once.
+  StoreFile(fs::path file, const PrefsOpenOptions& options, Connection&& connection, bool backUpNow)
       : file(std::move(file)),
         options(options),
-        values(std::move(connection.values)),
         db(std::move(connection.db)),
-        statements(std::move(connection.statements)) {}
-  /// A store whose file cannot be written now: it keeps `values` and its changes in memory.
-  SqlitePrefsStore(fs::path file, PrefsValues&& values, Reattach reattach, const PrefsOpenOptions& options)
-      : file(std::move(file)), options(options), values(std::move(values)), reattach(reattach) {
-    nextAttach = std::chrono::steady_clock::now() + Seconds(options.retrySeconds);
+        statements(std::move(connection.statements)),
+        canSave(true) {
+    if (backUpNow) MakeBackup();
   }
-  ~SqlitePrefsStore() override {
-    nextAttach = {};  // one last try, whenever the previous one was
-    Commit();
+  /// A file that cannot be written now.
+  StoreFile(fs::path file, const PrefsOpenOptions& options, Reattach reattach)
+      : file(std::move(file)), options(options), reattach(reattach), canSave(false) {
+    nextAttach = Clock::now() + Seconds(options.retrySeconds);
   }
 
-  int GetInt(const std::string& key, int defaultValue) const override { return values.Get(key, defaultValue); }
-  float GetFloat(const std::string& key, float defaultValue) const override { return values.Get(key, defaultValue); }
-  std::string GetString(const std::string& key, const std::string& defaultValue) const override {
-    return values.Get(key, defaultValue);
-  }
-  bool HasKey(const std::string& key) const override { return values.Has(key); }
-  std::vector<PrefsKey> Keys() const override { return values.Keys(); }
-
-  void SetInt(const std::string& key, int value) override { Set(key, value); }
-  void SetFloat(const std::string& key, float value) override { Set(key, value); }
-  void SetString(const std::string& key, const std::string& value) override { Set(key, value); }
-
-  void Commit() override;
-  bool HasPendingWrites() const override { return !pending.empty(); }
-  bool CanSave() const override { return db && !commitFailing; }
-
-  /// Copies the live file to a new newest backup and shifts the older ones down.
-  void MakeBackup();
+  /// Writes `changes` in one transaction; false when they could not be written.
+  bool Write(const PrefsChanges& changes, bool lastTry);
+  /// False while changes cannot reach the disk; read from any thread.
+  bool CanSave() const { return canSave.load(std::memory_order_relaxed); }
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -588,28 +577,26 @@ class SqlitePrefsStore final : public PrefsStore {
     return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
   }
 
-  void Set(const std::string& key, PrefsValue value) {
-    if (values.Set(key, std::move(value))) pending.insert(key);
-  }
   bool Attach();
-  bool WritePending(Failure& failure);
+  bool WriteAll(const PrefsChanges& changes, Failure& failure);
   bool WriteValue(const std::string& key, const PrefsValue& value, Failure& failure);
   void RollBack();
+  /// Copies the live file to a new newest backup and shifts the older ones down.
+  void MakeBackup();
   bool BackupDue() const { return Clock::now() - lastBackup >= Seconds(options.backupIntervalSeconds); }
 
   fs::path file;
   PrefsOpenOptions options;
-  PrefsValues values;
-  std::unordered_set<std::string> pending;  ///< keys changed since the last commit
-  Database db;                              ///< none while the file cannot be written
-  Statements statements;                    // declared after db: finalized before it closes
+  Database db;            ///< none while the file cannot be written
+  Statements statements;  // declared after db: finalized before it closes
   Reattach reattach = Reattach::Allowed;
-  Clock::time_point nextAttach;             ///< the next try to open the file for writing
+  Clock::time_point nextAttach;  ///< the next try to open the file for writing
   Clock::time_point lastBackup = Clock::now();
-  bool commitFailing = false;  ///< the last commit failed and has been logged
+  bool commitFailing = false;  ///< the last write failed and has been logged
+  std::atomic<bool> canSave;
 };
 
-bool SqlitePrefsStore::Attach() {
+bool StoreFile::Attach() {
   if (reattach == Reattach::Never || Clock::now() < nextAttach) return false;
   nextAttach = Clock::now() + Seconds(options.retrySeconds);
   std::error_code ec;
@@ -626,29 +613,31 @@ bool SqlitePrefsStore::Attach() {
   return true;
 }
 
-void SqlitePrefsStore::Commit() {
-  if (pending.empty()) return;
-  if (!db && !Attach()) return;
+bool StoreFile::Write(const PrefsChanges& changes, bool lastTry) {
+  if (lastTry) nextAttach = {};  // one last try, whenever the previous one was
+  if (!db && !Attach()) return false;
   Failure failure;
-  if (!WritePending(failure)) {
+  if (!WriteAll(changes, failure)) {
     // One line per run of failures: a full disk would otherwise log every frame.
     if (!commitFailing) {
       Log::Error(fmt::format("prefs: could not save {} changed values to {} ({}); they are kept and saved later",
-                             pending.size(), file.string(), failure.reason));
+                             changes.size(), file.string(), failure.reason));
     }
     commitFailing = true;
-    return;
+    canSave = false;
+    return false;
   }
   if (commitFailing) Log::Info(fmt::format("prefs: saving to {} works again", file.string()));
   commitFailing = false;
-  pending.clear();
+  canSave = true;
   if (BackupDue()) MakeBackup();
+  return true;
 }
 
-bool SqlitePrefsStore::WritePending(Failure& failure) {
+bool StoreFile::WriteAll(const PrefsChanges& changes, Failure& failure) {
   if (!Step(db.get(), statements.begin.get(), "begin", failure)) return false;
-  for (const std::string& key : pending) {
-    if (!WriteValue(key, *values.Find(key), failure)) {
+  for (const auto& [key, value] : changes) {
+    if (!WriteValue(key, value, failure)) {
       RollBack();
       return false;
     }
@@ -658,7 +647,7 @@ bool SqlitePrefsStore::WritePending(Failure& failure) {
   return false;
 }
 
-bool SqlitePrefsStore::WriteValue(const std::string& key, const PrefsValue& value, Failure& failure) {
+bool StoreFile::WriteValue(const std::string& key, const PrefsValue& value, Failure& failure) {
   sqlite3_stmt* write = statements.write.get();
   sqlite3_bind_text64(write, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
   std::visit(ValueBinder{write}, value);
@@ -667,14 +656,14 @@ bool SqlitePrefsStore::WriteValue(const std::string& key, const PrefsValue& valu
   return written;
 }
 
-void SqlitePrefsStore::RollBack() {
+void StoreFile::RollBack() {
   // SQLite ends the transaction itself after some errors; only an open one is rolled back.
   if (sqlite3_get_autocommit(db.get())) return;
   Failure ignored;
   Step(db.get(), statements.rollback.get(), "rollback", ignored);
 }
 
-void SqlitePrefsStore::MakeBackup() {
+void StoreFile::MakeBackup() {
   // Counted from the attempt, so that a failing backup is not retried every frame.
   lastBackup = Clock::now();
   fs::path fresh = WithSuffix(file, ".bak-new");
@@ -693,6 +682,62 @@ void SqlitePrefsStore::MakeBackup() {
   if (ec) Log::Warning(fmt::format("prefs: could not rotate the backups of {} ({})", file.string(), ec.message()));
 }
 
+/// The store on disk: values live in memory for the game's reads; each commit hands the
+/// frame's changes to a writer thread, which writes them to the file in one transaction.
+class SqlitePrefsStore final : public PrefsStore {
+ public:
+  SqlitePrefsStore(PrefsValues&& values, std::unique_ptr<StoreFile> storeFile, const PrefsOpenOptions& options)
+      : values(std::move(values)),
+        storeFile(std::move(storeFile)),
+        queue([file = this->storeFile.get()](const PrefsChanges& changes,
+                                             bool lastTry) { return file->Write(changes, lastTry); },
+              options.retrySeconds) {}
+  ~SqlitePrefsStore() override { Commit(); }  // the queue then makes its last try
+
+  int GetInt(const std::string& key, int defaultValue) const override { return values.Get(key, defaultValue); }
+  float GetFloat(const std::string& key, float defaultValue) const override { return values.Get(key, defaultValue); }
+  std::string GetString(const std::string& key, const std::string& defaultValue) const override {
+    return values.Get(key, defaultValue);
+  }
+  bool HasKey(const std::string& key) const override { return values.Has(key); }
+  std::vector<PrefsKey> Keys() const override { return values.Keys(); }
+
+  void SetInt(const std::string& key, int value) override { Set(key, value); }
+  void SetFloat(const std::string& key, float value) override { Set(key, value); }
+  void SetString(const std::string& key, const std::string& value) override { Set(key, value); }
+
+  void Commit() override {
+    if (pending.empty()) return;
+    PrefsChanges changes;
+    changes.reserve(pending.size());
+    for (const std::string& key : pending) changes.emplace(key, *values.Find(key));
+    pending.clear();
+    queue.Hand(std::move(changes));
+  }
+  void Flush() override {
+    Commit();
+    queue.Wait();
+  }
+  bool HasPendingWrites() const override { return !pending.empty() || queue.HasUnwritten(); }
+  bool CanSave() const override { return storeFile->CanSave(); }
+
+ private:
+  void Set(const std::string& key, PrefsValue value) {
+    if (values.Set(key, std::move(value))) pending.insert(key);
+  }
+
+  PrefsValues values;
+  std::unordered_set<std::string> pending;  ///< keys changed since the last commit
+  std::unique_ptr<StoreFile> storeFile;
+  PrefsWriteQueue queue;  // last: its thread stops before the file closes
+};
+/// A store whose file cannot be written now: it keeps `values` and its changes in memory.
+std::unique_ptr<PrefsStore> UnsavedStore(const fs::path& file, PrefsValues&& values, Reattach reattach,
+                                         const PrefsOpenOptions& options) {
+  return std::make_unique<SqlitePrefsStore>(std::move(values), std::make_unique<StoreFile>(file, options, reattach),
+                                            options);
+}
+
 /// The store for a file that cannot be written now: its values when they read, else none and
 /// never a write over it. Writes the one log line about it.
 std::unique_ptr<PrefsStore> OpenUnsaved(const fs::path& file, const Failure& why, const PrefsOpenOptions& options) {
@@ -702,12 +747,12 @@ std::unique_ptr<PrefsStore> OpenUnsaved(const fs::path& file, const Failure& why
     Log::Error(fmt::format("prefs: progress cannot be saved to {} ({}); the saved progress is shown and changes "
                            "are kept in memory until saving works again",
                            file.string(), why.reason));
-    return std::make_unique<SqlitePrefsStore>(file, std::move(values), Reattach::Allowed, options);
+    return UnsavedStore(file, std::move(values), Reattach::Allowed, options);
   }
   Log::Error(fmt::format("prefs: {} can be neither written ({}) nor read ({}); it is kept as it is, and this "
                          "session starts from defaults, kept in memory and not saved",
                          file.string(), why.reason, readFailure.reason));
-  return std::make_unique<SqlitePrefsStore>(file, PrefsValues{}, Reattach::Never, options);
+  return UnsavedStore(file, PrefsValues{}, Reattach::Never, options);
 }
 
 }  // namespace
@@ -720,7 +765,7 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenInFolder(const fs::path& folder, con
     Log::Error(fmt::format("prefs: cannot create the folder {} ({}); progress cannot be saved and is kept in memory "
                            "until it can",
                            folder.string(), ec.message()));
-    return std::make_unique<SqlitePrefsStore>(file, PrefsValues{}, Reattach::Allowed, options);
+    return UnsavedStore(file, PrefsValues{}, Reattach::Allowed, options);
   }
   SettleFreshFile(file);
   Failure failure;
@@ -732,7 +777,7 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenInFolder(const fs::path& folder, con
       Log::Error(fmt::format("prefs: cannot create {} ({}); progress cannot be saved and is kept in memory until it "
                              "can",
                              file.string(), failure.reason));
-      return std::make_unique<SqlitePrefsStore>(file, PrefsValues{}, Reattach::Allowed, options);
+      return UnsavedStore(file, PrefsValues{}, Reattach::Allowed, options);
     }
   }
 
@@ -750,7 +795,7 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenInFolder(const fs::path& folder, con
     checkedGood = false;
   }
   if (!connection) return OpenUnsaved(file, failure, options);
-  auto store = std::make_unique<SqlitePrefsStore>(file, std::move(*connection), options);
-  if (checkedGood) store->MakeBackup();
-  return store;
+  PrefsValues values = std::move(connection->values);
+  auto storeFile = std::make_unique<StoreFile>(file, options, std::move(*connection), checkedGood);
+  return std::make_unique<SqlitePrefsStore>(std::move(values), std::move(storeFile), options);
 }

@@ -95,6 +95,8 @@ class IndexedDbPrefsStore final : public PrefsStore {
     pending.clear();
     beamora_prefs_write(records.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
   }
+  // The browser finishes its transactions after the frame; nothing can wait for them here.
+  void Flush() override { Commit(); }
   bool HasPendingWrites() const override { return !pending.empty() || beamora_prefs_has_unwritten() != 0; }
   bool CanSave() const override { return usable && beamora_prefs_has_unwritten() == 0; }
 

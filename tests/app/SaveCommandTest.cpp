@@ -85,6 +85,18 @@ TEST_F(SaveCommandTest, RefusedCodeLeavesTheStoreUntouched) {
   EXPECT_EQ(Save({"export"}, to.path).out, before);
 }
 
+TEST_F(SaveCommandTest, ImportThatCannotBeSavedFails) {
+  Play(from.path);
+  const fs::path codeFile = runner.folder() / "code.txt";
+  WriteFile(codeFile, Save({"export"}, from.path).out);
+  const fs::path blocked = to.path / "a-file";
+  WriteFile(blocked, "where the data folder should be");
+  const AppResult imported = Save({"import", codeFile.string()}, blocked / "beamora");
+  EXPECT_EQ(imported.status, 1);
+  EXPECT_NE(imported.err.find("cannot be saved"), std::string::npos) << imported.err;
+  EXPECT_EQ(imported.out, "");
+}
+
 // The settings panel's buttons in the running game: the code goes to the clipboard, a prop is
 // bought, and importing the code asks, then starts the game again without the prop.
 TEST_F(SaveCommandTest, InGameImportRestartsTheGameOnTheImportedProgress) {

@@ -5,7 +5,7 @@
 // - no gold spent without its prop: the props on the board and in the tray add up (a prop of
 //   level L is 2^(L-1) purchases, as merging keeps that sum) to the purchases the file counts;
 // - nothing bought goes back: the file counts at least the purchases of the last state the
-//   game printed, which it printed a few frames after the step;
+//   game printed, a few frames after the step (a dump waits until the store has written);
 // - the gold is no older than a second: with no purchase after it, the file holds at least
 //   the gold the game printed more than a second of game time before its last print.
 // Every tenth run begins on an empty folder, so that the very first start is killed too.

@@ -74,8 +74,9 @@ void ImportFromClipboard(std::function<void()> restartGame) {
   const std::string question =
       Localization::Instance().GetFormatString("save_import_confirm", {found.gold, std::to_string(found.level)});
   auto confirmed = [entries = std::move(reading.entries), restart = std::move(restartGame)] {
-    SaveCode::Apply(entries, Engine::Get().Prefs());
-    Log::Info("save code imported");
+    // A store that cannot save keeps the progress in memory and the game says so in a tip.
+    if (SaveCode::Apply(entries, Engine::Get().Prefs())) Log::Info("save code imported");
+    else Log::Warning("save code imported, but it cannot be saved yet");
     if (restart) restart();
   };
   UIManager::Instance().ShowTwoBtnBox(question, Text("save_import_ok"), Text("save_import_cancel"), confirmed, nullptr);

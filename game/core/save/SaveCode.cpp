@@ -205,7 +205,7 @@ Reading Read(std::string_view code) {
   return ReadEntries(*list);
 }
 
-void Apply(const Entries& entries, PrefsStore& store) {
+bool Apply(const Entries& entries, PrefsStore& store) {
   for (const PrefsKey& key : store.Keys()) {
     if (Find(entries, key.name)) continue;
     if (const std::optional<SaveKey> known = FindSaveKey(key.name)) {
@@ -215,7 +215,8 @@ void Apply(const Entries& entries, PrefsStore& store) {
   for (const auto& entry : entries) {  // a lambda may not capture a structured binding under clang 14
     std::visit([&](const auto& typed) { Set(store, entry.first, typed); }, entry.second);
   }
-  store.Commit();
+  store.Flush();
+  return store.CanSave() && !store.HasPendingWrites();
 }
 
 Summary Summarise(const Entries& entries) {

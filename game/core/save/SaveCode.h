@@ -41,8 +41,9 @@ Reading Read(std::string_view code);
 
 /// Makes `store` hold exactly the code's progress: every key of the code is written, and a key
 /// of the game that the store has but the code lacks is written with the value the game reads
-/// when it is absent (the game never deletes keys). Commits once.
-void Apply(const Entries& entries, PrefsStore& store);
+/// when it is absent (the game never deletes keys). Commits once and waits for the disk;
+/// returns whether the disk has it all.
+bool Apply(const Entries& entries, PrefsStore& store);
 
 /// The gold and level a code holds, as the game would show them ("10" and 1 when absent).
 struct Summary {

@@ -145,8 +145,8 @@ TEST(PrefsDiskErrorTest, FullDiskAtStartKeepsTheFileShowsItsValuesAndSavesLater)
     EXPECT_EQ(store->GetString("gold"), "500");
     EXPECT_FALSE(store->CanSave());
     store->SetString("gold", "600");
-    store->Commit();
-    store->Commit();
+    store->Flush();
+    store->Flush();
   }
   ASSERT_EQ(log.Errors().size(), 1u) << "said once";
   EXPECT_NE(log.Errors()[0].find("cannot be saved"), std::string::npos) << log.Errors()[0];
@@ -154,7 +154,7 @@ TEST(PrefsDiskErrorTest, FullDiskAtStartKeepsTheFileShowsItsValuesAndSavesLater)
   EXPECT_FALSE(AnyMovedAside(folder.path));
   EXPECT_EQ(ReadBytes(folder.StoreFile()), before) << "the file is kept as it was";
 
-  store->Commit();  // room again
+  store->Flush();  // room again
   EXPECT_TRUE(store->CanSave());
   EXPECT_FALSE(store->HasPendingWrites());
   store.reset();
@@ -172,11 +172,11 @@ TEST(PrefsDiskErrorTest, FullDiskAtTheFirstStartSavesOnceThereIsRoom) {
     FileSizeCap full(0);
     store = PrefsStore::OpenInFolder(folder.path, options);
     store->SetString("gold", "20");
-    store->Commit();
+    store->Flush();
     EXPECT_FALSE(store->CanSave());
   }
   EXPECT_EQ(log.Errors().size(), 1u);
-  store->Commit();
+  store->Flush();
   EXPECT_TRUE(store->CanSave());
   store.reset();
   WithStore(folder.path, [](PrefsStore& reopened) { EXPECT_EQ(reopened.GetString("gold"), "20"); });
@@ -225,7 +225,7 @@ TEST(PrefsDiskErrorTest, ReadOnlyFileSystemShowsTheSavedProgressAndSaysOnceItCan
     EXPECT_EQ(store.GetInt("levelId"), 4);
     EXPECT_FALSE(store.CanSave());
     store.SetString("gold", "950");
-    store.Commit();
+    store.Flush();
     EXPECT_EQ(store.GetString("gold"), "950");
   });
   ASSERT_EQ(log.Errors().size(), 1u);

@@ -2,8 +2,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <string>
+#include <thread>
 
 #include "PrefsTestSupport.h"
 #include "engine/core/Engine.h"
@@ -12,7 +14,7 @@ namespace {
 
 using namespace prefs_test;
 
-TEST(PrefsDurabilityTest, ValuesOfAFinishedFrameSurviveAKilledProcess) {
+TEST(PrefsDurabilityTest, ValuesOfAFrameSurviveAKilledProcessOnceWritten) {
   TempFolder folder;
   pid_t child = ::fork();
   ASSERT_NE(child, -1);
@@ -24,6 +26,11 @@ TEST(PrefsDurabilityTest, ValuesOfAFinishedFrameSurviveAKilledProcess) {
     engine.Prefs().SetInt("level", 7);
     engine.Prefs().SetFloat("volume", 0.3f);
     engine.Frame(1.0 / 30);
+    // The frame's commit alone, without a flush or a close, reaches the disk.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (engine.Prefs().HasPendingWrites() && std::chrono::steady_clock::now() < giveUp) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     std::raise(SIGKILL);
     ::_exit(1);  // not reached
   }
@@ -47,21 +54,21 @@ TEST(PrefsDurabilityTest, FailedCommitKeepsTheChangesAndRetries) {
   LogCapture log;
   auto store = PrefsStore::OpenInFolder(folder.path);
   store->SetInt("level", 3);
-  store->Commit();
+  store->Flush();
 
   const std::string save(1 << 20, 's');
   store->SetString("save", save);
   store->SetInt("level", 4);
   {
     FileSizeCap cap(256 * 1024);
-    store->Commit();
-    store->Commit();
+    store->Flush();
+    store->Flush();
   }
   EXPECT_TRUE(store->HasPendingWrites());
   EXPECT_EQ(store->GetInt("level"), 4) << "reads keep the unsaved values";
   EXPECT_EQ(log.Errors().size(), 1u) << "one line for a run of failures";
 
-  store->Commit();
+  store->Flush();
   EXPECT_FALSE(store->HasPendingWrites());
   store.reset();
 
@@ -85,11 +92,11 @@ TEST(PrefsDurabilityTest, UnusableFolderGivesAWorkingStoreInMemory) {
   EXPECT_FALSE(store->CanSave());
 
   store->SetInt("level", 2);
-  store->Commit();
+  store->Flush();
   EXPECT_EQ(store->GetInt("level"), 2);
   EXPECT_TRUE(store->HasPendingWrites()) << "kept for when the folder can be made";
   store.reset();
-  EXPECT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(log.Lines().size(), 1u);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST(PrefsBackupTest, RunningGameBacksUpOnlyAfterTheInterval) {
     auto store = PrefsStore::OpenInFolder(folder.path);
     for (int frame = 0; frame < 50; ++frame) {
       store->SetInt("session", frame);
-      store->Commit();
+      store->Flush();
     }
   }
   EXPECT_FALSE(fs::exists(folder.Backup(1))) << "no backup in every frame";
@@ -67,10 +67,10 @@ TEST(PrefsBackupTest, RunningGameBacksUpOnlyAfterTheInterval) {
   everyCommit.backupIntervalSeconds = 0;
   auto store = PrefsStore::OpenInFolder(eager.path, everyCommit);
   store->SetInt("session", 1);
-  store->Commit();
+  store->Flush();
   store->SetInt("session", 2);
-  store->Commit();
-  store->Commit();  // nothing written, no backup
+  store->Flush();
+  store->Flush();  // nothing written, no backup
   EXPECT_EQ(SessionInBackup(eager.Backup(1)), 2);
   EXPECT_EQ(SessionInBackup(eager.Backup(2)), 1);
   EXPECT_FALSE(fs::exists(eager.Backup(3)));

@@ -133,11 +133,11 @@ TEST(PrefsDiskTest, LastWriteOfAFrameWinsAcrossKinds) {
   TempFolder folder;
   WithStore(folder.path, [](PrefsStore& store) {
     store.SetInt("changes", 1);
-    store.Commit();
+    store.Flush();
     store.SetFloat("changes", 2.5f);
     store.SetString("changes", "three");
     store.SetInt("kept", 1);
-    store.Commit();
+    store.Flush();
     store.SetInt("kept", 2);
   });
   WithStore(folder.path, [](PrefsStore& store) {
@@ -166,7 +166,7 @@ TEST(PrefsDiskTest, OnlyRealChangesArePending) {
   store->SetInt("level", 4);
   store->SetFloat("volume", 0.0f);
   EXPECT_TRUE(store->HasPendingWrites());
-  store->Commit();
+  store->Flush();
   EXPECT_FALSE(store->HasPendingWrites());
 
   store->SetInt("level", 4);

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -42,11 +43,14 @@ class TempFolder {
   fs::path Backup(int number) const { return StoreFile().string() + ".bak" + std::to_string(number); }
 };
 
-/// Collects log lines for as long as it lives.
+/// Collects log lines for as long as it lives, from any thread (the store's writer logs too).
 class LogCapture {
  public:
   LogCapture() {
-    previous = Log::SetSink([this](Log::Level level, std::string_view line) { lines.emplace_back(level, line); });
+    previous = Log::SetSink([this](Log::Level level, std::string_view line) {
+      std::lock_guard lock(mutex);
+      lines.emplace_back(level, line);
+    });
   }
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
@@ -54,15 +58,19 @@ class LogCapture {
 
   std::vector<std::string> Errors() const {
     std::vector<std::string> errors;
-    for (const auto& [level, line] : lines) {
+    for (const auto& [level, line] : Lines()) {
       if (level == Log::Level::Error) errors.push_back(line);
     }
     return errors;
   }
-
-  std::vector<std::pair<Log::Level, std::string>> lines;
+  std::vector<std::pair<Log::Level, std::string>> Lines() const {
+    std::lock_guard lock(mutex);
+    return lines;
+  }
 
  private:
+  mutable std::mutex mutex;
+  std::vector<std::pair<Log::Level, std::string>> lines;
   Log::Sink previous;
 };
 

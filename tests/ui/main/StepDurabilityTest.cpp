@@ -103,6 +103,7 @@ class StepDurabilityTest : private DataFolder, public GameUITest, public ::testi
   // The file is read first; then the game stores all it holds, which changes nothing when the
   // step stored everything already.
   void ExpectFileHoldsTheGame() {
+    engine.Prefs().Flush();  // the writer thread has the frame's commit
     std::unique_ptr<PrefsStore> disk = PrefsStore::OpenInFolder(folder.path);
     data->SaveProgress();
     const PrefsStore& live = engine.Prefs();

@@ -44,6 +44,7 @@ class CountingStore final : public PrefsStore {
   void SetFloat(const std::string& key, float value) override { Set(key, value); }
   void SetString(const std::string& key, const std::string& value) override { Set(key, value); }
   void Commit() override {}
+  void Flush() override {}
   bool HasPendingWrites() const override { return false; }
   bool CanSave() const override { return canSave; }
 

@@ -1,0 +1,109 @@
+#include "engine/prefs/PrefsWriteQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+/// A disk that records every batch it is given and fails or blocks as a test tells it.
+class FakeDisk {
+ public:
+  bool Write(const PrefsChanges& changes, bool lastTry) {
+    std::unique_lock lock(mutex);
+    batches.push_back(changes);
+    lastTries.push_back(lastTry);
+    entered.notify_all();
+    released.wait(lock, [&] { return !blocked; });
+    if (failuresLeft > 0) {
+      --failuresLeft;
+      return false;
+    }
+    return !onlyLastTry || lastTry;
+  }
+  PrefsWriteQueue::WriteBatch Writer() {
+    return [this](const PrefsChanges& changes, bool lastTry) { return Write(changes, lastTry); };
+  }
+  void WaitForBatches(size_t count) {
+    std::unique_lock lock(mutex);
+    entered.wait(lock, [&] { return batches.size() >= count; });
+  }
+  void Release() {
+    {
+      std::lock_guard lock(mutex);
+      blocked = false;
+    }
+    released.notify_all();
+  }
+
+  std::mutex mutex;
+  std::condition_variable entered, released;
+  std::vector<PrefsChanges> batches;
+  std::vector<bool> lastTries;
+  bool blocked = false;
+  int failuresLeft = 0;
+  bool onlyLastTry = false;
+};
+
+TEST(PrefsWriteQueueTest, BatchesHandedWhileTheDiskWorksAreWrittenTogetherNewestValuesWinning) {
+  FakeDisk disk;
+  disk.blocked = true;
+  PrefsWriteQueue queue(disk.Writer(), 60);
+  queue.Hand({{"gold", std::string("10")}});
+  disk.WaitForBatches(1);
+  queue.Hand({{"gold", std::string("20")}, {"top", std::string("3,101,1|")}});
+  queue.Hand({{"gold", std::string("30")}});
+  EXPECT_TRUE(queue.HasUnwritten());
+  disk.Release();
+  queue.Wait();
+
+  ASSERT_EQ(disk.batches.size(), 2u) << "the two later batches make one transaction";
+  EXPECT_EQ(disk.batches[0], (PrefsChanges{{"gold", std::string("10")}}));
+  EXPECT_EQ(disk.batches[1], (PrefsChanges{{"gold", std::string("30")}, {"top", std::string("3,101,1|")}}));
+  EXPECT_FALSE(queue.HasUnwritten());
+}
+
+TEST(PrefsWriteQueueTest, FailedChangesAreKeptUnderLaterOnesAndTriedAgain) {
+  FakeDisk disk;
+  disk.failuresLeft = 1;
+  PrefsWriteQueue queue(disk.Writer(), 60);
+  queue.Hand({{"gold", std::string("10")}, {"level", 2}});
+  queue.Wait();
+  EXPECT_TRUE(queue.HasUnwritten());
+
+  queue.Hand({{"gold", std::string("20")}});
+  queue.Wait();
+  ASSERT_EQ(disk.batches.size(), 2u);
+  EXPECT_EQ(disk.batches[1], (PrefsChanges{{"gold", std::string("20")}, {"level", 2}}));
+  EXPECT_FALSE(queue.HasUnwritten());
+}
+
+TEST(PrefsWriteQueueTest, FailedChangesAreTriedAgainWithoutNewOnes) {
+  FakeDisk disk;
+  disk.failuresLeft = 2;
+  PrefsWriteQueue queue(disk.Writer(), 0.01);
+  queue.Hand({{"gold", std::string("10")}});
+  disk.WaitForBatches(3);
+  queue.Wait();
+  EXPECT_FALSE(queue.HasUnwritten());
+}
+
+TEST(PrefsWriteQueueTest, StoppingMakesALastTryOfWhatIsUnwritten) {
+  FakeDisk disk;
+  disk.onlyLastTry = true;
+  {
+    PrefsWriteQueue queue(disk.Writer(), 60);
+    queue.Hand({{"gold", std::string("10")}});
+    queue.Wait();
+    EXPECT_TRUE(queue.HasUnwritten());
+  }
+  ASSERT_EQ(disk.batches.size(), 2u);
+  EXPECT_EQ(disk.batches[1], (PrefsChanges{{"gold", std::string("10")}}));
+  EXPECT_EQ(disk.lastTries, (std::vector<bool>{false, true}));
+}
+
+}  // namespace
