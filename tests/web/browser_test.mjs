@@ -82,20 +82,26 @@ async function playByHand(origin) {
   const browser = await launchChromium({ userDataDir: profile, width: 540, height: 960 });
   try {
     const page = await browser.open(`${origin}/index.html?seed=7`);
+    await page.waitFor('window.beamoraFirstFrameMs', 60000, 'the first frame of the played page');
     const box = await page.evaluate(
       "(() => { const r = document.getElementById('canvas').getBoundingClientRect(); " +
       'return { x: r.x, y: r.y, width: r.width, height: r.height }; })()');
     const at = (x, y) => ({ x: box.x + x * box.width, y: box.y + y * box.height });
     const buy = at(0.5, 0.89);
-    // The opening scenes play first; the button answers once the game is there.
+    // The opening scenes play first; the button answers once the game is there. The purchase
+    // is known by the tray's record: the gold it leaves depends on how long beams paid before.
     const end = Date.now() + 60000;
-    while ((await page.evaluate(storedValue('goldCount'))) !== '2.00' && Date.now() < end) {
+    const tray = () => page.evaluate(storedValue('bottomSlotInfo'));
+    while (!(await tray()) && Date.now() < end) {
       for (const type of ['mousePressed', 'mouseReleased']) {
         await page.send('Input.dispatchMouseEvent', { type, ...buy, button: 'left', clickCount: 1 });
       }
       await new Promise((resolve) => setTimeout(resolve, 500));
     }
-    check((await page.evaluate(storedValue('goldCount'))) === '2.00', 'a mouse click on the buy button buys a prop');
+    const bought = await tray();
+    check(typeof bought === 'string' && bought.startsWith('0,101,1|'),
+      `a mouse click on the buy button buys a prop (tray "${bought}", gold ${await page.evaluate(storedValue('goldCount'))})`);
+    if (!bought) console.log(page.console.slice(-20).join('\n'));
     const from = at(0.2, 0.62), to = at(0.5, 0.367);
     await page.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [from] });
     for (let step = 1; step <= 10; ++step) {
