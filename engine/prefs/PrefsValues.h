@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -32,4 +33,33 @@ class PrefsValues {
 
  private:
   std::unordered_map<std::string, PrefsValue> values;
+};
+
+/// A store whose reads and writes work on the values it keeps in memory, as every store's do;
+/// each store decides what a changed key means for its disk.
+class PrefsStoreOnValues : public PrefsStore {
+ public:
+  int GetInt(const std::string& key, int defaultValue) const final { return values.Get(key, defaultValue); }
+  float GetFloat(const std::string& key, float defaultValue) const final { return values.Get(key, defaultValue); }
+  std::string GetString(const std::string& key, const std::string& defaultValue) const final {
+    return values.Get(key, defaultValue);
+  }
+  bool HasKey(const std::string& key) const final { return values.Has(key); }
+  std::vector<PrefsKey> Keys() const final { return values.Keys(); }
+
+  void SetInt(const std::string& key, int value) final { Set(key, value); }
+  void SetFloat(const std::string& key, float value) final { Set(key, value); }
+  void SetString(const std::string& key, const std::string& value) final { Set(key, value); }
+
+ protected:
+  explicit PrefsStoreOnValues(PrefsValues values = {}) : values(std::move(values)) {}
+  /// `key` now holds another value than before.
+  virtual void Changed(const std::string& key) = 0;
+
+  PrefsValues values;
+
+ private:
+  void Set(const std::string& key, PrefsValue value) {
+    if (values.Set(key, std::move(value))) Changed(key);
+  }
 };

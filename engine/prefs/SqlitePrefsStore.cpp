@@ -684,27 +684,15 @@ void StoreFile::MakeBackup() {
 
 /// The store on disk: values live in memory for the game's reads; each commit hands the
 /// frame's changes to a writer thread, which writes them to the file in one transaction.
-class SqlitePrefsStore final : public PrefsStore {
+class SqlitePrefsStore final : public PrefsStoreOnValues {
  public:
   SqlitePrefsStore(PrefsValues&& values, std::unique_ptr<StoreFile> storeFile, const PrefsOpenOptions& options)
-      : values(std::move(values)),
+      : PrefsStoreOnValues(std::move(values)),
         storeFile(std::move(storeFile)),
         queue([file = this->storeFile.get()](const PrefsChanges& changes,
                                              bool lastTry) { return file->Write(changes, lastTry); },
               options.retrySeconds) {}
   ~SqlitePrefsStore() override { Commit(); }  // the queue then makes its last try
-
-  int GetInt(const std::string& key, int defaultValue) const override { return values.Get(key, defaultValue); }
-  float GetFloat(const std::string& key, float defaultValue) const override { return values.Get(key, defaultValue); }
-  std::string GetString(const std::string& key, const std::string& defaultValue) const override {
-    return values.Get(key, defaultValue);
-  }
-  bool HasKey(const std::string& key) const override { return values.Has(key); }
-  std::vector<PrefsKey> Keys() const override { return values.Keys(); }
-
-  void SetInt(const std::string& key, int value) override { Set(key, value); }
-  void SetFloat(const std::string& key, float value) override { Set(key, value); }
-  void SetString(const std::string& key, const std::string& value) override { Set(key, value); }
 
   void Commit() override {
     if (pending.empty()) return;
@@ -722,11 +710,8 @@ class SqlitePrefsStore final : public PrefsStore {
   bool CanSave() const override { return storeFile->CanSave(); }
 
  private:
-  void Set(const std::string& key, PrefsValue value) {
-    if (values.Set(key, std::move(value))) pending.insert(key);
-  }
+  void Changed(const std::string& key) override { pending.insert(key); }
 
-  PrefsValues values;
   std::unordered_set<std::string> pending;  ///< keys changed since the last commit
   std::unique_ptr<StoreFile> storeFile;
   PrefsWriteQueue queue;  // last: its thread stops before the file closes

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsStore.h"
@@ -39,7 +39,7 @@ bool ReadRecord(const nlohmann::json& record, std::string& key, PrefsValue& valu
   return true;
 }
 
-class IndexedDbPrefsStore final : public PrefsStore {
+class IndexedDbPrefsStore final : public PrefsStoreOnValues {
  public:
   explicit IndexedDbPrefsStore(double retrySeconds) : retryMs(retrySeconds * 1000) {}
 
@@ -72,18 +72,6 @@ class IndexedDbPrefsStore final : public PrefsStore {
 
   ~IndexedDbPrefsStore() override { Commit(); }
 
-  int GetInt(const std::string& key, int defaultValue) const override { return values.Get(key, defaultValue); }
-  float GetFloat(const std::string& key, float defaultValue) const override { return values.Get(key, defaultValue); }
-  std::string GetString(const std::string& key, const std::string& defaultValue) const override {
-    return values.Get(key, defaultValue);
-  }
-  bool HasKey(const std::string& key) const override { return values.Has(key); }
-  std::vector<PrefsKey> Keys() const override { return values.Keys(); }
-
-  void SetInt(const std::string& key, int value) override { Set(key, value); }
-  void SetFloat(const std::string& key, float value) override { Set(key, value); }
-  void SetString(const std::string& key, const std::string& value) override { Set(key, value); }
-
   // Writes that failed go out again with the next change, or on their own once retryMs passed.
   void Commit() override {
     if (!usable) return;
@@ -91,7 +79,7 @@ class IndexedDbPrefsStore final : public PrefsStore {
     if (pending.empty() && !retryDue) return;
     lastWriteMs = emscripten_get_now();
     nlohmann::json records = nlohmann::json::array();
-    for (const auto& [key, value] : pending) records.push_back(RecordOf(key, value));
+    for (const std::string& key : pending) records.push_back(RecordOf(key, *values.Find(key)));
     pending.clear();
     beamora_prefs_write(records.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
   }
@@ -101,12 +89,9 @@ class IndexedDbPrefsStore final : public PrefsStore {
   bool CanSave() const override { return usable && beamora_prefs_has_unwritten() == 0; }
 
  private:
-  void Set(const std::string& key, PrefsValue value) {
-    if (values.Set(key, value)) pending.insert_or_assign(key, std::move(value));
-  }
+  void Changed(const std::string& key) override { pending.insert(key); }
 
-  PrefsValues values;
-  std::unordered_map<std::string, PrefsValue> pending;  // changed since the last commit
+  std::unordered_set<std::string> pending;  // keys changed since the last commit
   bool usable = true;
   double retryMs;
   double lastWriteMs = 0;
