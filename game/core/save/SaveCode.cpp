@@ -122,9 +122,8 @@ std::optional<PrefsValue> EntryValue(const nlohmann::json& kind, const nlohmann:
 Reading ReadEntries(const std::string& text) {
   nlohmann::json list;
   std::string problem;
-  if (!JsonReader::Parse(text, "save code", list, problem) || !list.is_array()) {
-    return Refuse(Fault::NotACode, "the key list is not readable");
-  }
+  if (!JsonReader::Parse(text, "the key list", list, problem)) return Refuse(Fault::NotACode, problem);
+  if (!list.is_array()) return Refuse(Fault::NotACode, "the key list is not a list");
   Reading reading;
   for (const nlohmann::json& entry : list) {
     if (!entry.is_array() || entry.size() != 3 || !entry[0].is_string()) {

@@ -181,7 +181,7 @@ bool IsWrittenAmount(std::string_view text) {
   if (text.empty() || !digit(text.front())) return false;
   size_t at = 0;
   while (at < text.size() && digit(text[at])) ++at;
-  if (at < text.size() && text[at] == '.') {
+  if (at + 1 < text.size() && text[at] == '.' && digit(text[at + 1])) {
     ++at;
     while (at < text.size() && digit(text[at])) ++at;
   }
@@ -190,16 +190,22 @@ bool IsWrittenAmount(std::string_view text) {
   return rest.empty() || rest == "ᵗʰ";
 }
 
-// Each entry "slot,id,level|" names a slot of its row, a prop of the tables and a level from 1,
-// and no slot twice.
+// An entry's slot, prop id and level: a slot of its row not named before, a prop of the tables
+// and a level from 1.
 bool FitsRow(const std::array<int64_t, 3>& fields, int slotCount, const SaveLimits& limits, std::set<int64_t>& slots,
              std::string& why) {
   const auto [slot, id, level] = fields;
-  if (slot >= slotCount) why = fmt::format("slot {} is not one of the row's {} slots", slot, slotCount);
-  else if (!slots.insert(slot).second) why = fmt::format("slot {} holds two props", slot);
-  else if (id > INT_MAX || !limits.HasProp(static_cast<int>(id))) why = fmt::format("prop {} is not in the prop table", id);
-  else if (level < 1 || level > maxStoredLevel) why = fmt::format("{} is not a prop level from 1 to {}", level, maxStoredLevel);
-  else return true;
+  if (slot >= slotCount) {
+    why = fmt::format("slot {} is not one of the row's {} slots", slot, slotCount);
+  } else if (!slots.insert(slot).second) {
+    why = fmt::format("slot {} holds two props", slot);
+  } else if (!limits.HasProp(static_cast<int>(id))) {
+    why = fmt::format("prop {} is not in the prop table", id);
+  } else if (level < 1 || level > maxStoredLevel) {
+    why = fmt::format("{} is not a prop level from 1 to {}", level, maxStoredLevel);
+  } else {
+    return true;
+  }
   return false;
 }
 
@@ -209,7 +215,7 @@ bool IsSlotString(std::string_view text, int slotCount, const SaveLimits& limits
   size_t start = 0;
   while (start < text.size()) {
     const size_t bar = text.find('|', start);
-    const std::string_view entry = text.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start);
+    const std::string_view entry = text.substr(start, bar == std::string_view::npos ? bar : bar - start);
     std::array<int64_t, 3> fields{};
     size_t from = 0;
     for (size_t i = 0; i < fields.size(); ++i) {

@@ -100,6 +100,9 @@ TEST(SaveCodeTest, RefusesEveryDamagedOrForeignCode) {
       {"a switch beyond any whole number", SaveCode::Seal(R"([["isFinal","i",18446744073709551615]])"),
        SaveCode::Fault::BadValue},
       {"a level that no double holds", SaveCode::Seal(R"([["levelId","i",7e777]])"), SaveCode::Fault::NotACode},
+      {"lists nested too deep",
+       SaveCode::Seal(R"([["goldCount","s","10.00"],)" + std::string(100000, '[') + std::string(100000, ']') + "]"),
+       SaveCode::Fault::NotACode},
   };
   for (const Case& c : cases) {
     const SaveCode::Reading reading = SaveCode::Read(c.code);
@@ -109,6 +112,8 @@ TEST(SaveCodeTest, RefusesEveryDamagedOrForeignCode) {
   const SaveCode::Reading unknown = SaveCode::Read(cases[7].code);
   EXPECT_NE(SaveCode::Describe(unknown).find("cheatMode"), std::string::npos);
   EXPECT_NE(SaveCode::Describe(SaveCode::Read(future)).find("newer version"), std::string::npos);
+  EXPECT_NE(SaveCode::Describe(SaveCode::Read(std::end(cases)[-1].code)).find("nested deeper than 64 levels"),
+            std::string::npos);
 }
 
 // Values at the edges of what the game writes with the shipped tables: 10 levels of 15 beam-speed
