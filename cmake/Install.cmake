@@ -1,7 +1,8 @@
-# Installing the game the way a Linux desktop expects it, under any prefix:
-#   bin/beamora, its assets in share/beamora/, a menu entry, icons, AppStream metadata
-# and the package's documents; and the Debian package of all of it (scripts/package).
-# The installed game finds its assets from its own location, so the tree may be moved.
+# Installing the game the way a Linux desktop expects it, under any prefix: bin/beamora (games/
+# in the Debian package), its assets in share/beamora/, a menu entry, icons, AppStream metadata,
+# a manual page and the package's documents; and the Debian package of all of it
+# (scripts/package). The installed game finds its assets from its own location, so the tree
+# may be moved.
 include(GNUInstallDirs)
 
 # The application id and version the stores know the game by, kept in the build settings.
