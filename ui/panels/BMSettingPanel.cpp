@@ -139,7 +139,7 @@ void BMSettingPanel::OnGiftCodeRedeemed(const std::vector<GiftItem>& items) {
     // A signed answer may still carry a bad amount; gold is never taken away by a gift.
     if (!item.number || !(*item.number >= 0)) {
       Log::Warning("gift code: the gold amount " + (item.numberText.empty() ? "(none)" : item.numberText) +
-                   " is not a whole number of 0 or more; it is skipped");
+                   " is not a whole number of 0 or more below 2^53; it is skipped");
       continue;
     }
     if (*item.number == 0) continue;

@@ -185,7 +185,11 @@ TEST_F(SettingGiftCodeTest, AWholeAmountInAnyFormIsPaidInFullAndAnyOtherIsSkippe
   };
   for (const Case& c : {Case{"99999999999", "金币+99.99B", 99999999999.0}, Case{"100.0", "金币+100", 100},
                         Case{"\"100\"", "金币+100", 100}, Case{"0", nullptr, 0}, Case{"1.5", nullptr, 0},
-                        Case{"\"abc\"", nullptr, 0}, Case{"null", nullptr, 0}}) {
+                        Case{"\"abc\"", nullptr, 0}, Case{"null", nullptr, 0},
+                        // 2^53 and beyond: no gift is that large, and 1e308 would be astronomical gold.
+                        Case{"9007199254740991", "金币+9a", 9007199254740991.0}, Case{"9007199254740992", nullptr, 0},
+                        Case{"\"9007199254740993\"", nullptr, 0}, Case{"1e308", nullptr, 0},
+                        Case{"18446744073709551615", nullptr, 0}}) {
     SCOPED_TRACE(c.number);
     const auto answer =
         ParseGCResponseData(std::string(R"({"content_obj":[{"name":"金币","number":)") + c.number + "}]}");
