@@ -1,6 +1,6 @@
 #include "ui/UIViewHooks.h"
 
-#include "ui/UIManager.h"
+#include "uikit/UIManager.h"
 #include "ui/main/BMMainPanel.h"
 #include "ui/main/BMRedPointCtrl.h"
 #include "ui/main/BMUIManager.h"

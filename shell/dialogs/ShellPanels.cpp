@@ -10,7 +10,7 @@
 #include "shell/privacy/PrivacyUI.h"
 #include "shell/sdk/SDKManagerV2.h"
 #include "shell/sdk/ThanksUI.h"
-#include "ui/UIManager.h"
+#include "uikit/UIManager.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "shell/launcher/HYKBManager.h"
 #include "shell/sdk/SDKManagerV2.h"
 #include "shell/util/ScreenShot.h"
-#include "ui/UIManager.h"
+#include "uikit/UIManager.h"
 #include "ui/main/BMUIManager.h"
 #include "ui/panels/BMSettingPanel.h"
 

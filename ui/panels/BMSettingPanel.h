@@ -2,7 +2,7 @@
 #include <functional>
 #include <vector>
 
-#include "ui/BasePanelV2.h"
+#include "uikit/BasePanelV2.h"
 #include "ui/panels/SettingPanelLinks.h"
 
 class Button;

@@ -15,7 +15,7 @@
 #include "game/core/BeamoraTool.h"
 #include "game/core/BotsData.h"
 #include "game/core/DataManagerBeamora.h"
-#include "ui/UISkin.h"
+#include "uikit/UISkin.h"
 #include "ui/main/BMPanelCommon.h"
 #include "ui/main/BMPanelRows.h"
 #include "ui/main/BMUIManager.h"

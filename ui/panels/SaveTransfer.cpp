@@ -9,7 +9,7 @@
 #include "framework/localization/Localization.h"
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/save/SaveCode.h"
-#include "ui/UIManager.h"
+#include "uikit/UIManager.h"
 #include "ui/main/BMPanelCommon.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
 #include "ui/main/GameUIFixture.h"
-#include "ui/BasePanelV2.h"
+#include "uikit/BasePanelV2.h"
 #include "ui/main/BMMainPanel.h"
 #include "ui/main/BMPanelCommon.h"
 #include "ui/main/BMUIManager.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/BeamoraTool.h"
 #include "game/core/DataManagerBeamora.h"
-#include "ui/UISkin.h"
+#include "uikit/UISkin.h"
 #include "ui/main/BMUIManager.h"
 #include "ui/panels/BMBotsPanel.h"
 #include "ui/panels/BMBotsPanelBuilder.h"

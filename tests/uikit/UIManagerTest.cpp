@@ -11,7 +11,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/UIManager.h"
+#include "uikit/UIManager.h"
 #include "ui/UIRootBuilder.h"
 
 namespace {
