@@ -12,7 +12,7 @@
 #include "game/core/DataManagerBeamora.h"
 #include "scenes/SceneChain.h"
 #include "shell/bootstrap/SceneDirectory.h"
-#include "ui/UIManager.h"
+#include "uikit/UIManager.h"
 
 namespace {
 

@@ -26,7 +26,7 @@ void BeamoraGameManger::TimeTick() {
   data.SaveProgress();
   TellWhenSavingFails();
   data.View().UpdateRedPoint();
-  data.View().UpdateBotsState(data.botsDataList);
+  data.TickBots();
 }
 
 void BeamoraGameManger::OnApplicationPause(bool pause) {

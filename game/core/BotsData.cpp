@@ -130,12 +130,13 @@ void BotsData::RefreshCountdown() {
   const int64_t now = Util::NowMesc();
   useCDTime = botsState == BotsState::InUse ? SecondsLeft(inUseCDEndTime, now) : 0;
   cdTime = botsState == BotsState::CD ? SecondsLeft(cdEndTime, now) : 0;
+  shownTime = botsState == BotsState::CD ? cdTime : useCDTime;
 }
 
 bool BotsData::TickCountdown() {
   if (botsState == BotsState::InUse) {
     if (useCDTime > 0) {
-      --useCDTime;
+      shownTime = useCDTime--;
       return false;
     }
     UseFinish();
@@ -143,7 +144,7 @@ bool BotsData::TickCountdown() {
   }
   if (botsState == BotsState::CD) {
     if (cdTime > 0) {
-      --cdTime;
+      shownTime = cdTime--;
       return false;
     }
     CDFinish();

@@ -18,7 +18,7 @@
 #include "scenes/GameScene.h"
 #include "tools/sim/GameOperations.h"
 #include "tools/sim/GreedyStrategy.h"
-#include "ui/UIManager.h"
+#include "uikit/UIManager.h"
 #include "ui/UIViewHooks.h"
 #include "ui/main/BMUIManager.h"
 

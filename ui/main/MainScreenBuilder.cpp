@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/board/BoardScene.h"
-#include "ui/UISkin.h"
+#include "uikit/UISkin.h"
 #include "ui/main/BMMainPanel.h"
 #include "ui/main/BMRedPointCtrl.h"
 

@@ -10,7 +10,7 @@
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/save/SaveCode.h"
 #include "game/core/save/SaveLimits.h"
-#include "ui/UIManager.h"
+#include "uikit/UIManager.h"
 #include "ui/main/BMPanelCommon.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "PrefsTestSupport.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -138,15 +138,8 @@ std::vector<RecoveryCase> RecoveryCases() {
   return cases;
 }
 
-std::string CaseName(const ::testing::TestParamInfo<RecoveryCase>& info) {
-  std::string name;
-  for (char ch : std::string(info.param.name)) {
-    if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
-  }
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Damages, PrefsRecoveryTest, ::testing::ValuesIn(RecoveryCases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Damages, PrefsRecoveryTest, ::testing::ValuesIn(RecoveryCases()),
+                         [](const auto& info) { return test_names::CaseName(info.param.name); });
 
 TEST(PrefsRecoveryWithoutBackupTest, DamagedFileGivesDefaults) {
   TempFolder folder;

@@ -38,7 +38,7 @@ TEST_F(GameLoopTest, StartUpBuildsDataThenBoardThenTicksThenPlaysTheMusic) {
   engine->Frame(0.5);
   ASSERT_TRUE(data->playerDataInit);
   EXPECT_EQ(hooks.calls, (std::vector<std::string>{"UpdateGoldCount", "UpdateLevel", "AddScatteId 2", "InitNodePos",
-                                                   "InitGamePlay", "UpdateRedPoint", "UpdateBotsState"}));
+                                                   "InitGamePlay", "UpdateRedPoint", "BotsTicked"}));
   EXPECT_EQ(data->missionDataList.size(), 2u);
   EXPECT_EQ(data->botsDataList.size(), 1u);
   EXPECT_EQ(SoundManager::Instance().TakeRecentSounds(), std::vector<std::string>{"BGM"});

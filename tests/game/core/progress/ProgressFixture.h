@@ -100,10 +100,7 @@ class RecordingHooks : public GameHooks {
     flyTips.push_back(text + " " + std::to_string(static_cast<int>(seconds)) + "s");
   }
   void UpdateRedPoint() override { calls.push_back("UpdateRedPoint"); }
-  void UpdateBotsState(std::vector<BotsData>& bots) override {
-    calls.push_back("UpdateBotsState");
-    GameHooks::UpdateBotsState(bots);
-  }
+  void BotsTicked() override { calls.push_back("BotsTicked"); }
 };
 
 /// A level row whose figures follow simple rules, so that expected values are exact:

@@ -12,8 +12,8 @@
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
 #include "game/core/save/SaveCode.h"
-#include "ui/MessageBoxUI.h"
-#include "ui/UIManager.h"
+#include "uikit/MessageBoxUI.h"
+#include "uikit/UIManager.h"
 #include "ui/panels/BMSettingPanel.h"
 #include "ui/panels/BMSettingPanelBuilder.h"
 

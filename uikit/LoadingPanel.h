@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "ui/BasePanelUI.h"
+#include "uikit/BasePanelUI.h"
 
 class Text;
 

@@ -1,4 +1,4 @@
-#include "ui/MessageTipUI.h"
+#include "uikit/MessageTipUI.h"
 
 #include <utility>
 

@@ -11,7 +11,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/UIManager.h"
+#include "uikit/UIManager.h"
 #include "ui/UIRootBuilder.h"
 
 namespace {
@@ -36,7 +36,10 @@ TEST_P(ReferenceResolutionTest, FollowsTheScreensOrientationAtStart) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, ReferenceResolutionTest,
                          testing::Values(Orientation{1080, 1920, {1080, 1920}}, Orientation{1920, 1080, {1920, 1080}},
-                                         Orientation{1000, 1000, {1920, 1080}}));
+                                         Orientation{1000, 1000, {1920, 1080}}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 TEST(UIManager, IconsComeFromTheIconFolderAndAMissingOneIsLogged) {
   const std::filesystem::path assets = std::filesystem::path(testing::TempDir()) / "ui_icons";

@@ -3,8 +3,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/ui/TextMarkup.h"
-#include "ui/BasePanelUI.h"
-#include "ui/TipPath.h"
+#include "uikit/BasePanelUI.h"
+#include "uikit/TipPath.h"
 
 class Image;
 class Text;

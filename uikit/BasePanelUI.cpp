@@ -1,4 +1,4 @@
-#include "ui/BasePanelUI.h"
+#include "uikit/BasePanelUI.h"
 
 #include <utility>
 

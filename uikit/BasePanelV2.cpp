@@ -1,4 +1,4 @@
-#include "ui/BasePanelV2.h"
+#include "uikit/BasePanelV2.h"
 
 #include <utility>
 

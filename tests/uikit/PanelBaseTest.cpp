@@ -5,11 +5,11 @@
 #include "UIRootFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "ui/BasePanelUI.h"
-#include "ui/BasePanelV2.h"
-#include "ui/LoadingPanel.h"
-#include "ui/PopupPanelBuilder.h"
-#include "ui/UISkin.h"
+#include "uikit/BasePanelUI.h"
+#include "uikit/BasePanelV2.h"
+#include "uikit/LoadingPanel.h"
+#include "uikit/PopupPanelBuilder.h"
+#include "uikit/UISkin.h"
 
 namespace {
 

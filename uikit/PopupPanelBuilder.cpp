@@ -1,10 +1,10 @@
-#include "ui/PopupPanelBuilder.h"
+#include "uikit/PopupPanelBuilder.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/BasePanelV2.h"
-#include "ui/UISkin.h"
+#include "uikit/BasePanelV2.h"
+#include "uikit/UISkin.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/LoadingPanel.h"
+#include "uikit/LoadingPanel.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"

@@ -1,10 +1,10 @@
-#include "ui/LoadingPanelBuilder.h"
+#include "uikit/LoadingPanelBuilder.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/LoadingPanel.h"
-#include "ui/UISkin.h"
+#include "uikit/LoadingPanel.h"
+#include "uikit/UISkin.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "UIRootFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "ui/MessageBoxUI.h"
+#include "uikit/MessageBoxUI.h"
 
 namespace {
 

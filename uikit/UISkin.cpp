@@ -1,4 +1,4 @@
-#include "ui/UISkin.h"
+#include "uikit/UISkin.h"
 
 #include <algorithm>
 

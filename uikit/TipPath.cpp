@@ -1,4 +1,4 @@
-#include "ui/TipPath.h"
+#include "uikit/TipPath.h"
 
 #include <algorithm>
 #include <optional>

@@ -9,8 +9,8 @@
 #include "engine/render/Utf8.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TweenPosition.h"
-#include "ui/MessageTipUI.h"
-#include "ui/UISkin.h"
+#include "uikit/MessageTipUI.h"
+#include "uikit/UISkin.h"
 #include "ui/UIViewHooks.h"
 
 namespace {

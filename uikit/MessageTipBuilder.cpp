@@ -1,13 +1,13 @@
-#include "ui/MessageTipBuilder.h"
+#include "uikit/MessageTipBuilder.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TweenPosition.h"
-#include "ui/MessageTipUI.h"
-#include "ui/UIManager.h"
-#include "ui/UISkin.h"
+#include "uikit/MessageTipUI.h"
+#include "uikit/UIManager.h"
+#include "uikit/UISkin.h"
 
 namespace {
 

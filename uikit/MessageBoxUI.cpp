@@ -1,4 +1,4 @@
-#include "ui/MessageBoxUI.h"
+#include "uikit/MessageBoxUI.h"
 
 #include <utility>
 

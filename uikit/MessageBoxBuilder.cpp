@@ -1,9 +1,9 @@
-#include "ui/MessageBoxBuilder.h"
+#include "uikit/MessageBoxBuilder.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/MessageBoxUI.h"
-#include "ui/UISkin.h"
+#include "uikit/MessageBoxUI.h"
+#include "uikit/UISkin.h"
 #include "framework/localization/Localization.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/UIManager.h"
+#include "uikit/UIManager.h"
 #include "ui/UIRootBuilder.h"
 
 /// An engine with a portrait screen and the game's interface root built and started.

@@ -9,8 +9,8 @@
 #include "engine/render/Sprite.h"
 #include "framework/RecentNames.h"
 #include "framework/Singleton.h"
-#include "ui/BasePanelUI.h"
-#include "ui/FlyTipData.h"
+#include "uikit/BasePanelUI.h"
+#include "uikit/FlyTipData.h"
 
 class Canvas;
 class CanvasScaler;

@@ -1,4 +1,4 @@
-#include "ui/UIManager.h"
+#include "uikit/UIManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,9 +13,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TweenPosition.h"
 #include "framework/Util.h"
-#include "ui/LoadingPanel.h"
-#include "ui/MessageBoxUI.h"
-#include "ui/MessageTipUI.h"
+#include "uikit/LoadingPanel.h"
+#include "uikit/MessageBoxUI.h"
+#include "uikit/MessageTipUI.h"
 
 namespace {
 
