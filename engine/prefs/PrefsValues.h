@@ -9,6 +9,8 @@
 
 /// One stored value.
 using PrefsValue = std::variant<int, float, std::string>;
+/// Values by key, in no order: a batch of changes, or a whole store's values.
+using PrefsChanges = std::unordered_map<std::string, PrefsValue>;
 
 /// The values of a store as the game reads them, kept in memory by every store.
 class PrefsValues {
@@ -26,13 +28,15 @@ class PrefsValues {
   std::vector<PrefsKey> Keys() const;
   /// None when the key is absent.
   const PrefsValue* Find(const std::string& key) const;
+  /// Every value, in no order.
+  const PrefsChanges& All() const { return values; }
 
   /// Returns false when the key already held this very value (same kind, same bits), so
   /// that the caller has nothing to write.
   bool Set(const std::string& key, PrefsValue value);
 
  private:
-  std::unordered_map<std::string, PrefsValue> values;
+  PrefsChanges values;
 };
 
 /// A store whose reads and writes work on the values it keeps in memory, as every store's do;

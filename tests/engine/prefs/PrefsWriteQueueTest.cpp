@@ -1,4 +1,4 @@
-#include "engine/prefs/PrefsWriteQueue.h"
+#include "engine/prefs/disk/PrefsWriteQueue.h"
 
 #include <gtest/gtest.h>
 

@@ -6,12 +6,8 @@
 #include <mutex>
 #include <string>
 #include <thread>
-#include <unordered_map>
 
 #include "engine/prefs/PrefsValues.h"
-
-/// Changed values by key, as they go to the disk: the newest value of each key.
-using PrefsChanges = std::unordered_map<std::string, PrefsValue>;
 
 /// Writes batches of changes on a thread of its own, so that a frame never waits for the disk.
 /// Batches handed over while the thread is busy are merged and written in one transaction:
