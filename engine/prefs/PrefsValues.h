@@ -49,6 +49,8 @@ class PrefsStoreOnValues : public PrefsStore {
     return values.Get(key, defaultValue);
   }
   bool HasKey(const std::string& key) const final { return values.Has(key); }
+  PrefsOrigin Origin() const final { return origin; }
+  void MarkOriginTold() final { origin = {}; }
   std::vector<PrefsKey> Keys() const final { return values.Keys(); }
 
   void SetInt(const std::string& key, int value) final { Set(key, value); }
@@ -61,6 +63,7 @@ class PrefsStoreOnValues : public PrefsStore {
   virtual void Changed(const std::string& key) = 0;
 
   PrefsValues values;
+  PrefsOrigin origin;  ///< set by the store as it opens
 
  private:
   void Set(const std::string& key, PrefsValue value) {

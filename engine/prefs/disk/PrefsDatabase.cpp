@@ -1,7 +1,9 @@
 #include "engine/prefs/disk/PrefsDatabase.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <limits>
 
@@ -13,6 +15,11 @@ namespace PrefsDisk {
 namespace {
 
 constexpr int busyTimeoutMs = 2000;  // how long to wait for another connection holding the lock
+// The write-ahead log is folded into the file once it holds this many pages and then cut back
+// to this size, so that saving needs a few times the store's own size on disk; SQLite's
+// defaults (1,000 pages, never cut back) keep about 4 MB, which a nearly full disk lacks.
+constexpr int walCheckpointPages = 16;
+constexpr int walSizeLimitBytes = 64 * 1024;
 
 // What the kind column says the value column holds. Kept on disk: the numbers never change.
 enum class Kind : int { Int = 0, Float = 1, Text = 2 };
@@ -137,7 +144,13 @@ Database Database::Open(const fs::path& file, Access access, Failure& failure) {
   std::string name = file.string();
   int flags = SQLITE_OPEN_READWRITE;
   if (access == Access::ReadOnly) flags = SQLITE_OPEN_READONLY;
-  if (access == Access::Create) flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  if (access == Access::Create) {
+    flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    // Made before SQLite opens it, so that only the player may read it; SQLite gives its -wal
+    // and -shm the rights of the database file.
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0) ::close(fd);
+  }
   if (access == Access::Immutable) {
     name = FileUri(file) + "?immutable=1";
     flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
@@ -202,7 +215,10 @@ bool Database::UseWal(Failure& failure) {
     failure = {"cannot switch to WAL mode, still " + *mode, Fault::Disk};
     return false;
   }
-  return Run("PRAGMA synchronous=FULL", failure);
+  return Run(fmt::format("PRAGMA synchronous=FULL; PRAGMA wal_autocheckpoint={}; PRAGMA journal_size_limit={}",
+                         walCheckpointPages, walSizeLimitBytes)
+                 .c_str(),
+             failure);
 }
 
 bool Database::LoadValues(PrefsValues& values, Failure& failure) {
@@ -259,15 +275,20 @@ LookUp Database::LookUpRow(const std::string& key, RawRows& rows) {
   }
 }
 
-bool Database::WriteRawRows(const RawRows& rows, Failure& failure) {
+bool Database::WriteRawRows(const RawRows& rows, const std::vector<std::string>& removed, Failure& failure) {
   if (!Run("BEGIN IMMEDIATE", failure)) return false;
   Statement write = Prepare(db.get(), writeRow, failure);
-  if (!write) return false;
+  Statement remove = Prepare(db.get(), "DELETE FROM prefs WHERE key = ?1", failure);
+  if (!write || !remove) return false;
   for (const auto& [key, row] : rows) {
     BindText(write.get(), 1, key);
     sqlite3_bind_int(write.get(), 2, row.kind);
     sqlite3_bind_value(write.get(), 3, row.value.get());
     if (!Step(db.get(), write.get(), "write", failure)) return false;
+  }
+  for (const std::string& key : removed) {
+    BindText(remove.get(), 1, key);
+    if (!Step(db.get(), remove.get(), "delete", failure)) return false;
   }
   return Run("COMMIT", failure);
 }

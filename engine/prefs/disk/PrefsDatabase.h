@@ -88,8 +88,9 @@ class Database {
   void ReadRowsFromBothEnds(RawRows& rows);
   /// Looks `key` up on its own, which reaches rows behind the damage; adds its row when found.
   LookUp LookUpRow(const std::string& key, RawRows& rows);
-  /// Writes `rows` in one transaction, over the rows of the same keys.
-  bool WriteRawRows(const RawRows& rows, Failure& failure);
+  /// Writes `rows` over the rows of the same keys and deletes the rows of `removed`, in one
+  /// transaction.
+  bool WriteRawRows(const RawRows& rows, const std::vector<std::string>& removed, Failure& failure);
 
   /// Copies the whole database into a new file `to`, one self-contained file with no -wal.
   bool CopyTo(const std::filesystem::path& to, Failure& failure);

@@ -25,12 +25,18 @@ PrefsWriteQueue::PrefsWriteQueue(WriteBatch write, double retrySeconds)
       thread([this] { Run(); }) {}
 
 PrefsWriteQueue::~PrefsWriteQueue() {
+  if (thread.joinable()) Stop();
+}
+
+PrefsChanges PrefsWriteQueue::Stop() {
   {
     std::lock_guard lock(mutex);
     stopping = true;
   }
   wake.notify_one();
   thread.join();
+  // The thread has ended: nothing else touches what it held.
+  return std::move(held);
 }
 
 void PrefsWriteQueue::Hand(PrefsChanges changes) {

@@ -21,7 +21,7 @@ class PrefsWriteQueue {
   using WriteBatch = std::function<bool(const PrefsChanges& changes, bool lastTry)>;
 
   PrefsWriteQueue(WriteBatch write, double retrySeconds);
-  /// Makes a last try of everything not yet written, then stops the thread.
+  /// Stops, unless Stop() has.
   ~PrefsWriteQueue();
   PrefsWriteQueue(const PrefsWriteQueue&) = delete;
   PrefsWriteQueue& operator=(const PrefsWriteQueue&) = delete;
@@ -33,6 +33,9 @@ class PrefsWriteQueue {
   void Wait();
   /// Whether any change handed over is not on disk yet (queued, being written or failed).
   bool HasUnwritten() const;
+  /// Makes a last try of everything not yet written, stops the thread and returns what that
+  /// try could not write. Nothing may be handed over after it.
+  PrefsChanges Stop();
 
  private:
   void Run();

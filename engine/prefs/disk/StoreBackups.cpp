@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <optional>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -12,11 +14,11 @@ namespace fs = std::filesystem;
 namespace PrefsDisk {
 namespace {
 
-bool CopyIfGood(const fs::path& backup, const fs::path& to, Failure& failure) {
+// A backup that passes the check and holds the table; `failure` says why not.
+Database OpenGood(const fs::path& backup, Failure& failure) {
   Database source = Database::Open(backup, Access::ReadOnly, failure);
-  if (!source || !source.PassesQuickCheck(failure) || !source.HasPrefsTable(failure)) return false;
-  RemoveDatabaseFiles(to);
-  return source.CopyTo(to, failure);
+  if (source && source.PassesQuickCheck(failure) && source.HasPrefsTable(failure)) return source;
+  return Database();
 }
 
 }  // namespace
@@ -30,16 +32,38 @@ bool AnyBackup(const fs::path& file) {
   return false;
 }
 
-std::optional<int> CopyNewestGoodBackup(const fs::path& file, const fs::path& to, std::string& notes) {
+bool CopyNewestGoodBackup(const fs::path& file, const fs::path& to, GoodBackup& found, Failure& failure) {
+  found = {};
   for (int number = 1; number <= backupCount; ++number) {
     const fs::path backup = BackupPath(file, number);
     if (!Exists(backup)) continue;
-    Failure failure;
-    if (CopyIfGood(backup, to, failure)) return number;
+    Failure why;
+    Database source = OpenGood(backup, why);
+    if (!source) {
+      found.notes += fmt::format("; {} is no good either ({})", backup.filename().string(), why.reason);
+      continue;
+    }
+    found.number = number;
+    found.madeAt = WrittenAt(backup).value_or(std::chrono::system_clock::time_point{});
     RemoveDatabaseFiles(to);
-    notes += fmt::format("; {} is no good either ({})", backup.filename().string(), failure.reason);
+    if (source.CopyTo(to, failure)) return true;
+    // The disk, not the backup: an older backup must not win over this one.
+    RemoveDatabaseFiles(to);
+    failure.fault = Fault::Disk;
+    return false;
   }
-  return std::nullopt;
+  return true;
+}
+
+size_t KeysInNewestBackup(const fs::path& file, const std::vector<std::string>& keys) {
+  Failure ignored;
+  Database backup = Database::Open(BackupPath(file, 1), Access::ReadOnly, ignored);
+  if (!backup) return 0;
+  std::vector<std::string> held = backup.Keys();
+  std::sort(held.begin(), held.end());
+  return static_cast<size_t>(std::count_if(keys.begin(), keys.end(), [&](const std::string& key) {
+    return std::binary_search(held.begin(), held.end(), key);
+  }));
 }
 
 void MakeBackup(Database& db, const fs::path& file) {

@@ -2,10 +2,10 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <system_error>
+#include <cerrno>
 
 namespace fs = std::filesystem;
 
@@ -29,6 +29,38 @@ bool Exists(const fs::path& path) {
   return fs::exists(path, ec);
 }
 
+bool CreateFolder(const fs::path& folder, std::error_code& ec) {
+  if (fs::is_directory(folder, ec)) return true;
+  ec.clear();
+  const fs::path parent = folder.parent_path();
+  if (!parent.empty() && parent != folder && !CreateFolder(parent, ec)) return false;
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+    ec = std::error_code(errno, std::generic_category());
+    return false;
+  }
+  if (fs::is_directory(folder, ec)) return true;
+  if (!ec) ec = std::make_error_code(std::errc::not_a_directory);
+  return false;
+}
+
+void MakePrivate(const fs::path& file) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) == 0 && (info.st_mode & 077) != 0) ::chmod(file.c_str(), info.st_mode & 0700);
+}
+
+std::optional<std::chrono::system_clock::time_point> WrittenAt(const fs::path& file) {
+  std::error_code ec;
+  const fs::file_time_type written = fs::last_write_time(file, ec);
+  if (ec) return std::nullopt;
+  return std::chrono::time_point_cast<std::chrono::system_clock::duration>(std::chrono::file_clock::to_sys(written));
+}
+
+std::optional<FileIdentity> IdentityOf(const fs::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+  return FileIdentity{info.st_dev, info.st_ino};
+}
+
 void RemoveDatabaseFiles(const fs::path& file) {
   std::error_code ignored;
   fs::remove(file, ignored);
@@ -46,7 +78,7 @@ bool Rename(const fs::path& from, const fs::path& to, Failure& failure) {
   return true;
 }
 
-std::optional<fs::path> MoveAside(const fs::path& file, std::string_view label, std::string& error) {
+std::optional<fs::path> MoveAside(const fs::path& file, std::string_view label, std::string& error, SideFiles sides) {
   const auto now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
   const std::string stamp = fmt::format(".{}-{}", label, now.count());
   std::error_code ec;
@@ -58,6 +90,7 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::string_view label, 
     return std::nullopt;
   }
   for (const char* side : {"-wal", "-shm"}) {
+    if (sides == SideFiles::Foreign) break;
     const fs::path from = WithSuffix(file, side);
     if (!fs::exists(from, ec)) continue;
     // Left in place, an old -wal would be replayed into the file that replaces this one.

@@ -1,14 +1,14 @@
 #include "engine/prefs/disk/StoreRecovery.h"
 
+#include <fmt/chrono.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <ctime>
 #include <optional>
-#include <string>
 #include <system_error>
-#include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/prefs/disk/StoreBackups.h"
 #include "engine/prefs/disk/StoreFolder.h"
 
 namespace fs = std::filesystem;
@@ -25,18 +25,29 @@ bool IsWholeStore(const fs::path& file) {
   return db && db.PassesQuickCheck(ignored) && db.HasPrefsTable(ignored);
 }
 
-/// Every row of a damaged file that still reads: a scan from each end stops at the damage,
-/// and keys that `alsoLookUp` names are looked up one by one, which reaches rows behind it.
-RawRows ReadWhatStillReads(const fs::path& file, const std::vector<std::string>& alsoLookUp) {
+/// What still reads from a damaged file.
+struct DamagedRows {
   RawRows rows;
+  std::vector<std::string> unreadableProgress;  ///< progress keys whose search met the damage
+};
+
+/// Every row of a damaged file that still reads: a scan from each end stops at the damage,
+/// and the keys of the backup and of the progress are looked up one by one, which reaches
+/// rows behind it and tells a key that is absent from one that cannot be read.
+DamagedRows ReadWhatStillReads(const fs::path& file, const std::vector<std::string>& backupKeys,
+                               const std::vector<std::string>& progressKeys) {
+  DamagedRows damaged;
   Failure ignored;
   Database db = Database::Open(file, Access::ReadOnly, ignored);
-  if (!db) return rows;
-  db.ReadRowsFromBothEnds(rows);
-  for (const std::string& key : alsoLookUp) {
-    if (!rows.contains(key)) db.LookUpRow(key, rows);
+  if (db) db.ReadRowsFromBothEnds(damaged.rows);
+  for (const std::string& key : backupKeys) {
+    if (db && !damaged.rows.contains(key)) db.LookUpRow(key, damaged.rows);
   }
-  return rows;
+  for (const std::string& key : progressKeys) {
+    if (damaged.rows.contains(key)) continue;
+    if (!db || db.LookUpRow(key, damaged.rows) == LookUp::Unreadable) damaged.unreadableProgress.push_back(key);
+  }
+  return damaged;
 }
 
 std::vector<std::string> KeysOf(const fs::path& file) {
@@ -45,10 +56,85 @@ std::vector<std::string> KeysOf(const fs::path& file) {
   return db ? db.Keys() : std::vector<std::string>{};
 }
 
-bool WriteRawRows(const fs::path& file, const RawRows& rows, Failure& failure) {
+bool WriteRawRows(const fs::path& file, const RawRows& rows, const std::vector<std::string>& removed,
+                  Failure& failure) {
   Database db = Database::Open(file, Access::ReadWrite, failure);
-  return db && db.WriteRawRows(rows, failure);
+  return db && db.WriteRawRows(rows, removed, failure);
 }
+
+std::string LocalTime(std::chrono::system_clock::time_point at) {
+  return fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::localtime(std::chrono::system_clock::to_time_t(at)));
+}
+
+std::string BackupName(const fs::path& file, const GoodBackup& backup) {
+  return fmt::format("{} of {}", BackupPath(file, backup.number).filename().string(), LocalTime(backup.madeAt));
+}
+
+/// Which of the progress keys come from where: all of them from the damaged file when they
+/// all read there, else all from the backup (none when there is none). `kept` loses the
+/// progress rows the damaged file gives up; `removed` gets the backup's progress rows that a
+/// whole damaged file does not have.
+struct ProgressChoice {
+  bool fromDamagedFile = true;
+  std::vector<std::string> removed;
+};
+
+ProgressChoice ChooseProgress(const std::vector<std::string>& progressKeys, const DamagedRows& damaged,
+                              const std::vector<std::string>& backupKeys, RawRows& kept) {
+  ProgressChoice choice;
+  choice.fromDamagedFile = damaged.unreadableProgress.empty();
+  for (const std::string& key : progressKeys) {
+    if (!choice.fromDamagedFile) kept.erase(key);
+    else if (!kept.contains(key) && std::find(backupKeys.begin(), backupKeys.end(), key) != backupKeys.end()) {
+      choice.removed.push_back(key);
+    }
+  }
+  return choice;
+}
+
+std::string ProgressOutcome(const fs::path& file, const std::vector<std::string>& progressKeys,
+                            const DamagedRows& damaged, const ProgressChoice& choice, const GoodBackup& backup) {
+  if (progressKeys.empty()) return {};
+  if (choice.fromDamagedFile) return "; the progress reads whole and is kept";
+  const std::string unread = NamedKeys(damaged.unreadableProgress);
+  if (!backup.number) return fmt::format("; the progress does not read whole ({}), and no backup holds it: it starts over", unread);
+  return fmt::format("; the progress does not read whole ({}), so all of it comes from backup {}", unread,
+                     BackupName(file, backup));
+}
+
+std::string ValuesOutcome(const fs::path& file, const RawRows& kept, const std::vector<std::string>& backupKeys,
+                          const GoodBackup& backup) {
+  std::vector<std::string> fromBackup;
+  for (const std::string& key : backupKeys) {
+    if (!kept.contains(key)) fromBackup.push_back(key);
+  }
+  std::string outcome;
+  if (!kept.empty()) outcome = fmt::format("; kept the {} values that still read", kept.size());
+  const std::string name = BackupPath(file, backup.number).filename().string();
+  if (!backup.number) outcome += "; no good backup, starting from defaults for the rest";
+  else if (kept.empty()) outcome += "; using backup " + name;
+  else if (fromBackup.empty()) outcome += "; nothing needed from backup " + name;
+  else outcome += fmt::format("; using backup {} for the {} that did not: {}", name, fromBackup.size(), NamedKeys(fromBackup));
+  return outcome;
+}
+
+// Where the values came from, for the player: with progress keys, where those came from;
+// without, whether a backup or nothing stood in for what did not read.
+PrefsOrigin OriginOf(const std::vector<std::string>& progressKeys, const ProgressChoice& choice, const RawRows& kept,
+                     const std::vector<std::string>& backupKeys, const GoodBackup& backup) {
+  const PrefsOrigin fromBackup{PrefsSource::Backup, backup.madeAt};
+  if (!progressKeys.empty()) {
+    if (choice.fromDamagedFile) return {};
+    return backup.number ? fromBackup : PrefsOrigin{PrefsSource::Defaults, {}};
+  }
+  const bool backupFilledIn = std::any_of(backupKeys.begin(), backupKeys.end(),
+                                          [&](const std::string& key) { return !kept.contains(key); });
+  if (backup.number && backupFilledIn) return fromBackup;
+  if (!backup.number && kept.empty()) return {PrefsSource::Defaults, {}};
+  return {};
+}
+
+}  // namespace
 
 std::string NamedKeys(const std::vector<std::string>& keys) {
   std::string names;
@@ -57,19 +143,20 @@ std::string NamedKeys(const std::vector<std::string>& keys) {
   return names;
 }
 
-}  // namespace
-
-bool CreateStore(const fs::path& file, Failure& failure) {
+bool BuildStore(const fs::path& file, const PrefsChanges& values, Failure& failure) {
   const fs::path fresh = FreshPath(file);
   RemoveDatabaseFiles(fresh);
+  bool built = false;
   {
     Database db = Database::Open(fresh, Access::Create, failure);
-    if (!db || !db.CreateTable(failure)) {
-      db = Database();
-      RemoveDatabaseFiles(fresh);
-      return false;
-    }
+    built = db && db.CreateTable(failure) && (values.empty() || (db.PrepareWrites(failure) && db.WriteChanges(values, failure)));
   }
+  if (!built) {
+    RemoveDatabaseFiles(fresh);
+    return false;
+  }
+  std::error_code ignored;
+  for (const char* side : {"-wal", "-shm", "-journal"}) fs::remove(WithSuffix(file, side), ignored);
   return Rename(fresh, file, failure);
 }
 
@@ -84,14 +171,35 @@ void SettleFreshFile(const fs::path& file) {
   RemoveDatabaseFiles(fresh);
 }
 
-bool Recover(const fs::path& file, const Failure& damage, Failure& failure) {
+bool RestoreMissing(const fs::path& file, GoodBackup& restored, Failure& failure) {
   const fs::path fresh = FreshPath(file);
-  std::string notes;
-  const std::optional<int> restored = CopyNewestGoodBackup(file, fresh, notes);
-  if (!restored && !CreateStore(fresh, failure)) return false;
+  if (!CopyNewestGoodBackup(file, fresh, restored, failure)) return false;
+  if (!restored.number) {
+    Log::Error(fmt::format("prefs: {} is missing and no backup beside it reads{}; starting a new store, the backups "
+                           "are kept",
+                           file.string(), restored.notes));
+    return true;
+  }
+  if (!Rename(fresh, file, failure)) {
+    RemoveDatabaseFiles(fresh);
+    return false;
+  }
+  Log::Error(fmt::format("prefs: {} is missing; restored it from backup {}{}", file.string(), BackupName(file, restored),
+                         restored.notes));
+  return true;
+}
+
+bool Recover(const fs::path& file, const Failure& damage, const std::vector<std::string>& progressKeys,
+             PrefsOrigin& origin, Failure& failure) {
+  const fs::path fresh = FreshPath(file);
+  GoodBackup backup;
+  if (!CopyNewestGoodBackup(file, fresh, backup, failure)) return false;
+  if (!backup.number && !CreateStore(fresh, failure)) return false;
   const std::vector<std::string> backupKeys = KeysOf(fresh);
-  const RawRows kept = ReadWhatStillReads(file, backupKeys);
-  if (!WriteRawRows(fresh, kept, failure)) {
+  DamagedRows damaged = ReadWhatStillReads(file, backupKeys, progressKeys);
+  RawRows kept = std::move(damaged.rows);
+  const ProgressChoice progress = ChooseProgress(progressKeys, damaged, backupKeys, kept);
+  if (!WriteRawRows(fresh, kept, progress.removed, failure)) {
     RemoveDatabaseFiles(fresh);
     return false;
   }
@@ -103,25 +211,10 @@ bool Recover(const fs::path& file, const Failure& damage, Failure& failure) {
     return false;
   }
   if (!Rename(fresh, file, failure)) return false;
-
-  std::vector<std::string> fromBackup;
-  for (const std::string& key : backupKeys) {
-    if (!kept.contains(key)) fromBackup.push_back(key);
-  }
-  std::string outcome;
-  if (!kept.empty()) outcome = fmt::format("; kept the {} values that still read", kept.size());
-  if (!restored) {
-    outcome += "; no good backup, starting from defaults for the rest";
-  } else if (kept.empty()) {
-    outcome += "; using backup " + BackupPath(file, *restored).filename().string();
-  } else if (fromBackup.empty()) {
-    outcome += fmt::format("; nothing needed from backup {}", BackupPath(file, *restored).filename().string());
-  } else {
-    outcome += fmt::format("; using backup {} for the {} that did not: {}",
-                           BackupPath(file, *restored).filename().string(), fromBackup.size(), NamedKeys(fromBackup));
-  }
-  Log::Error(fmt::format("prefs: {} is damaged ({}); moved it to {}{}{}", file.string(), damage.reason,
-                         aside->filename().string(), notes, outcome));
+  origin = OriginOf(progressKeys, progress, kept, backupKeys, backup);
+  Log::Error(fmt::format("prefs: {} is damaged ({}); moved it to {}{}{}{}", file.string(), damage.reason,
+                         aside->filename().string(), backup.notes, ValuesOutcome(file, kept, backupKeys, backup),
+                         ProgressOutcome(file, progressKeys, damaged, progress, backup)));
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/PrefsValues.h"
 #include "engine/prefs/disk/PrefsDatabase.h"
+#include "engine/prefs/disk/StoreFolder.h"
 
 namespace PrefsDisk {
 
@@ -14,10 +15,12 @@ namespace PrefsDisk {
 struct Connection {
   Database db;
   PrefsValues values;
+  FileIdentity file;                   ///< the file it opened
+  std::optional<FileIdentity> wal;     ///< its -wal, once SQLite made it
 };
 
 /// Opens an existing store file for writing: it must be a regular file, pass the check and
-/// hold the prefs table.
+/// hold the prefs table. Takes the rights of others away from it.
 std::optional<Connection> Connect(const std::filesystem::path& file, Failure& failure);
 
 /// Whether a store without a connection may open its file for writing later.
@@ -27,14 +30,17 @@ enum class Reattach {
 };
 
 /// The store's file as its writer sees it: the connection, the tries to open the file again
-/// while it cannot be written, and the backups. Used by one thread at a time: the store's
-/// while it opens, then the write queue's.
+/// while it cannot be written, a new file when it went while the game ran, and the backups.
+/// It keeps every value the file holds, so that it can write them all to a new file. Used by
+/// one thread at a time: the store's while it opens, then the write queue's.
 class StoreWriter {
  public:
   /// A file open for writing; `backUpNow` makes a backup at once.
   StoreWriter(std::filesystem::path file, const PrefsOpenOptions& options, Connection&& connection, bool backUpNow);
-  /// A file that cannot be written now.
-  StoreWriter(std::filesystem::path file, const PrefsOpenOptions& options, Reattach reattach);
+  /// A file that cannot be written now. `values` are what the game starts from; `readFrom` is
+  /// the file they were read from, which later writes go to as long as it is still there.
+  StoreWriter(std::filesystem::path file, const PrefsOpenOptions& options, const PrefsValues& values,
+              std::optional<FileIdentity> readFrom, Reattach reattach);
 
   /// Writes `changes` in one transaction; false when they could not be written.
   bool Write(const PrefsChanges& changes, bool lastTry);
@@ -44,16 +50,30 @@ class StoreWriter {
  private:
   using Clock = std::chrono::steady_clock;
 
+  void Adopt(Connection&& connection);
   bool Attach();
+  /// The file at the store's name is not the one the values belong to: it was deleted or
+  /// replaced.
+  bool FileIsGone() const;
+  /// Makes the name free for a new file, moving a replacement aside; false when it cannot.
+  bool FreeName();
   bool BackupDue() const;
+  /// Whether the file holds fewer of the progress keys than the newest backup.
+  bool HoldsLessProgressThanBackup() const;
+  void BackUp();
 
   std::filesystem::path file;
   PrefsOpenOptions options;
-  Database db;  ///< none while the file cannot be written
+  Database db;                               ///< none while the file cannot be written
+  PrefsValues fileValues;                    ///< what the file holds (or will, once it can be written)
+  std::optional<FileIdentity> identity;      ///< the file those values belong to
+  std::optional<FileIdentity> walIdentity;   ///< its -wal
   Reattach reattach = Reattach::Allowed;
   Clock::time_point nextAttach;  ///< the next try to open the file for writing
   Clock::time_point lastBackup = Clock::now();
   bool commitFailing = false;  ///< the last write failed and has been logged
+  bool toldNoBackup = false;   ///< a backup was left out for holding less progress, and logged
+  bool toldReplaced = false;   ///< a replacement that cannot be moved aside has been logged
   std::atomic<bool> canSave;
 };
 

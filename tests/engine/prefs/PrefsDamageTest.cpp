@@ -228,8 +228,11 @@ TEST(PrefsDiskErrorTest, ReadOnlyFileSystemShowsTheSavedProgressAndSaysOnceItCan
     store.Flush();
     EXPECT_EQ(store.GetString("gold"), "950");
   });
-  ASSERT_EQ(log.Errors().size(), 1u);
+  ASSERT_EQ(log.Errors().size(), 2u);
   EXPECT_NE(log.Errors()[0].find("cannot be saved"), std::string::npos) << log.Errors()[0];
+  // Closing tells what the disk never got.
+  EXPECT_NE(log.Errors()[1].find("1 changed values could not be saved"), std::string::npos) << log.Errors()[1];
+  EXPECT_NE(log.Errors()[1].find("are lost: gold"), std::string::npos) << log.Errors()[1];
   EXPECT_FALSE(AnyMovedAside(folder.path));
 }
 

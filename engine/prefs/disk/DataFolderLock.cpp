@@ -1,0 +1,38 @@
+#include "engine/prefs/disk/DataFolderLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/disk/StoreFolder.h"
+
+DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
+  std::error_code ec;
+  PrefsDisk::CreateFolder(folder, ec);
+  const std::filesystem::path file = folder / fileName;
+  // Close-on-exec: a program the game starts (a browser for a link) must not inherit the lock.
+  fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    Log::Warning("data folder " + folder.string() + " cannot be locked (" + std::error_code(errno, std::generic_category()).message() +
+                 "); another copy of the game would not be kept out");
+    return;
+  }
+  int rc;
+  do rc = ::flock(fd, LOCK_EX | LOCK_NB);
+  while (rc != 0 && errno == EINTR);
+  if (rc == 0) return;
+  inUse = errno == EWOULDBLOCK;
+  if (!inUse) Log::Warning("data folder " + folder.string() + " cannot be locked (" + std::error_code(errno, std::generic_category()).message() + ")");
+  ::close(fd);
+  fd = -1;
+}
+
+DataFolderLock::~DataFolderLock() {
+  if (fd >= 0) ::close(fd);
+}
