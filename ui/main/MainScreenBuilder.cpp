@@ -61,7 +61,7 @@ constexpr MainScreenLayout kWideLayout{
     {kTopRight, {-kColumnMiddle - 110, kGoldY}}, {kTopRight, {-kColumnMiddle + 110, kGoldY}},
     {kBottomLeft, {kColumnMiddle - 110, kBarButtonY}}, {kBottomLeft, {kColumnMiddle + 110, kBarButtonY}},
     {kBottomRight, {-kColumnMiddle, 430}}, {kBottomRight, {-kColumnMiddle - 110, kBarButtonY}},
-    {kBottomRight, {-kColumnMiddle + 110, kBarButtonY}}, 190, 460, {kBottomLeft, {kColumnMiddle, 56}}, 230};
+    {kBottomRight, {-kColumnMiddle + 110, kBarButtonY}}, 190, 460, {kBottomLeft, {kColumnMiddle, 56}}, 240};
 
 const MainScreenLayout& LayoutFor(const Screen& screen) {
   return BoardScreenArea::IsWide(screen.width(), screen.height()) ? kWideLayout : kTallLayout;
@@ -78,6 +78,7 @@ constexpr float kLevelTextSize = 42;
 constexpr Vector2 kNewPropSize{400, 176};
 constexpr float kSaveBannerHeight = 36;
 constexpr float kSaveBannerTextSize = 30;
+constexpr Color kSaveBannerTint{1, 0.45f, 0.4f, 1};  // the tip art in red: a warning, not news
 
 // A round button: icon on the disc, caption under it, alert dot on its upper right.
 constexpr float kRoundSize = 136;
@@ -178,7 +179,7 @@ void BuildSaveNotices(GameObject& root, GameObject& panelObject, const MainScree
   GameObject& banner = Anchored(root, "SaveBanner", {layout.saveBannerWidth, kSaveBannerHeight},
                                 layout.saveBanner.anchor, layout.saveBanner.position);
   banner.transform().localScale = {kPillScale, kPillScale, 1};
-  UISkin::AddSliced(banner, UISkin::TipBackSprite()).raycastTarget = false;
+  UISkin::AddSliced(banner, UISkin::TipBackSprite(), kSaveBannerTint).raycastTarget = false;
   UISkin::AddLocalizedText(UISkin::Stretched(banner, "Text", 6), "save_failing", kSaveBannerTextSize / kPillScale,
                            UISkin::kTextWhite);
   banner.SetActive(false);
