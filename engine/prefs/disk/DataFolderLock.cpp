@@ -11,6 +11,16 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/disk/StoreFolder.h"
 
+namespace {
+
+void WarnUnlocked(const std::filesystem::path& folder, int error) {
+  Log::Warning("prefs: the data folder " + folder.string() + " cannot be locked (" +
+               std::error_code(error, std::generic_category()).message() +
+               "); a second copy of the game on it would not be kept out");
+}
+
+}  // namespace
+
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
   std::error_code ec;
   PrefsDisk::CreateFolder(folder, ec);
@@ -19,8 +29,7 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
   fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (fd < 0) fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    Log::Warning("data folder " + folder.string() + " cannot be locked (" + std::error_code(errno, std::generic_category()).message() +
-                 "); another copy of the game would not be kept out");
+    WarnUnlocked(folder, errno);
     return;
   }
   int rc;
@@ -28,7 +37,7 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
   while (rc != 0 && errno == EINTR);
   if (rc == 0) return;
   inUse = errno == EWOULDBLOCK;
-  if (!inUse) Log::Warning("data folder " + folder.string() + " cannot be locked (" + std::error_code(errno, std::generic_category()).message() + ")");
+  if (!inUse) WarnUnlocked(folder, errno);
   ::close(fd);
   fd = -1;
 }

@@ -206,7 +206,18 @@ bool Database::HasPrefsTable(Failure& failure) {
   return false;
 }
 
-bool Database::CreateTable(Failure& failure) { return Run(createTable, failure); }
+bool Database::CreateTable(const PrefsChanges& values, Failure& failure) {
+  if (!Run("BEGIN IMMEDIATE", failure)) return false;
+  if (!Run(createTable, failure)) return false;
+  Statement write = Prepare(db.get(), writeRow, failure);
+  if (!write) return false;
+  for (const auto& [key, value] : values) {
+    BindText(write.get(), 1, key);
+    std::visit(ValueBinder{write.get()}, value);
+    if (!Step(db.get(), write.get(), "write", failure)) return false;
+  }
+  return Run("COMMIT", failure);
+}
 
 bool Database::UseWal(Failure& failure) {
   const std::optional<std::string> mode = QueryText("PRAGMA journal_mode=WAL", failure);

@@ -75,7 +75,9 @@ class Database {
   bool PassesQuickCheck(Failure& failure);
   /// Whether the file holds the prefs table with the columns the store reads.
   bool HasPrefsTable(Failure& failure);
-  bool CreateTable(Failure& failure);
+  /// Creates the prefs table holding `values`, in one transaction: a stop on the way leaves a
+  /// file without the table, never one with some of the values.
+  bool CreateTable(const PrefsChanges& values, Failure& failure);
   /// Write-ahead log with full sync, the log kept small (see the .cpp).
   bool UseWal(Failure& failure);
   /// Adds every value of the table to `values`; rows of kinds this build does not know are

@@ -51,6 +51,7 @@ void PrefsWriteQueue::Hand(PrefsChanges changes) {
 void PrefsWriteQueue::Wait() {
   std::unique_lock lock(mutex);
   const uint64_t ticket = ++requests;
+  checkAsked = true;
   wake.notify_one();
   finished.wait(lock, [&] { return served >= ticket; });
 }
@@ -75,9 +76,11 @@ void PrefsWriteQueue::Run() {
 
 void PrefsWriteQueue::TryWrite(std::unique_lock<std::mutex>& lock, bool lastTry) {
   const uint64_t taken = requests;
+  const bool check = checkAsked || lastTry;
+  checkAsked = false;
   MergeInto(held, std::move(queued));
   queued.clear();
-  if (!held.empty()) {
+  if (!held.empty() || check) {
     // Only this thread changes `held`, so it is read without the lock while the disk works.
     lock.unlock();
     const bool written = write(held, lastTry);

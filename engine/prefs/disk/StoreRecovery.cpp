@@ -149,7 +149,7 @@ bool BuildStore(const fs::path& file, const PrefsChanges& values, Failure& failu
   bool built = false;
   {
     Database db = Database::Open(fresh, Access::Create, failure);
-    built = db && db.CreateTable(failure) && (values.empty() || (db.PrepareWrites(failure) && db.WriteChanges(values, failure)));
+    built = db && db.CreateTable(values, failure);
   }
   if (!built) {
     RemoveDatabaseFiles(fresh);

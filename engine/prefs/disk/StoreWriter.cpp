@@ -142,6 +142,7 @@ bool StoreWriter::Attach() {
   if (rebuild) Log::Info(fmt::format("prefs: wrote all {} values to a new {}", fileValues.All().size(), file.string()));
   else Log::Info(fmt::format("prefs: saving to {} works again", file.string()));
   Adopt(std::move(*connection));
+  canSave = true;
   return true;
 }
 
@@ -154,6 +155,7 @@ bool StoreWriter::Write(const PrefsChanges& changes, bool lastTry) {
     nextAttach = {};
   }
   if (!db && !Attach()) return false;
+  if (changes.empty()) return true;
   Failure failure;
   if (!db.WriteChanges(changes, failure)) {
     // One line per run of failures: a full disk would otherwise log every frame.

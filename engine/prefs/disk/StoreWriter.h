@@ -42,7 +42,8 @@ class StoreWriter {
   StoreWriter(std::filesystem::path file, const PrefsOpenOptions& options, const PrefsValues& values,
               std::optional<FileIdentity> readFrom, Reattach reattach);
 
-  /// Writes `changes` in one transaction; false when they could not be written.
+  /// Writes `changes` in one transaction; false when they could not be written. With no
+  /// changes it only sees that the file is still in place, writing a new one when it is not.
   bool Write(const PrefsChanges& changes, bool lastTry);
   /// False while changes cannot reach the disk; read from any thread.
   bool CanSave() const { return canSave.load(std::memory_order_relaxed); }

@@ -10,11 +10,16 @@
 
 namespace {
 
-/// A disk that records every batch it is given and fails or blocks as a test tells it.
+/// A disk that records every batch of changes it is given and fails or blocks as a test tells
+/// it; the calls without changes it only counts.
 class FakeDisk {
  public:
   bool Write(const PrefsChanges& changes, bool lastTry) {
     std::unique_lock lock(mutex);
+    if (changes.empty()) {
+      ++checks;
+      return true;
+    }
     batches.push_back(changes);
     lastTries.push_back(lastTry);
     entered.notify_all();
@@ -44,6 +49,7 @@ class FakeDisk {
   std::condition_variable entered, released;
   std::vector<PrefsChanges> batches;
   std::vector<bool> lastTries;
+  int checks = 0;
   bool blocked = false;
   int failuresLeft = 0;
   bool onlyLastTry = false;
@@ -104,6 +110,19 @@ TEST(PrefsWriteQueueTest, StoppingMakesALastTryOfWhatIsUnwritten) {
   ASSERT_EQ(disk.batches.size(), 2u);
   EXPECT_EQ(disk.batches[1], (PrefsChanges{{"gold", std::string("10")}}));
   EXPECT_EQ(disk.lastTries, (std::vector<bool>{false, true}));
+}
+
+// A flush with nothing to write still reaches the writer, which looks after its file then.
+TEST(PrefsWriteQueueTest, WaitingWithNothingToWriteStillCallsTheWriter) {
+  FakeDisk disk;
+  {
+    PrefsWriteQueue queue(disk.Writer(), 60);
+    queue.Wait();
+    EXPECT_EQ(disk.checks, 1);
+    queue.Hand({{"gold", std::string("10")}});
+    queue.Wait();
+  }
+  EXPECT_TRUE(disk.batches.size() == 1 && disk.checks >= 2) << disk.checks << " checks";
 }
 
 }  // namespace
