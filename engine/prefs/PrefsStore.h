@@ -33,6 +33,7 @@ enum class PrefsSource {
   Unreadable,  ///< the saved progress cannot be read now; it is kept as it is and nothing is saved
 };
 
+/// Where the values came from and, for a backup, when it was made.
 struct PrefsOrigin {
   PrefsSource source = PrefsSource::Saved;
   std::chrono::system_clock::time_point backupTime;  ///< Backup: when that backup was made

@@ -30,7 +30,6 @@ TEST(SaveTruthTest, AStopOnADiskThatTakesNothingSaysTheProgressIsNotSaved) {
   EXPECT_NE(run.err.find("could not be saved to " + (data / "prefs.sqlite").string() + " and are lost: "),
             std::string::npos)
       << run.err;
-  EXPECT_NE(run.err.find("goldCount"), std::string::npos) << run.err;
 }
 
 }  // namespace

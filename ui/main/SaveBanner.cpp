@@ -5,6 +5,8 @@
 
 void SaveBanner::Update() {
   if (!banner) return;
-  const bool failing = !Engine::Get().Prefs().CanSave();
-  if (banner->activeSelf() != failing) banner->SetActive(failing);
+  Engine& engine = Engine::Get();
+  failingFor = engine.Prefs().CanSave() ? 0 : failingFor + engine.Time().deltaTime;
+  const bool shown = failingFor >= showAfterSeconds;
+  if (banner->activeSelf() != shown) banner->SetActive(shown);
 }

@@ -27,9 +27,11 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
   const std::filesystem::path file = folder / fileName;
   // Close-on-exec: a program the game starts (a browser for a link) must not inherit the lock.
   fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  const int createError = errno;
+  // On a read-only disk a lock file made before still serves.
   if (fd < 0) fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    WarnUnlocked(folder, errno);
+    WarnUnlocked(folder, createError);
     return;
   }
   int rc;

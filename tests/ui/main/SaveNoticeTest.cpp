@@ -80,6 +80,8 @@ TEST_P(SaveNoticeLanguageTest, TheBannerStaysForAsLongAsSavingFails) {
   EXPECT_FALSE(Banner().activeInHierarchy());
   store.canSave = false;
   Play(kFrame);
+  EXPECT_FALSE(Banner().activeInHierarchy()) << "a write still under way is no failure yet";
+  Play(SaveBanner::showAfterSeconds);
   ASSERT_TRUE(Banner().activeInHierarchy());
   EXPECT_EQ(Banner().GetComponentInChildren<Text>()->text, GetParam().banner);
   Play(10);
