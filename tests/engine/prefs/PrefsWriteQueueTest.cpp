@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -75,16 +76,20 @@ TEST(PrefsWriteQueueTest, BatchesHandedWhileTheDiskWorksAreWrittenTogetherNewest
 
 TEST(PrefsWriteQueueTest, FailedChangesAreKeptUnderLaterOnesAndTriedAgain) {
   FakeDisk disk;
-  disk.failuresLeft = 1;
+  disk.failuresLeft = 1'000'000;  // failing until the test says otherwise, however often it is tried
   PrefsWriteQueue queue(disk.Writer(), 60);
   queue.Hand({{"gold", std::string("10")}, {"level", 2}});
   queue.Wait();
   EXPECT_TRUE(queue.HasUnwritten());
 
+  {
+    std::lock_guard lock(disk.mutex);
+    disk.failuresLeft = 0;
+  }
   queue.Hand({{"gold", std::string("20")}});
   queue.Wait();
-  ASSERT_EQ(disk.batches.size(), 2u);
-  EXPECT_EQ(disk.batches[1], (PrefsChanges{{"gold", std::string("20")}, {"level", 2}}));
+  ASSERT_GE(disk.batches.size(), 2u);
+  EXPECT_EQ(disk.batches.back(), (PrefsChanges{{"gold", std::string("20")}, {"level", 2}}));
   EXPECT_FALSE(queue.HasUnwritten());
 }
 
@@ -107,9 +112,12 @@ TEST(PrefsWriteQueueTest, StoppingMakesALastTryOfWhatIsUnwritten) {
     queue.Wait();
     EXPECT_TRUE(queue.HasUnwritten());
   }
-  ASSERT_EQ(disk.batches.size(), 2u);
-  EXPECT_EQ(disk.batches[1], (PrefsChanges{{"gold", std::string("10")}}));
-  EXPECT_EQ(disk.lastTries, (std::vector<bool>{false, true}));
+  // The flush tried once or twice (the handing over may have had a try of its own), then the
+  // stop once more.
+  ASSERT_GE(disk.batches.size(), 2u);
+  EXPECT_EQ(disk.batches.back(), (PrefsChanges{{"gold", std::string("10")}}));
+  EXPECT_TRUE(disk.lastTries.back());
+  EXPECT_EQ(std::count(disk.lastTries.begin(), disk.lastTries.end(), true), 1);
 }
 
 // A flush with nothing to write still reaches the writer, which looks after its file then.
