@@ -54,7 +54,9 @@ void AddGameOptions(CLI::App& app, AppOptions& options) {
   app.add_option("--script", options.script, "Run the scenario in FILE: one command a line, '#' starts a comment")
       ->check(CLI::Validator(CLI::ExistingFile).description(""))
       ->type_name("FILE");
-  app.add_option("--data-dir", options.dataDir, "Keep the preference store (saved progress) in DIR")
+  app.add_option("--data-dir", options.dataDir,
+                 "Keep the preference store (saved progress) in DIR; a folder another Beamora is using gives "
+                 "exit status 4")
       ->type_name("DIR");
   app.add_option_function<std::string>(
          "--seed", [&options](const std::string& text) { options.seed = ReadSeed(text); },

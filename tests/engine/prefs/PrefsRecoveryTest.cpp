@@ -114,6 +114,8 @@ TEST_P(PrefsRecoveryTest, DamagedFileIsMovedAsideAndTheNewestGoodBackupUsed) {
   LogCapture log;
   auto store = PrefsStore::OpenInFolder(folder.path);
   EXPECT_EQ(store->GetInt("session", -1), c.expectedSession);
+  // What the game tells the player.
+  EXPECT_EQ(store->Origin().source, c.expectedSession == -1 ? PrefsSource::Defaults : PrefsSource::Backup);
   ASSERT_EQ(log.Errors().size(), 1u);
   const std::string line = log.Errors()[0];
   EXPECT_NE(line.find("damaged"), std::string::npos) << line;
@@ -151,6 +153,7 @@ TEST(PrefsRecoveryWithoutBackupTest, DamagedFileGivesDefaults) {
   auto store = PrefsStore::OpenInFolder(folder.path);
   EXPECT_FALSE(store->HasKey("session"));
   EXPECT_EQ(store->GetInt("session", -1), -1);
+  EXPECT_EQ(store->Origin().source, PrefsSource::Defaults);
   ASSERT_EQ(log.Errors().size(), 1u);
   EXPECT_NE(log.Errors()[0].find("no good backup"), std::string::npos) << log.Errors()[0];
   EXPECT_EQ(DamagedFiles(folder.path).size(), 1u);

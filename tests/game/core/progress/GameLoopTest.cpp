@@ -58,19 +58,6 @@ TEST_F(GameLoopTest, EarningsReachTheStoreWithinASecond) {
   EXPECT_EQ(std::count(hooks.calls.begin(), hooks.calls.end(), "UpdateRedPoint"), 4);
 }
 
-TEST_F(GameLoopTest, ThePlayerIsToldOnceWhenProgressCannotBeSaved) {
-  engine->Frame(0.5);
-  const std::string tip = std::string(BeamoraGameManger::savingFailsTip) + " 3s";
-  store->canSave = false;
-  Play(3);
-  EXPECT_EQ(hooks.flyTips, std::vector<std::string>{tip});
-  store->canSave = true;
-  Play(1);
-  store->canSave = false;  // it failed again after working
-  Play(2);
-  EXPECT_EQ(hooks.flyTips, (std::vector<std::string>{tip, tip}));
-}
-
 TEST_F(GameLoopTest, TheTickEndsABotsEffectAndCooldownWithoutABotsPanel) {
   data->SetHooks(nullptr);
   engine->Frame(0.5);

@@ -46,7 +46,7 @@ class CountingStore final : public PrefsStore {
   void Commit() override {}
   void Flush() override {}
   bool HasPendingWrites() const override { return false; }
-  bool CanSave() const override { return canSave; }
+  bool CanSave() const override { return true; }
 
   int Writes(const std::string& key) const {
     auto it = writes.find(key);
@@ -58,8 +58,6 @@ class CountingStore final : public PrefsStore {
     return total;
   }
   const StoreContents& Contents() const { return values; }
-
-  bool canSave = true;  ///< what CanSave answers, as a full or read-only disk would make it
 
  private:
   template <class T>

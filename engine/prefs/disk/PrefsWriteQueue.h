@@ -6,12 +6,8 @@
 #include <mutex>
 #include <string>
 #include <thread>
-#include <unordered_map>
 
 #include "engine/prefs/PrefsValues.h"
-
-/// Changed values by key, as they go to the disk: the newest value of each key.
-using PrefsChanges = std::unordered_map<std::string, PrefsValue>;
 
 /// Writes batches of changes on a thread of its own, so that a frame never waits for the disk.
 /// Batches handed over while the thread is busy are merged and written in one transaction:
@@ -21,11 +17,13 @@ using PrefsChanges = std::unordered_map<std::string, PrefsValue>;
 class PrefsWriteQueue {
  public:
   /// Writes one batch in one transaction and says whether it did; `lastTry` is set for the try
-  /// made as the queue stops. Runs on the queue's thread only.
+  /// made as the queue stops. Runs on the queue's thread only. Wait() and the last try call it
+  /// with no changes when there are none, so that the writer can see that its file is still
+  /// there.
   using WriteBatch = std::function<bool(const PrefsChanges& changes, bool lastTry)>;
 
   PrefsWriteQueue(WriteBatch write, double retrySeconds);
-  /// Makes a last try of everything not yet written, then stops the thread.
+  /// Stops, unless Stop() has.
   ~PrefsWriteQueue();
   PrefsWriteQueue(const PrefsWriteQueue&) = delete;
   PrefsWriteQueue& operator=(const PrefsWriteQueue&) = delete;
@@ -33,10 +31,13 @@ class PrefsWriteQueue {
   /// Queues `changes` to be written after everything handed over before; returns at once.
   void Hand(PrefsChanges changes);
   /// Returns once everything handed over has been written or has failed a try made after
-  /// this call.
+  /// this call, and the write function has run since this call.
   void Wait();
   /// Whether any change handed over is not on disk yet (queued, being written or failed).
   bool HasUnwritten() const;
+  /// Makes a last try of everything not yet written, stops the thread and returns what that
+  /// try could not write. Nothing may be handed over after it.
+  PrefsChanges Stop();
 
  private:
   void Run();
@@ -53,6 +54,7 @@ class PrefsWriteQueue {
   PrefsChanges held;                 ///< taken by the thread: being written, or failed
   uint64_t requests = 0;             ///< Hand() and Wait() calls so far
   uint64_t served = 0;               ///< requests whose changes a try has taken
+  bool checkAsked = false;           ///< a Wait() asks for a try even with nothing to write
   bool stopping = false;
   std::thread thread;  // last: starts once the rest is ready
 };

@@ -1,4 +1,4 @@
-#include "engine/prefs/PrefsWriteQueue.h"
+#include "engine/prefs/disk/PrefsWriteQueue.h"
 
 #include <algorithm>
 
@@ -25,12 +25,18 @@ PrefsWriteQueue::PrefsWriteQueue(WriteBatch write, double retrySeconds)
       thread([this] { Run(); }) {}
 
 PrefsWriteQueue::~PrefsWriteQueue() {
+  if (thread.joinable()) Stop();
+}
+
+PrefsChanges PrefsWriteQueue::Stop() {
   {
     std::lock_guard lock(mutex);
     stopping = true;
   }
   wake.notify_one();
   thread.join();
+  // The thread has ended: nothing else touches what it held.
+  return std::move(held);
 }
 
 void PrefsWriteQueue::Hand(PrefsChanges changes) {
@@ -45,6 +51,7 @@ void PrefsWriteQueue::Hand(PrefsChanges changes) {
 void PrefsWriteQueue::Wait() {
   std::unique_lock lock(mutex);
   const uint64_t ticket = ++requests;
+  checkAsked = true;
   wake.notify_one();
   finished.wait(lock, [&] { return served >= ticket; });
 }
@@ -69,9 +76,11 @@ void PrefsWriteQueue::Run() {
 
 void PrefsWriteQueue::TryWrite(std::unique_lock<std::mutex>& lock, bool lastTry) {
   const uint64_t taken = requests;
+  const bool check = checkAsked || lastTry;
+  checkAsked = false;
   MergeInto(held, std::move(queued));
   queued.clear();
-  if (!held.empty()) {
+  if (!held.empty() || check) {
     // Only this thread changes `held`, so it is read without the lock while the disk works.
     lock.unlock();
     const bool written = write(held, lastTry);
