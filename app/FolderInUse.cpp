@@ -20,9 +20,9 @@
 #include "engine/sdl/Window.h"
 #include "framework/localization/Localization.h"
 #include "game/core/save/SaveBackups.h"
-#include "ui/MessageBoxUI.h"
-#include "ui/UIManager.h"
 #include "ui/UIRootBuilder.h"
+#include "uikit/MessageBoxUI.h"
+#include "uikit/UIManager.h"
 
 namespace fs = std::filesystem;
 

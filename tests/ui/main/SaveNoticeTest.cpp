@@ -6,12 +6,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PrefsValues.h"
 #include "engine/ui/Text.h"
-#include "ui/MessageBoxUI.h"
-#include "ui/UIManager.h"
 #include "ui/main/BMMainPanel.h"
 #include "ui/main/BMUIManager.h"
 #include "ui/main/GameUIFixture.h"
 #include "ui/main/SaveBanner.h"
+#include "uikit/MessageBoxUI.h"
+#include "uikit/UIManager.h"
 
 namespace game_ui_test {
 namespace {
