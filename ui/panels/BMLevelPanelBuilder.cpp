@@ -27,11 +27,13 @@ constexpr std::array<std::array<int, 2>, BMLevelPanel::kRingSize> kSegmentEnds{
     {{0, 1}, {0, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {5, 7}, {6, 8}, {7, 9}, {8, 9}}};
 constexpr Vector2 kRingRadius{350, 440};
 constexpr float kNodeSize = 150;
-// Inside the node, clear of the path segments that end at its rim: the level number above the
-// price, the lock as a badge on the upper right.
-constexpr Vector2 kLevelNumSize{96, 48};
-constexpr float kLevelNumY = 18;
-constexpr float kLevelNumTextSize = 40;
+// Inside the node, clear of the path segments that end at its rim: an open node's level number
+// in its dark middle; on a node that can be unlocked the number above the price and the lock
+// as a badge on the upper right.
+constexpr Vector2 kLevelNumSize{76, 52};
+constexpr Vector2 kLevelNumOpenAt{0, -2};
+constexpr Vector2 kLevelNumLockedAt{0, 18};
+constexpr float kLevelNumTextSize = 44;
 constexpr float kLockIconSize = 56;
 constexpr Vector2 kLockIconAt{50, 50};
 constexpr Vector2 kUnlockCostSize{120, 34};
@@ -110,8 +112,10 @@ LevelPanelItem& BuildPosition(GameObject& ring, int index) {
   item.lightImage = &UISkin::AddImage(UISkin::Stretched(object, "lightImage"), Sprite{"Sprites/UI/LevelNode"});
   item.lightImage->raycastTarget = false;
   item.lightImage->SetEnabled(false);
-  item.levelNumText = &UISkin::AddText(UISkin::Child(object, "levelNumText", kLevelNumSize, {0, kLevelNumY}), "",
+  item.levelNumText = &UISkin::AddText(UISkin::Child(object, "levelNumText", kLevelNumSize, kLevelNumLockedAt), "",
                                        kLevelNumTextSize, UISkin::kTextWhite);
+  item.numberOpenAt = kLevelNumOpenAt;
+  item.numberLockedAt = kLevelNumLockedAt;
 
   GameObject& lock = UISkin::Stretched(object, "lockObj");
   item.lockObj = &lock;

@@ -54,10 +54,11 @@ BMUpgradeItem& BuildRow(GameObject& content, const std::string& name, UpgradeTyp
   UISkin::AddImage(coin, Sprite{"Sprites/UI/Gold"}).raycastTarget = false;
   item.costIcon = &coin;
   item.costCountText = &RowText(row, "costCountText", kCostSize, {kCostX, kUpperY}, kCostTextSize);
+  // The row sets the label itself: it reads "满级" once the upgrade is at its maximum.
   const UISkin::LabelledButton upgrade =
-      UISkin::AddLocalizedButton(row, "upgradeBtn", kButtonSize, {kRightX, kLowerY}, "upgrade_button",
-                                 UISkin::ButtonStyle::Green);
+      UISkin::AddButton(row, "upgradeBtn", kButtonSize, {kRightX, kLowerY}, "", UISkin::ButtonStyle::Green);
   item.upgradeBtn = &upgrade.button;
+  item.upgradeBtnText = &upgrade.label;
   row.SetActive(true);
   return item;
 }

@@ -47,7 +47,7 @@ class GiftCodeUITest : public GiftCodeFixture {
 TEST_F(GiftCodeUITest, OnlyCodesOfTenToFifteenCharactersAreSent) {
   EXPECT_TRUE(Submit("ABCDEFGHI").empty());         // 9
   EXPECT_TRUE(Submit("ABCDEFGHIJKLMNOP").empty());  // 16
-  EXPECT_EQ(TipTexts(), std::vector<std::string>(2, "Please Enter The Correct Code"));
+  EXPECT_EQ(TipTexts(), std::vector<std::string>(2, "Please enter a valid gift code"));
   EXPECT_EQ(panel->inputField->text(), "");
   EXPECT_TRUE(panel->IsShow());
 
@@ -70,7 +70,7 @@ TEST_F(GiftCodeUITest, TheCallbackCreditsAndClosesThePanel) {
 
 TEST_F(GiftCodeUITest, TextsFollowTheLanguageAndTheBackButtonHides) {
   EXPECT_EQ(panel->okText->text, "OK");
-  EXPECT_EQ(panel->tipText->text, "Please Enter The Code");
+  EXPECT_EQ(panel->tipText->text, "Enter your gift code");
   Localization::Instance().SetLanguage(AppLanguage::Chinese);
   panel->inputField->SetText("left over");
   panel->Show([](const GCResponseData&) {});

@@ -145,7 +145,9 @@ TEST_F(LevelPanelTest, PositionsShowTheirLevelNumbersAndPricesClearOfThePath) {
   for (int i = 0; i < BMLevelPanel::kRingSize; ++i) {
     const Quad price = RectTransform::Of(Item(i).unlockCostText->gameObject()).WorldCorners();
     const Quad number = RectTransform::Of(Item(i).levelNumText->gameObject()).WorldCorners();
-    EXPECT_FALSE(QuadsOverlap(price, number)) << i;
+    if (!Item(i).isOpen) {
+      EXPECT_FALSE(QuadsOverlap(price, number)) << i;  // an open node shows no price
+    }
     for (const Image* segment : Panel().maskList) {
       const Quad path = RectTransform::Of(segment->gameObject()).WorldCorners();
       EXPECT_FALSE(QuadsOverlap(price, path)) << "position " << i << ", " << segment->gameObject().name();
