@@ -11,9 +11,12 @@
 #include "scenes/GameRestart.h"
 #include "shell/dialogs/ShellPanels.h"
 #include "ui/main/BMUIManager.h"
+#include "uikit/UIManager.h"
 #include "ui/main/GamePanelsBuilder.h"
 #include "ui/panels/BMBotsPanelBuilder.h"
 #include "ui/panels/BMHandBookPanelBuilder.h"
+#include "ui/panels/BMLevelPanel.h"
+#include "ui/panels/BMLevelPanelBuilder.h"
 #include "ui/panels/BMMissionPanelBuilder.h"
 #include "ui/panels/BMSettingPanel.h"
 #include "ui/panels/BMSettingPanelBuilder.h"
@@ -82,6 +85,8 @@ GameSceneManagers BuildGameScene(Engine& engine, const GameSceneSetup& setup) {
   // The shell's dialogs come last so they draw in front of the game's panels.
   settingPanel.giftCodeUI = &BuildShellPanels(managers.ui.manager, managers.ui.panelLayer).giftCode;
   settingPanel.restartGame = [&engine, setup] { RestartGameScene(engine, setup); };
+  // Last on the root canvas, so the celebration plays in front of the congratulations.
+  BMUIManager::Instance().levelPanel->celebration = &BuildFinalCelebration(managers.ui.manager.gameObject());
   ConfigureDataManager(managers.dataManager, setup);
   managers.tool.FillDefaults();
   // The camera starts before the game manager so it is sized before the board is laid out.

@@ -22,10 +22,13 @@ namespace UISkin {
 namespace {
 
 constexpr const char* kManifest = "Sprites/manifest.json";
-constexpr float kCloseSize = 104;
+constexpr float kCloseSize = kTouchSize;
 constexpr float kCloseOverhang = 18;  // how far the close button sticks out of the window's corner
 constexpr float kReferenceShort = 1080, kReferenceLong = 1920;
 constexpr float kFitShare = 0.94f;  // of the canvas a window may take, leaving the close button room
+// A button's label keeps this far from the face's ends and its top and lower lip.
+constexpr Vector2 kLabelInset{28, 10};
+constexpr float kLabelLift = 4;  // the face's lower lip takes a few units
 
 Sprite ButtonFace(ButtonStyle style) {
   switch (style) {
@@ -122,9 +125,11 @@ LabelledButton AddButton(GameObject& parent, const std::string& name, Vector2 si
   Button& button = object.AddComponent<Button>();
   button.targetGraphic = &face;
   SetButtonStyle(button, style);
-  // The face's lower lip takes a few units; the label sits on the face above it.
-  GameObject& text = Stretched(object, "Text");
-  RectTransform::Of(text).SetAnchoredPosition({0, 4});
+  GameObject& text = object.scene().CreateObject("Text", &object.transform());
+  RectTransform& rect = RectTransform::Of(text);
+  rect.SetAnchors({0, 0}, {1, 1});
+  rect.SetSizeDelta(kLabelInset * -2.0f);
+  rect.SetAnchoredPosition({0, kLabelLift});
   return {button, AddText(text, label, kButtonTextSize, kTextWhite)};
 }
 
@@ -139,6 +144,11 @@ LabelledButton AddLocalizedButton(GameObject& parent, const std::string& name, V
   const LabelledButton button = AddButton(parent, name, size, position, "", style);
   LocalizedText::Bind(button.label, labelKey);
   return button;
+}
+
+bool IsWideScreen() {
+  const Screen& screen = Engine::Get().Subsystem<Screen>();
+  return screen.width() > 0 && screen.width() >= screen.height();
 }
 
 Vector2 CanvasSize() {

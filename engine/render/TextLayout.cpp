@@ -94,9 +94,11 @@ void AvoidLoneLastWord(const std::vector<PlacedGlyph>& glyphs, std::vector<Line>
   last.begin = moved;
 }
 
-// Lines of one paragraph, glyphs [begin, end) without line breaks, appended to `lines`.
-void BreakParagraph(const std::vector<PlacedGlyph>& glyphs, size_t begin, size_t end, float maxWidth,
+// Lines of one paragraph, glyphs [begin, end) without line breaks, appended to `lines`; true
+// when a word had to be split because it is longer than a line.
+bool BreakParagraph(const std::vector<PlacedGlyph>& glyphs, size_t begin, size_t end, float maxWidth,
                     std::vector<Line>& lines) {
+  bool splitWord = false;
   const size_t first = lines.size();
   size_t start = begin, breakAt = begin;
   float width = 0;
@@ -104,6 +106,7 @@ void BreakParagraph(const std::vector<PlacedGlyph>& glyphs, size_t begin, size_t
     if (i > start && CanBreakBefore(glyphs, i)) breakAt = i;
     if (maxWidth > 0 && i > start && width + glyphs[i].advance > maxWidth + kEpsilon && !IsSpace(glyphs[i].codepoint)) {
       // A word longer than the line is split where it overflows.
+      splitWord = splitWord || breakAt <= start;
       const size_t cut = breakAt > start ? breakAt : i;
       lines.push_back({start, cut});
       start = breakAt = cut;
@@ -114,14 +117,17 @@ void BreakParagraph(const std::vector<PlacedGlyph>& glyphs, size_t begin, size_t
   }
   lines.push_back({start, end});
   if (maxWidth > 0) AvoidLoneLastWord(glyphs, lines, first, maxWidth);
+  return splitWord;
 }
 
-std::vector<Line> BreakLines(const std::vector<PlacedGlyph>& glyphs, float maxWidth) {
+// The lines of the whole text; `splitWord` tells whether a word was split to fit the width.
+std::vector<Line> BreakLines(const std::vector<PlacedGlyph>& glyphs, float maxWidth, bool& splitWord) {
   std::vector<Line> lines;
   size_t begin = 0;
+  splitWord = false;
   for (size_t i = 0; i <= glyphs.size(); ++i) {
     if (i < glyphs.size() && glyphs[i].codepoint != '\n') continue;
-    BreakParagraph(glyphs, begin, i, maxWidth, lines);
+    if (BreakParagraph(glyphs, begin, i, maxWidth, lines)) splitWord = true;
     if (i < glyphs.size()) lines.back().end = i + 1;  // the line keeps its '\n'
     begin = i + 1;
   }
@@ -157,7 +163,8 @@ TextLayoutResult LayoutAtScale(const std::vector<TextRun>& runs, const TextLayou
   TextLayoutResult result;
   result.glyphs = Flatten(runs, settings, scale, metrics);
   if (result.glyphs.empty()) return result;
-  std::vector<Line> lines = BreakLines(result.glyphs, settings.wrap ? box.width : 0);
+  bool splitWord = false;
+  std::vector<Line> lines = BreakLines(result.glyphs, settings.wrap ? box.width : 0, splitWord);
   for (Line& line : lines) MeasureLine(line, result.glyphs, settings, scale, metrics);
 
   size_t kept = lines.size();
@@ -189,7 +196,8 @@ TextLayoutResult LayoutAtScale(const std::vector<TextRun>& runs, const TextLayou
   result.lineCount = static_cast<int>(kept);
   float widest = 0;
   for (const Line& line : lines) widest = std::max(widest, line.width);
-  result.overflows = kept < lines.size() || (box.width > 0 && widest > box.width + kEpsilon) ||
+  // A word split across lines reads as two; it counts as not fitting, so best fit shrinks it.
+  result.overflows = splitWord || kept < lines.size() || (box.width > 0 && widest > box.width + kEpsilon) ||
                      (box.height > 0 && untruncated > box.height + kEpsilon);
   return result;
 }

@@ -127,7 +127,7 @@ TEST(TextLayoutTest, SizeTagsSetLineHeightAndTruncationDropsLines) {
   EXPECT_TRUE(Layout("", {0, 0, 100, 30}).glyphs.empty());
 }
 
-TEST(TextLayoutTest, OverflowIsSpillingOrCutting) {
+TEST(TextLayoutTest, OverflowIsSpillingCuttingOrSplittingAWord) {
   struct Case {
     std::string text;
     Rect box;
@@ -139,6 +139,8 @@ TEST(TextLayoutTest, OverflowIsSpillingOrCutting) {
       {"aaaa bbbb", {0, 0, 45, 20}, false, true},  // two lines, 24 tall
       {"aaaa bbbb", {0, 0, 45, 20}, true, true},   // the second line is cut
       {"aaaaaaaaaa", {0, 0, 5, 200}, false, true}, // a character wider than the box
+      {"aaaaaa", {0, 0, 45, 200}, false, true},    // a word split over two lines
+      {"一二三四五六", {0, 0, 45, 200}, false, false},  // Chinese breaks between characters
       {"a\nb", {0, 0, 100, 24}, true, false},
       {"abc", {}, false, false},                  // a zero box has no edges to pass
   };
