@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "scenes/TitleCard.h"
 #include "shell/bootstrap/SceneDirectory.h"
 #include "shell/launcher/HYKBManager.h"
 #include "shell/launcher/IntroPlayer.h"
@@ -25,11 +26,10 @@ GameObject& AddCanvas(GameObject& object, int sortingOrder) {
 }
 
 IntroPlayer& BuildIntro(GameObject& canvas) {
-  GameObject& intro = UISkin::Child(canvas, "Intro", {512, 512});
+  GameObject& intro = UISkin::Stretched(canvas, "Intro");
   IntroPlayer& player = intro.AddComponent<IntroPlayer>();
-  Image& logo = UISkin::AddImage(intro, {"Sprites/Icon"});
-  logo.preserveAspect = true;
-  player.picture = &logo;
+  const TitleCard card = BuildTitleCard(intro, UISkin::kTextLight);
+  player.pictures = {&card.icon, &card.name};
   intro.SetActive(false);  // switched on when the intro starts
   return player;
 }

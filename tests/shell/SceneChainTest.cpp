@@ -3,6 +3,7 @@
 #include "ShellTestSupport.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/resources/Resources.h"
 #include "game/core/tables/TableLoader.h"
 #include "scenes/LogoScene.h"
@@ -62,6 +63,14 @@ TEST(SceneChain, LogoMovesOnAfterItsTimeAndMainSurvives) {
   EXPECT_EQ(&Main::Instance(), &main);
   EXPECT_FALSE(main.utid.empty());
   EXPECT_FALSE(SceneDirectory::Get().LoadScene("Nowhere"));
+}
+
+TEST(SceneChain, TheLogoShowsTheGamesNameUnderItsIcon) {
+  ShellFixture f;
+  BuildLogoScene(*f.engine, f.settings);
+  GameObject* name = f.engine->FindByPathSuffix("LogoCanvas/Name");
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->GetComponent<Text>()->text, "Beamora");
 }
 
 TEST(SceneChain, OnlyADebugBuildHasTheScreenshotKey) {

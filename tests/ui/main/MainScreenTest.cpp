@@ -5,10 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/board/GamePlay.h"
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
+#include "scenes/GameScene.h"
+#include "scenes/StartCover.h"
 #include "ui/main/GameUIFixture.h"
 #include "uikit/BasePanelV2.h"
 #include "ui/main/BMMainPanel.h"
@@ -47,6 +52,21 @@ class MainScreenTest : public GameUITest {
     TakeTips();
   }
 };
+
+// The frame in which the game scene is built is drawn before its start-up has run (empty
+// texts, the board not laid out): a cover hides it, then fades once the game has started.
+TEST_F(MainScreenTest, TheSceneIsCoveredUntilItsStartUpHasRun) {
+  BuildGameScene(engine, GameSceneSetup{tables, &boardHooks, &viewHooks});
+  GameObject* cover = engine.FindByPathSuffix("UIRootCanvas/StartCover");
+  ASSERT_NE(cover, nullptr);
+  EXPECT_TRUE(cover->activeInHierarchy());
+  EXPECT_EQ(cover->GetComponent<Image>()->color.a, 1);
+  EXPECT_EQ(RectTransform::Of(*cover).transform().parent()->children().back(), &cover->transform())
+      << "in front of every panel";
+  Play(StartCover::kFadeSeconds + 2 * kFrame);
+  EXPECT_FALSE(cover->activeInHierarchy());
+  EXPECT_FALSE(BMUIManager::Instance().bmMainPanel->goldCount->text.empty());
+}
 
 TEST_F(MainScreenTest, AFreshGameShowsTheGoldTheLevelAndAnAffordablePrice) {
   StartGame();
