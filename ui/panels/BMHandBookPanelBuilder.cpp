@@ -16,9 +16,9 @@ namespace {
 
 // One entry per prop type.
 constexpr int kEntries = 5;
-constexpr float kEntryHeight = 286;
+constexpr float kEntryHeight = 280;
 constexpr Vector2 kEntrySize{912, kEntryHeight};
-constexpr float kEntryGap = 12;
+constexpr float kEntryGap = 8;
 constexpr float kIconSize = 170;
 constexpr float kIconX = -350;   // from the entry's middle
 constexpr float kTextLeft = 214;  // from the entry's left edge; the longest entry just fits the height
