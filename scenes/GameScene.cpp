@@ -10,6 +10,7 @@
 #include "framework/sound/SoundManager.h"
 #include "game/board/BoardScene.h"
 #include "scenes/GameRestart.h"
+#include "scenes/OrientationWatch.h"
 #include "scenes/StartCover.h"
 #include "shell/dialogs/ShellPanels.h"
 #include "uikit/UISkin.h"
@@ -102,6 +103,9 @@ GameSceneManagers BuildGameScene(Engine& engine, const GameSceneSetup& setup) {
   GameObject& root = managers.ui.manager.gameObject();
   BMUIManager::Instance().levelPanel->celebration = &BuildFinalCelebration(root);
   BuildStartCover(root);
+  OrientationWatch& watch = scene.CreateObject("OrientationWatch").AddComponent<OrientationWatch>();
+  watch.builtWide = BoardScreenArea::IsWide(engine.Subsystem<Screen>().width(), engine.Subsystem<Screen>().height());
+  watch.rebuild = [&engine, setup] { RestartGameScene(engine, setup); };
   ConfigureDataManager(managers.dataManager, setup);
   managers.tool.FillDefaults();
   // The camera starts before the game manager so it is sized before the board is laid out.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -13,6 +14,7 @@
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
 #include "scenes/GameScene.h"
+#include "scenes/OrientationWatch.h"
 #include "scenes/StartCover.h"
 #include "ui/main/GameUIFixture.h"
 #include "uikit/BasePanelV2.h"
@@ -66,6 +68,31 @@ TEST_F(MainScreenTest, TheSceneIsCoveredUntilItsStartUpHasRun) {
   Play(StartCover::kFadeSeconds + 2 * kFrame);
   EXPECT_FALSE(cover->activeInHierarchy());
   EXPECT_FALSE(BMUIManager::Instance().bmMainPanel->goldCount->text.empty());
+}
+
+// A phone turned sideways: once the new shape has held for a moment, the game is laid out for
+// it again, on the same progress.
+TEST_F(MainScreenTest, TurningTheScreenLaysTheGameOutAgainForItsNewShape) {
+  engine.Subsystem<Screen>().SetSize(540, 960);
+  StartGame();
+  QuietBoard();
+  SetGold(1234);
+  Play(1);
+  // Where the gold's plate is anchored: the top middle on a tall screen, the top left on a wide.
+  const auto goldAnchor = [](const BMMainPanel& main) {
+    return RectTransform::Of(main.goldCount->transform().parent()->gameObject()).anchorMin();
+  };
+  EXPECT_EQ(goldAnchor(*panels->bmMainPanel), (Vector2{0.5f, 1}));
+
+  engine.Subsystem<Screen>().SetSize(960, 540);
+  Play(OrientationWatch::kSettleSeconds / 2);
+  EXPECT_EQ(&BMUIManager::Instance(), panels) << "a passing shape changes nothing";
+  Play(OrientationWatch::kSettleSeconds + 0.5);
+  BMUIManager& wide = BMUIManager::Instance();
+  ASSERT_NE(&wide, panels);
+  EXPECT_EQ(goldAnchor(*wide.bmMainPanel), (Vector2{0, 1})) << "the controls stand in the columns beside the board";
+  EXPECT_EQ(wide.bmMainPanel->goldCount->text, "1.23K");
+  panels = &wide;  // for the fixture's checks at the end
 }
 
 TEST_F(MainScreenTest, AFreshGameShowsTheGoldTheLevelAndAnAffordablePrice) {
