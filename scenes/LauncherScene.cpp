@@ -21,7 +21,7 @@ constexpr int kInterfaceOrder = 10;  // the launcher's interface draws over ever
 
 GameObject& AddCanvas(GameObject& object, int sortingOrder) {
   object.AddComponent<Canvas>().sortingOrder = sortingOrder;
-  object.AddComponent<CanvasScaler>();
+  UISkin::FitToScreen(object.AddComponent<CanvasScaler>());
   return object;
 }
 
@@ -85,6 +85,7 @@ HYKBManager& BuildManager(Scene& scene, const BuildSettings& settings) {
 Scene& BuildLauncherScene(Engine& engine, const BuildSettings& settings) {
   Scene& scene = engine.LoadScene("Launcher");
   engine.SetActiveScene(scene);
+  UISkin::LoadSpriteBorders();  // the update prompt's window is sliced art
   GameObject& canvas = AddCanvas(scene.CreateObject("LauncherCanvas"), 0);
   HYKBManager& manager = BuildManager(scene, settings);
   manager.bgImage = &UISkin::AddImage(UISkin::Stretched(canvas, "Background"), {}, kBlack);

@@ -23,7 +23,7 @@ constexpr Color kNameInk{0.11f, 0.13f, 0.25f, 1};  // the night blue of the icon
 GameObject& BuildCanvas(Scene& scene, const char* name) {
   GameObject& root = scene.CreateObject(name);
   root.AddComponent<Canvas>();
-  root.AddComponent<CanvasScaler>();
+  UISkin::FitToScreen(root.AddComponent<CanvasScaler>());
   return root;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/resources/JsonReader.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -130,7 +131,10 @@ LabelledButton AddButton(GameObject& parent, const std::string& name, Vector2 si
   rect.SetAnchors({0, 0}, {1, 1});
   rect.SetSizeDelta(kLabelInset * -2.0f);
   rect.SetAnchoredPosition({0, kLabelLift});
-  return {button, AddText(text, label, kButtonTextSize, kTextWhite)};
+  // A label stays on one line: one too long for the face shrinks rather than wrap.
+  Text& labelText = AddText(text, label, kButtonTextSize, kTextWhite);
+  labelText.horizontalOverflow = HorizontalWrapMode::Overflow;
+  return {button, labelText};
 }
 
 Text& AddLocalizedText(GameObject& object, const std::string& key, float fontSize, Color color, TextAnchor alignment) {
@@ -161,6 +165,12 @@ Vector2 CanvasSize() {
   }
   const float width = std::max(kReferenceLong, kReferenceShort * w / h);
   return {width, width * h / w};
+}
+
+void FitToScreen(CanvasScaler& scaler) {
+  scaler.uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  scaler.referenceResolution = IsWideScreen() ? Vector2{kReferenceLong, kReferenceShort} : Vector2{kReferenceShort, kReferenceLong};
+  scaler.screenMatchMode = ScreenMatchMode::Expand;
 }
 
 float FitScale(Vector2 size) {

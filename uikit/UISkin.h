@@ -6,6 +6,7 @@
 #include "engine/render/TextLayout.h"
 
 class Button;
+class CanvasScaler;
 class GameObject;
 class Image;
 class Text;
@@ -54,6 +55,10 @@ bool IsWideScreen();
 /// the reference's short side across the screen's short side, unless that leaves the long side
 /// short of the reference).
 Vector2 CanvasSize();
+/// Gives a canvas of its own (the start-up screens', the start-up box's) the interface canvas's
+/// units on the current screen: the reference for the screen's orientation, all of it visible,
+/// so a window laid out for the interface fits a landscape screen too.
+void FitToScreen(CanvasScaler& scaler);
 /// Scale (at most 1) at which a window of `size` fits the canvas with a small margin.
 float FitScale(Vector2 size);
 
@@ -71,7 +76,7 @@ Text& AddText(GameObject& object, const std::string& text, float fontSize, Color
               TextAnchor alignment = TextAnchor::MiddleCenter);
 
 /// A button and its label (a child named "Text" over the face, a little inside its rim so a
-/// long label shrinks before it touches the edge).
+/// long label shrinks, on one line, before it touches the edge).
 struct LabelledButton {
   Button& button;
   Text& label;

@@ -44,7 +44,10 @@ Template StartupUi::MakeTemplate() {
   return Template{"StartupUi",
                   [](GameObject& root) {
                     root.AddComponent<Canvas>().sortingOrder = kAboveEverything;
-                    root.AddComponent<CanvasScaler>();
+                    UISkin::FitToScreen(root.AddComponent<CanvasScaler>());
+                    // The box shows from the first scene on, before the game's interface loads the
+                    // art's slicing.
+                    UISkin::LoadSpriteBorders();
                     StartupUi& ui = root.AddComponent<StartupUi>();
                     BuildBox(root, ui);
                     BuildTip(root, ui);

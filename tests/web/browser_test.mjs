@@ -1,8 +1,9 @@
 // Plays the web build in headless Chromium: a scenario through index.html?script=, mouse and
 // touch on the canvas, progress
 // kept across a reload of the same profile, damaged stored records recovered, a failing line's
-// exit status, a screenshot whose board, tray, buttons and dragged prop are drawn, and a start
-// without network from the offline worker's cache.
+// exit status, a screenshot whose board, tray, buttons and dragged prop are drawn, every text of
+// every screen fitting the browser's font on a phone upright and sideways, and a start without
+// network from the offline worker's cache.
 // Usage: node browser_test.mjs BUILD_DIR [ARTIFACT_DIR]
 import { spawn } from 'node:child_process';
 import { mkdtempSync, mkdirSync, rmSync, writeFileSync } from 'node:fs';
@@ -121,6 +122,85 @@ async function playByHand(origin) {
   }
 }
 
+// The screens a player opens, and the lines that open each from the main screen.
+const kTextScreens = [
+  ['main', ''],
+  ['upgrade', 'click upgradeBtn\n'],
+  ['level', 'click levelBtn\n'],
+  ['nextLevelTip', 'click levelBtn\nwait 0.6\nclick item5/lockObj/levelBtn\n'],
+  ['mission', 'click missionBtn\n'],
+  ['bots', 'click botsBtn\nwait 0.6\nclick useBtn\n'],
+  ['handbook', 'click handBookBtn\n'],
+  ['settings', 'click setBtn\n'],
+  ['languageChoice', 'click setBtn\nwait 0.6\nclick languageBtn\n'],
+  ['giftCode', 'click setBtn\nwait 0.6\nclick giftCodeBtn\nwait 0.5\nclick okBtn\n'],
+];
+const kTextLanguages = ['Chinese', 'English', 'ChineseTraditional'];
+// A phone 390 CSS pixels wide at three device pixels each, upright and sideways.
+const kPhoneShapes = [{ name: '390x844', width: 390, height: 844 }, { name: '844x390', width: 844, height: 390 }];
+
+// A game well under way, written into the profile's store before the page first loads: level
+// 5 with props on the board and in the tray, maxed rows, much gold and a finished mission.
+async function seedLateGame(page, origin, language) {
+  await page.navigate(`${origin}/manifest.webmanifest`);
+  const slots = (count, first) => Array.from({ length: count }, (_, i) => `${i},${first + (i % 5)},${1 + (i % 3)}|`).join('');
+  const records = { levelId: ['i', 5], goldCount: ['s', '3.2M'], baseIncome: ['i', 12], moveSpeed: ['i', 15],
+    createSpeed: ['i', 21], newLight: ['i', 5], newProp: ['i', 30], mvNewPropCount: ['s', '10'],
+    levelPanelId2: ['i', 2], levelPanelId1: ['i', 3], levelPanelId3: ['i', 4], levelPanelId4: ['i', 5],
+    topSlotInfo: ['s', slots(25, 501)], bottomSlotInfo: ['s', slots(18, 501)], systemLanguage: ['s', language] };
+  await page.evaluate(`new Promise((resolve, reject) => {
+    const open = indexedDB.open('beamora', 1);
+    open.onupgradeneeded = () => open.result.createObjectStore('prefs');
+    open.onsuccess = () => {
+      const tx = open.result.transaction('prefs', 'readwrite');
+      for (const [key, [k, v]] of Object.entries(${JSON.stringify(records)})) tx.objectStore('prefs').put({ k, v }, key);
+      tx.oncomplete = () => { open.result.close(); resolve(true); };
+      tx.onerror = () => reject(tx.error);
+    };
+    open.onerror = () => reject(open.error);
+  })`);
+}
+
+// Every text on every screen fits its box drawn with the browser's own fonts, in each language,
+// on a phone upright and sideways; a picture of each screen goes into ARTIFACT_DIR/screens/.
+async function checkTextsFitTheBrowsersFonts(origin) {
+  for (const shape of kPhoneShapes) {
+    for (const language of kTextLanguages) {
+      const profile = mkdtempSync(join(tmpdir(), 'beamora-profile-'));
+      const browser = await launchChromium({ userDataDir: profile, width: shape.width, height: shape.height, scale: 3 });
+      const shots = join(artifactDir, 'screens', language, shape.name);
+      mkdirSync(shots, { recursive: true });
+      const spilled = [];
+      try {
+        const page = await browser.open('about:blank');
+        await page.send('Emulation.setDeviceMetricsOverride',
+          { width: shape.width, height: shape.height, deviceScaleFactor: 3, mobile: true });
+        await page.send('Emulation.setTouchEmulationEnabled', { enabled: true });
+        await seedLateGame(page, origin, language);
+        for (const [screen, open] of kTextScreens) {
+          await page.navigate(`${origin}/index.html?seed=7&script=${encodeURIComponent(`wait 1\n${open}wait 0.6\ntexts\n`)}`);
+          const status = await page.waitFor("document.getElementById('dumps').getAttribute('data-done')", kScenarioMs,
+            `the ${screen} screen`);
+          if (status !== '0') spilled.push(`${screen}: the scenario ended with status ${status}`);
+          writeFileSync(join(shots, `${screen}.png`), await page.screenshot());
+          const lines = (await page.evaluate("document.getElementById('dumps').textContent")).split('\n').filter(Boolean);
+          const texts = lines.length > 0 ? JSON.parse(lines[lines.length - 1]).texts || [] : [];
+          if (texts.length === 0) spilled.push(`${screen}: no texts listed`);
+          for (const entry of texts) {
+            if (entry.overflows) spilled.push(`${screen}: ${entry.path} "${entry.text}"`);
+          }
+        }
+        await page.close();
+      } finally {
+        await browser.close();
+        rmSync(profile, { recursive: true, force: true });
+      }
+      check(spilled.length === 0, `every text fits its box in the browser's font, ${language} at ${shape.name}` +
+        (spilled.length > 0 ? `:\n  ${spilled.join('\n  ')}` : ''));
+    }
+  }
+}
+
 const isGold = (r, g, b) => r > 200 && g > 140 && b < 120;
 const isVivid = (r, g, b) => Math.max(r, g, b) - Math.min(r, g, b) > 80;
 const isPlaceholder = (r, g, b) => r > 200 && g < 60 && b > 200;
@@ -196,6 +276,7 @@ async function main() {
     await failing.page.close();
 
     await playByHand(origin);
+    await checkTextsFitTheBrowsersFonts(origin);
 
     // Played once online, the game starts again with the network gone, from the worker's cache.
     const online = await browser.open(`${origin}/index.html`);
