@@ -148,7 +148,7 @@ void BMLevelPanel::OnFinalBtn() {
   // The area and the main screen show the end at once, however the congratulations are closed.
   UpdateFinal();
   if (BMMainPanel* main = BMUIManager::Instance().bmMainPanel) main->UpdateLevel();
-  if (celebration) celebration->Play();
+  if (celebration) celebration->Celebrate();
   UIManager::Instance().ShowOneBtnBox(LocalText("final_box_text"), LocalText("final_box_button"), [this] {
     BMPanel::PlaySound(SoundType::BtnClick);
     UpdateFinal();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Easing.h"
 #include "engine/ui/Image.h"
@@ -18,25 +17,18 @@ float Fade(float progress) { return progress < kFadeFrom ? 1 : 1 - (progress - k
 
 }  // namespace
 
-void FinalCelebration::Play() {
-  elapsed = 0;
-  playing = true;
+void FinalCelebration::Awake() {
+  onFinished.AddListener([this] { gameObject().SetActive(false); });
+}
+
+void FinalCelebration::Celebrate() {
   gameObject().SetActive(true);
   RectTransform::Of(gameObject()).SetAsLastSibling();  // in front of whatever opened since
-  Show(0);
+  ResetToBeginning();
+  PlayForward();
 }
 
-void FinalCelebration::Update() {
-  if (!playing) return;
-  elapsed += Engine::Get().Time().deltaTime;
-  const float progress = std::min(elapsed / kSeconds, 1.0f);
-  Show(progress);
-  if (progress < 1) return;
-  playing = false;
-  gameObject().SetActive(false);
-}
-
-void FinalCelebration::Show(float progress) {
+void FinalCelebration::Apply(float progress) {
   const float flight = Evaluate(Ease::OutQuad, progress);
   if (glow) {
     const float scale = 0.2f + kGlowGrowth * flight;

@@ -1,15 +1,15 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/UITween.h"
 
 class Image;
 
 /// The moment the game is finished: a glow swells in the middle of the screen and stars burst
 /// out of it and fade, in front of everything (the congratulations included), for a little
 /// under two seconds of game time. It takes no clicks; the object is off while it rests.
-class FinalCelebration : public Component {
+class FinalCelebration : public UITween {
  public:
   static constexpr float kSeconds = 1.8f;
 
@@ -22,14 +22,12 @@ class FinalCelebration : public Component {
   Image* glow = nullptr;
   std::vector<Star> stars;
 
-  /// Starts the burst from the beginning.
-  void Play();
-  bool isPlaying() const { return playing; }
-  void Update() override;
+  FinalCelebration() { duration = kSeconds; }
+  /// The object goes off again when the burst has played.
+  void Awake() override;
+  /// Plays the burst from its beginning.
+  void Celebrate();
 
- private:
-  void Show(float progress);
-
-  float elapsed = 0;
-  bool playing = false;
+ protected:
+  void Apply(float progress) override;
 };

@@ -51,13 +51,21 @@ TextLayoutResult Layout(const std::string& text, Rect box, TextAnchor alignment 
   return LayoutText(ParseRichText(text), settings, box, metrics);
 }
 
+// A text laid out in a box of `width` and the lines it must give.
+struct LineCase {
+  std::string text;
+  float width;
+  std::vector<std::string> lines;
+};
+
+void ExpectLines(const std::vector<LineCase>& cases) {
+  for (const LineCase& c : cases) {
+    EXPECT_EQ(LinesOf(Layout(c.text, {0, 0, c.width, 200})).text, c.lines) << c.text << " in " << c.width;
+  }
+}
+
 TEST(TextLayoutTest, WrapsAtSpacesAndBetweenChineseCharacters) {
-  struct Case {
-    std::string text;
-    float width;
-    std::vector<std::string> lines;
-  };
-  const std::vector<Case> cases{
+  ExpectLines({
       {"aaa bbb ccc ddd", 75, {"aaa bbb", "ccc ddd"}},
       {"aaa bbb ccc", 65, {"aaa", "bbb", "ccc"}},
       {"aaaaaaaa", 30, {"aaa", "aaa", "aa"}},
@@ -65,22 +73,14 @@ TEST(TextLayoutTest, WrapsAtSpacesAndBetweenChineseCharacters) {
       {"金币x100数量不足", 50, {"金币", "x100数", "量不足"}},
       {"one\ntwo", 500, {"one", "two"}},
       {"no wrap at all", 0, {"no wrap at all"}},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(LinesOf(Layout(c.text, {0, 0, c.width, 200})).text, c.lines) << c.text << " in " << c.width;
-  }
+  });
 }
 
 // The usual rules of Chinese line breaking: no line starts with a closing mark or ends with an
 // opening one (the character before or after goes along), and a paragraph that wraps does not
 // end on a lone character or word where moving one more down still fits.
 TEST(TextLayoutTest, BreaksLinesByTheRulesOfChineseTypography) {
-  struct Case {
-    std::string text;
-    float width;
-    std::vector<std::string> lines;
-  };
-  const std::vector<Case> cases{
+  ExpectLines({
       {"一二三四，五六", 40, {"一二三", "四，五六"}},
       {"一二三四。五六", 40, {"一二三", "四。五六"}},
       {"一二三四！！", 40, {"一二", "三四！！"}},
@@ -95,10 +95,7 @@ TEST(TextLayoutTest, BreaksLinesByTheRulesOfChineseTypography) {
       {"aa bbbbbbbbb ccc", 120, {"aa bbbbbbbbb", "ccc"}},
       {"aaaaaaaa bbbbbbbbb", 90, {"aaaaaaaa", "bbbbbbbbb"}},
       {"一二三四五\n六", 50, {"一二三四五", "六"}},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(LinesOf(Layout(c.text, {0, 0, c.width, 200})).text, c.lines) << c.text << " in " << c.width;
-  }
+  });
 }
 
 TEST(TextLayoutTest, AlignsEachLineAndTheBlock) {
