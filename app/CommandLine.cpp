@@ -41,6 +41,23 @@ CLI::Validator WindowSizeValidator() {
       "", "size");
 }
 
+// Ten years: bots and clocks stay in sensible dates however long the app seems closed.
+constexpr int64_t kMaxClockOffsetMs = 10LL * 365 * 24 * 3600 * 1000;
+
+CLI::Validator ClockOffsetValidator() {
+  return CLI::Validator(
+      [](std::string& text) {
+        int64_t offset = 0;
+        const char* end = text.data() + text.size();
+        const auto [stop, error] = std::from_chars(text.data(), end, offset);
+        const bool good = error == std::errc() && stop == end && offset >= 0 && offset <= kMaxClockOffsetMs;
+        return good ? std::string()
+                    : "the offset must be a whole number of milliseconds from 0 to " + std::to_string(kMaxClockOffsetMs) +
+                          " (ten years), not " + text;
+      },
+      "", "milliseconds");
+}
+
 CLI::Validator SeedValidator() {
   return CLI::Validator(
       [](std::string& text) { return ReadSeed(text) ? std::string() : "not a whole number from 0 to 2^64-1: " + text; },
@@ -73,7 +90,7 @@ void AddGameOptions(CLI::App& app, AppOptions& options) {
   app.add_option("--clock-offset", options.clockOffsetMs,
                  "Start with the device clock moved forward by MS milliseconds, as if the app had been "
                  "closed that long")
-      ->check(CLI::NonNegativeNumber.description(""))
+      ->check(ClockOffsetValidator())
       ->type_name("MS");
 }
 
