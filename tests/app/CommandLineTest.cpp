@@ -56,8 +56,10 @@ TEST(CommandLineTest, RefusedNumbersNameTheRangeWanted) {
       {{"sim", "--hours", "0"}, "--hours: the game time must be more than 0 and at most 1000 hours (not 0)"},
       {{"sim", "--hours", "1e14"}, "at most 1000 hours (not 1e14)"},
       {{"--headless", "--script", quit, "--clock-offset", "-5"},
-       "--clock-offset: the offset must be a whole number of milliseconds from 0 to 315360000000 (ten years), not -5"},
-      {{"--headless", "--script", quit, "--clock-offset", "99999999999999999999"}, "from 0 to 315360000000 (ten years), not 99999999999999999999"},
+       "--clock-offset: the offset must be a whole number of milliseconds from 0 to 315360000000 (ten years), "
+       "not -5"},
+      {{"--headless", "--script", quit, "--clock-offset", "99999999999999999999"},
+       "from 0 to 315360000000 (ten years), not 99999999999999999999"},
   };
   for (const Case& c : cases) {
     const AppResult run = runner.Run(c.args);

@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <fmt/format.h>
-#include <cmath>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -36,7 +35,8 @@ CLI::Validator HoursValidator() {
         const char* end = text.data() + text.size();
         const auto [stop, error] = std::from_chars(text.data(), end, hours);
         const bool good = error == std::errc() && stop == end && hours > 0 && hours <= kMaxHours;
-        return good ? std::string() : fmt::format("the game time must be more than 0 and at most {:g} hours (not {})", kMaxHours, text);
+        if (good) return std::string();
+        return fmt::format("the game time must be more than 0 and at most {:g} hours (not {})", kMaxHours, text);
       },
       "", "hours");
 }

@@ -47,15 +47,15 @@ nlohmann::ordered_json SpreadJson(const Spread& spread) {
 // The line under the table: which players, and how long they took.
 std::string SweepLine(const SweepStats& stats, const SweepLabel& label) {
   const uint64_t seeds = label.lastSeed - label.firstSeed + 1;
-  const std::string missing =
-      seeds > static_cast<uint64_t>(stats.players) ? fmt::format(", {} missing", seeds - static_cast<uint64_t>(stats.players)) : "";
-  const std::string players = fmt::format("{} players (seeds {}–{}{}), {:g} h of game time each", stats.players,
-                                          label.firstSeed, label.lastSeed, missing, label.hours);
+  const auto players = static_cast<uint64_t>(stats.players);
+  const std::string missing = seeds > players ? fmt::format(", {} missing", seeds - players) : "";
+  const std::string who = fmt::format("{} players (seeds {}–{}{}), {:g} h of game time each", stats.players,
+                                      label.firstSeed, label.lastSeed, missing, label.hours);
   if (label.merged) {
-    return fmt::format("{}, merged from {} row file{}: the players' runs took {:.1f} s in all", players, label.jobs,
+    return fmt::format("{}, merged from {} row file{}: the players' runs took {:.1f} s in all", who, label.jobs,
                        label.jobs == 1 ? "" : "s", label.wallSeconds);
   }
-  return fmt::format("{}, {} at a time: {:.1f} s", players, label.jobs, label.wallSeconds);
+  return fmt::format("{}, {} at a time: {:.1f} s", who, label.jobs, label.wallSeconds);
 }
 
 }  // namespace

@@ -57,8 +57,8 @@ bool ReadLevels(const json& object, std::vector<SimLevel>& levels) {
   if (it == object.end() || !it->is_array() || it->empty()) return false;
   for (const json& entry : *it) {
     SimLevel level;
-    if (!entry.is_object() || !WholeNumber(entry, "level", level.level) || !Number(entry, "reachedAt", level.reachedAt) ||
-        !Number(entry, "goldPerSecond", level.goldPerSecond)) {
+    if (!entry.is_object() || !WholeNumber(entry, "level", level.level) ||
+        !Number(entry, "reachedAt", level.reachedAt) || !Number(entry, "goldPerSecond", level.goldPerSecond)) {
       return false;
     }
     levels.push_back(level);
@@ -78,13 +78,19 @@ bool ReadFinal(const json& object, SimResult& result) {
   return true;
 }
 
-std::string Where(const std::filesystem::path& file, size_t line) { return fmt::format("{} line {}", file.string(), line); }
+std::string Where(const std::filesystem::path& file, size_t line) {
+  return fmt::format("{} line {}", file.string(), line);
+}
 
 // What differs between two identities, for the refusal.
 std::string Difference(const SweepIdentity& found, const SweepIdentity& first) {
-  if (found.tables != first.tables) return fmt::format("rows of other tables ({} against {})", found.tables, first.tables);
+  if (found.tables != first.tables) {
+    return fmt::format("rows of other tables ({} against {})", found.tables, first.tables);
+  }
   if (found.build != first.build) return fmt::format("rows of another build ({} against {})", found.build, first.build);
-  if (found.strategy != first.strategy) return fmt::format("rows of strategy {} against {}", found.strategy, first.strategy);
+  if (found.strategy != first.strategy) {
+    return fmt::format("rows of strategy {} against {}", found.strategy, first.strategy);
+  }
   return fmt::format("rows of {:g} h of play against {:g} h", found.hours, first.hours);
 }
 
@@ -93,7 +99,7 @@ struct Origin {
   size_t line = 0;
 };
 
-// "seeds 4–9 and 12 are missing", at most a few ranges named.
+// "3 seeds are missing between 1 and 6 (seeds 2–3, 5)", naming at most a few ranges.
 std::string MissingSeeds(const std::map<uint64_t, Origin>& seeds) {
   constexpr size_t kRangesNamed = 5;
   std::vector<std::string> ranges;
@@ -103,7 +109,8 @@ std::string MissingSeeds(const std::map<uint64_t, Origin>& seeds) {
     const uint64_t from = it->first + 1, to = std::next(it)->first - 1;
     if (from > to) continue;
     missing += to - from + 1;
-    if (++gaps <= kRangesNamed) ranges.push_back(from == to ? fmt::format("{}", from) : fmt::format("{}–{}", from, to));
+    if (++gaps > kRangesNamed) continue;
+    ranges.push_back(from == to ? fmt::format("{}", from) : fmt::format("{}–{}", from, to));
   }
   if (missing == 0) return {};
   const std::string named = fmt::format("{}{}", fmt::join(ranges, ", "), gaps > ranges.size() ? ", …" : "");
@@ -141,7 +148,8 @@ bool ReadRowLine(std::string_view line, PlayerRow& row, std::string& error) {
                     Text(object, "tables", identity.tables) && Text(object, "build", identity.build) &&
                     ReadLevels(object, result.levels) && ReadFinal(object, result) &&
                     Number(object, "gameSeconds", result.gameSeconds) &&
-                    Number(object, "wallSeconds", result.wallSeconds) && WholeNumber(object, "peakBeams", result.peakBeams);
+                    Number(object, "wallSeconds", result.wallSeconds) &&
+                    WholeNumber(object, "peakBeams", result.peakBeams);
   if (!good) {
     error = "not a player's row of beamora sim";
     return false;
