@@ -31,7 +31,7 @@ struct Folder {
   fs::path path;
 };
 
-SweepIdentity Identity() { return SweepIdentity{"greedy", 0.05, "tables-1", "build-1"}; }
+SweepIdentity Identity() { return SweepIdentity{"greedy", 0.03, "tables-1", "build-1"}; }
 
 SweepResult Sweep(const GameTables& tables, int players, uint64_t firstSeed) {
   SweepSettings settings;
@@ -78,7 +78,7 @@ TEST(SweepRowsTest, FourShardsMergeToTheFiguresOfOneSweepOfAllThePlayers) {
   const GameTables tables = SmallTables(3);
   const Folder folder;
   const SweepResult whole = Sweep(tables, 24, 1);
-  const Report one = Reported(whole.rows, SweepLabel{1, 24, 0.05, 4, whole.wallSeconds}, folder.path / "one.svg");
+  const Report one = Reported(whole.rows, SweepLabel{1, 24, 0.03, 4, whole.wallSeconds}, folder.path / "one.svg");
 
   std::vector<fs::path> files;
   for (uint64_t shard = 0; shard < 4; ++shard) {
@@ -93,14 +93,14 @@ TEST(SweepRowsTest, FourShardsMergeToTheFiguresOfOneSweepOfAllThePlayers) {
   ASSERT_EQ(rows.size(), 24u);
   EXPECT_EQ(rows.front().seed, 1u);
   EXPECT_EQ(rows.back().seed, 24u);
-  SweepLabel label{1, 24, 0.05, 4, 0};
+  SweepLabel label{1, 24, 0.03, 4, 0};
   label.merged = true;
   const Report merged = Reported(rows, label, folder.path / "merged.svg");
 
   EXPECT_EQ(WithoutWallTimeAndJobs(merged.json), WithoutWallTimeAndJobs(one.json));
   EXPECT_NE(nlohmann::json::parse(one.json)["levels"].size(), 1u);  // the players got somewhere
   EXPECT_EQ(Figures(merged.table), Figures(one.table));
-  EXPECT_NE(merged.table.find("24 players (seeds 1–24), 0.05 h of game time each, merged from 4 row files"),
+  EXPECT_NE(merged.table.find("24 players (seeds 1–24), 0.03 h of game time each, merged from 4 row files"),
             std::string::npos)
       << merged.table;
   EXPECT_EQ(merged.plot, one.plot);
@@ -150,7 +150,7 @@ TEST(SweepRowsTest, MergeRefusesRowsThatAreNotOneSweepNamingTheFile) {
       {"other tables", {{Line(1)}, {Line(2), Line(3, otherTables)}}, false,
        "f1.jsonl line 2: rows of other tables (tables-2 against tables-1); the first row is "},
       {"another build", {{Line(1)}, {Line(2, otherBuild)}}, false, "f1.jsonl line 1: rows of another build"},
-      {"other hours", {{Line(1), Line(2, otherHours)}}, false, "f0.jsonl line 2: rows of 12 h of play against 0.05 h"},
+      {"other hours", {{Line(1), Line(2, otherHours)}}, false, "f0.jsonl line 2: rows of 12 h of play against 0.03 h"},
       {"a seed twice", {{Line(1), Line(2)}, {Line(3), Line(2)}}, false, "f1.jsonl line 2: seed 2 is already in "},
       {"missing seeds", {{Line(1)}, {Line(4), Line(6)}}, false,
        "3 seeds are missing between 1 and 6 (seeds 2–3, 5); --allow-gaps merges without them"},
