@@ -103,7 +103,8 @@ std::string ScenarioHelp() {
   return help + ". wait advances whole frames of 1/30 s; a part of a frame counts as a whole one. "
                 "A line that cannot run stops the scenario with exit status 1.\n"
                 "Balance simulator: beamora sim [--strategy greedy] [--hours H] [--seed N] [--json] "
-                "[--plot FILE.svg] [--players N [--jobs J]] (see beamora sim --help).\n"
+                "[--plot FILE.svg] [--players N [--jobs J]] [--rows FILE.jsonl]; beamora sim merge FILE.jsonl... "
+                "(see beamora sim --help).\n"
                 "Saved progress: beamora save export [FILE] | import FILE | backups | restore N [--data-dir DIR] "
                 "(see beamora save --help).";
 }

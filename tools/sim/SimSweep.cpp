@@ -185,7 +185,7 @@ class Sweep {
       return false;
     }
     SimLogLines log;
-    if (!DecodeRun(child.output, out.rows[child.index], log)) {
+    if (!DecodeRun(child.output, out.rows[child.index], log) || out.rows[child.index].seed != seed) {
       error = fmt::format("the player with seed {} sent back an unreadable result", seed);
       return false;
     }
