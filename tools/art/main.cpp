@@ -5,10 +5,12 @@
 #include "engine/core/Log.h"
 #include "tools/art/ContactSheet.h"
 #include "tools/art/Generator.h"
+#include "tools/art/HicolorIcons.h"
 #include "tools/art/Png.h"
 
 // beamora_art ASSETS_DIR writes every picture of the game below ASSETS_DIR/Sprites together
-// with its manifest; --sheet FILE.png composes the whole set on one picture for review.
+// with its manifest; --sheet FILE.png composes the whole set on one picture for review;
+// --hicolor DIR --icon-name NAME draws the app icon for a desktop's icon theme.
 int main(int argc, char** argv) {
   CLI::App app{"Draws every picture of Beamora from geometry."};
   std::string assetsDir;
@@ -16,14 +18,21 @@ int main(int argc, char** argv) {
   app.add_option("ASSETS_DIR", assetsDir,
                  "folder that receives Sprites/ and Sprites/manifest.json (the game's assets/)");
   app.add_option("--sheet", sheet, "also write a contact sheet of every sprite to this PNG file");
+  std::string hicolorDir;
+  std::string iconName;
+  CLI::Option* hicolor = app.add_option("--hicolor", hicolorDir,
+                                        "also write the app icon at the icon theme's sizes into DIR/<N>x<N>/apps/");
+  app.add_option("--icon-name", iconName, "file name of the icon theme's pictures, without .png")->needs(hicolor);
+  hicolor->needs("--icon-name");
   CLI11_PARSE(app, argc, argv);
-  if (assetsDir.empty() && sheet.empty()) {
-    Log::Error("art: give an assets folder, --sheet FILE.png, or both");
+  if (assetsDir.empty() && sheet.empty() && hicolorDir.empty()) {
+    Log::Error("art: give an assets folder, --sheet FILE.png, --hicolor DIR, or several");
     return 2;
   }
   const std::vector<Art::SpriteDef> sprites = Art::AllSprites();
   if (!assetsDir.empty() && !Art::WriteSprites(sprites, assetsDir)) return 1;
   if (!sheet.empty() && !Art::SavePng(Art::ComposeSheet(sprites), sheet, false)) return 1;
+  if (!hicolorDir.empty() && !Art::WriteHicolorIcons(hicolorDir, iconName)) return 1;
   Log::Info("art: " + std::to_string(sprites.size()) + " sprites");
   return 0;
 }
