@@ -49,8 +49,8 @@ std::string SweepLine(const SweepStats& stats, const SweepLabel& label) {
   const uint64_t seeds = label.lastSeed - label.firstSeed + 1;
   const auto players = static_cast<uint64_t>(stats.players);
   const std::string missing = seeds > players ? fmt::format(", {} missing", seeds - players) : "";
-  const std::string who = fmt::format("{} players (seeds {}–{}{}), {:g} h of game time each", stats.players,
-                                      label.firstSeed, label.lastSeed, missing, label.hours);
+  const std::string who = fmt::format("{} player{} (seeds {}–{}{}), {:g} h of game time each", stats.players,
+                                      stats.players == 1 ? "" : "s", label.firstSeed, label.lastSeed, missing, label.hours);
   if (label.merged) {
     return fmt::format("{}, merged from {} row file{}: the players' runs took {:.1f} s in all", who, label.jobs,
                        label.jobs == 1 ? "" : "s", label.wallSeconds);
