@@ -117,6 +117,7 @@ void EndGame(void* game) { delete static_cast<WebGame*>(game); }
 
 int Start(std::ostream& err) {
   const bool debug = QueryFlag("debug");
+  LogToBrowserConsole();
   Log::SetDebug(debug);
   auto game = std::make_unique<WebGame>();
   if (!LoadGameData(kAssetRoot, QueryFlag("offline"), debug, game->tables, err)) return brokenDataStatus;

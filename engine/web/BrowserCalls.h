@@ -28,6 +28,8 @@ char* beamora_preferred_locales();
 char* beamora_query_parameter(const char* name);
 void beamora_report_dump(const char* line);
 void beamora_report_error(const char* line);
+/// `level` is Log::Level: 0 debug, 1 info, 2 warning, 3 error.
+void beamora_console_log(int level, const char* line);
 void beamora_report_done(int status);
 void beamora_first_frame();
 }

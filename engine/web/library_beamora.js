@@ -298,6 +298,10 @@ mergeInto(LibraryManager.library, {
   beamora_report_error: function (line) {
     console.error(UTF8ToString(line));
   },
+  beamora_console_log: function (level, line) {
+    var write = [console.debug, console.info, console.warn, console.error][level] || console.log;
+    write.call(console, UTF8ToString(line));
+  },
   // Sets data-done once every commit of the scenario has reached the store, so a reload sees it.
   beamora_report_done: function (status) {
     BeamoraPrefs.whenWritten().then(function () {

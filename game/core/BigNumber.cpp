@@ -1,5 +1,8 @@
 #include "game/core/BigNumber.h"
 
+#include <fast_float/fast_float.h>
+
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 #include <system_error>
@@ -178,9 +181,12 @@ bool ReadNumber(std::string_view part, float& number) {
       if (ch != ',') ungrouped.push_back(ch);
     part = ungrouped;
   }
+  // fast_float reads exactly (correctly rounded) and the same on every build; it gives an
+  // infinity or zero where the float range ends, which is refused as out of range.
   float read = 0;
-  auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), read, std::chars_format::fixed);
-  if (error != std::errc() || end != part.data() + part.size()) return false;
+  auto [end, error] = fast_float::from_chars(part.data(), part.data() + part.size(), read, fast_float::chars_format::fixed);
+  if (error != std::errc() || end != part.data() + part.size() || std::isinf(read)) return false;
+  if (read == 0 && std::any_of(part.begin(), part.end(), [](char ch) { return ch >= '1' && ch <= '9'; })) return false;
   number = negative ? -read : read;
   return true;
 }

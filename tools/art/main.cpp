@@ -8,7 +8,8 @@
 #include "tools/art/Png.h"
 
 // beamora_art ASSETS_DIR writes every picture of the game below ASSETS_DIR/Sprites together
-// with its manifest; --sheet FILE.png composes the whole set on one picture for review.
+// with its manifest; --sheet FILE.png composes the whole set on one picture for review;
+// --web-icons DIR writes the browser build's app icons into DIR.
 int main(int argc, char** argv) {
   CLI::App app{"Draws every picture of Beamora from geometry."};
   std::string assetsDir;
@@ -16,10 +17,15 @@ int main(int argc, char** argv) {
   app.add_option("ASSETS_DIR", assetsDir,
                  "folder that receives Sprites/ and Sprites/manifest.json (the game's assets/)");
   app.add_option("--sheet", sheet, "also write a contact sheet of every sprite to this PNG file");
+  std::string webIconsDir;
+  app.add_option("--web-icons", webIconsDir, "also write the browser build's app icons into this folder");
   CLI11_PARSE(app, argc, argv);
-  if (assetsDir.empty() && sheet.empty()) {
-    Log::Error("art: give an assets folder, --sheet FILE.png, or both");
+  if (assetsDir.empty() && sheet.empty() && webIconsDir.empty()) {
+    Log::Error("art: give an assets folder, --sheet FILE.png, --web-icons DIR, or several");
     return 2;
+  }
+  for (const Art::SpriteDef& icon : Art::WebAppIcons()) {
+    if (!webIconsDir.empty() && !Art::SavePng(Art::Render(icon), std::filesystem::path(webIconsDir) / (icon.path + ".png"), icon.dither)) return 1;
   }
   const std::vector<Art::SpriteDef> sprites = Art::AllSprites();
   if (!assetsDir.empty() && !Art::WriteSprites(sprites, assetsDir)) return 1;
