@@ -14,6 +14,7 @@
 #include "app/GameStart.h"
 #include "app/HeadlessLoop.h"
 #include "app/ScriptLine.h"
+#include "app/web/PageHooks.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
@@ -79,8 +80,10 @@ struct WebGame {
   UIViewHooks viewHooks;
   std::unique_ptr<Engine> engine;
   std::unique_ptr<WebWindow> window;
+  std::unique_ptr<PageHooks> page;
 
   ~WebGame() {
+    page.reset();
     window.reset();
     engine.reset();
   }
@@ -141,6 +144,7 @@ int Start(std::ostream& err) {
   // game; scenarios record the addresses and keep the clipboard in memory.
   platform.SetUrlOpener(std::make_unique<WebUrlOpener>());
   platform.SetClipboard(std::make_unique<WebClipboard>());
+  game->page = std::make_unique<PageHooks>(*game->engine);
   WebWindow& window = *game->window;
   window.RunUntilQuit(EndGame, game.release());
   return 0;

@@ -76,6 +76,17 @@ GLuint LinkProgram() {
 
 WebGlDrawer::WebGlDrawer(WebTextures& textures, WebFontAtlas& font)
     : textures(textures), font(font), vertices(kBatchVertices) {
+  Build();
+}
+
+void WebGlDrawer::Restore() {
+  program = vertexArray = vertexBuffer = indexBuffer = 0;
+  screenUniform = -1;
+  batchVertices = 0;
+  Build();
+}
+
+void WebGlDrawer::Build() {
   program = LinkProgram();
   if (!program) return;
   screenUniform = glGetUniformLocation(program, "screen");

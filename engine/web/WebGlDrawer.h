@@ -21,6 +21,9 @@ class WebGlDrawer {
   bool ready() const { return program != 0; }
   /// Clears to `clear` and draws the list on a drawing buffer of `width` × `height` pixels.
   void Draw(const DrawList& list, int width, int height, Color clear);
+  /// After the WebGL context was lost and restored: the program and buffers are made again
+  /// (those of the old context are forgotten, not deleted).
+  void Restore();
 
   struct Vertex {
     float x, y;
@@ -29,6 +32,7 @@ class WebGlDrawer {
   };
 
  private:
+  void Build();
   void AddQuad(unsigned texture, BlendMode blend, const Affine2D& toScreen, const Vector2 (&corners)[4], Rect uv,
                const Vertex& color);
   void AddGlyph(const DrawCommand& command, const Vertex& color);

@@ -203,7 +203,7 @@ async function main() {
     const cached = await online.evaluate(
       "caches.keys().then((names) => Promise.all(names.map((name) => caches.open(name).then((cache) => cache.keys()))))" +
       '.then((lists) => lists.flat().map((request) => new URL(request.url).pathname))');
-    check(['/beamora.wasm', '/beamora.data', '/index.html'].every((file) => cached.includes(file)),
+    check([/^\/beamora-\w+\.wasm$/, /^\/beamora-\w+\.data$/, /^\/index\.html$/].every((file) => cached.some((path) => file.test(path))),
       'the offline worker caches the game');
     await online.close();
     server.kill();
