@@ -114,7 +114,9 @@ bool WebWindow::Start(const char* selector) {
   attributes.depth = EM_FALSE;
   attributes.stencil = EM_FALSE;
   attributes.antialias = EM_FALSE;
-  attributes.preserveDrawingBuffer = EM_TRUE;  // screenshots and pixel checks read the last frame
+  // The page shows the last drawn frame until the next one either way; keeping the drawing
+  // buffer would cost a copy of the whole canvas each frame.
+  attributes.preserveDrawingBuffer = EM_FALSE;
   context = emscripten_webgl_create_context(canvas, &attributes);
   if (context <= 0) {
     Log::Error(std::string("cannot make a WebGL 2 context on ") + canvas);
