@@ -106,7 +106,8 @@ try {
   if (desktop) {
     console.log(`frame on the desktop: game+draw median ${desktop.gameAndDrawMedianMs.toFixed(2)} ms, p99 ` +
                 `${desktop.gameAndDrawP99Ms.toFixed(2)} ms, ${Math.round(desktop.beamsInFlight)} beams in flight; ` +
-                `browser/desktop ${(web.gameAndDrawMedianMs / desktop.gameAndDrawMedianMs).toFixed(2)}x`);
+                `browser/desktop ${(web.gameAndDrawMedianMs / desktop.gameAndDrawMedianMs).toFixed(2)}x, ` +
+                `99th percentile ${(web.gameAndDrawP99Ms / desktop.gameAndDrawP99Ms).toFixed(2)}x`);
   }
   const bignumber = await doneText(bench.origin, 'bignumber.html', 600000, 'data-wasm');
   console.log(bignumber.text);
