@@ -89,7 +89,10 @@ export async function installable(browser, origin, buildDir) {
         ['192x192', '512x512'].every((size) => icons.some((icon) => icon.sizes === size && icon.purpose === 'any')) &&
         icons.some((icon) => icon.purpose === 'maskable'),
     `the icons have the sizes the manifest declares, with a maskable one (${icons.map((i) => `${i.src} ${i.width}`).join(', ')})`);
-  check(!page.problems().some((entry) => /404|icon/.test(entry.text)), 'no icon is missing');
+  const statuses = await page.evaluate(`Promise.all([...document.querySelectorAll('link[rel~="icon"], link[rel="apple-touch-icon"]')]
+    .map((link) => link.href).concat(${JSON.stringify(parsed.icons.map((icon) => icon.src))})
+    .map((address) => fetch(address, { cache: 'no-store' }).then((answer) => answer.status + ' ' + address)))`);
+  check(statuses.every((status) => status.startsWith('200 ')), `every icon the page and the manifest name is there (${statuses.filter((s) => !s.startsWith('200 '))})`);
   await page.close();
 }
 
