@@ -172,12 +172,21 @@ async function main() {
     await stop();
     rmSync(profile, { recursive: true, force: true });
   }
+  finished = true;
   if (failures.length > 0) {
     console.log(`${failures.length} browser check(s) failed`);
     process.exit(1);
   }
   console.log('all browser checks passed');
 }
+
+// A wait that never ends empties the event loop, and node would exit with status 0.
+let finished = false;
+process.on('exit', () => {
+  if (finished) return;
+  console.log('the browser tests stopped before their end');
+  process.exitCode = 1;
+});
 
 main().catch((error) => {
   console.error(error);

@@ -22,7 +22,7 @@ export function startServer(folder, port = 0) {
       const match = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(String(line));
       if (!match) { reject(new Error('the server did not start: ' + line)); return; }
       const stop = () => {
-        if (server.exitCode !== null) return Promise.resolve();
+        if (server.exitCode !== null || server.signalCode !== null) return Promise.resolve();
         server.kill();
         return new Promise((done) => server.once('exit', done));
       };
