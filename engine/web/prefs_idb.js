@@ -159,7 +159,11 @@ var BeamoraPrefs = {
   // The database answered after the game had started in memory. An empty one takes the game's
   // values; one that holds progress is left alone for the next start.
   readLater: function (opened) {
-    if (BeamoraPrefs.state !== 'memory') { opened.db.close(); return; }
+    // The start and the retries may wait on the same attempt: only its first answer counts.
+    if (BeamoraPrefs.state !== 'memory') {
+      if (opened.db !== BeamoraPrefs.db) opened.db.close();
+      return;
+    }
     if (BeamoraPrefs.entriesOf(opened.all).entries.length === 0) {
       BeamoraPrefs.use(opened.db);
       BeamoraPrefs.state = 'adopted';
