@@ -3,8 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/web/BrowserCalls.h"
 #include "framework/localization/Localization.h"
-#include "ui/MessageBoxUI.h"
-#include "ui/UIManager.h"
 #include "ui/main/BMMainPanel.h"
 #include "ui/main/BMUIManager.h"
 #include "ui/panels/BMBotsPanel.h"
@@ -14,6 +12,8 @@
 #include "ui/panels/BMNextLevelTipPanel.h"
 #include "ui/panels/BMSettingPanel.h"
 #include "ui/panels/BMUpgradePanel.h"
+#include "uikit/MessageBoxUI.h"
+#include "uikit/UIManager.h"
 
 namespace {
 
