@@ -74,6 +74,7 @@ class IndexedDbPrefsStore final : public PrefsStoreOnValues {
 
   // Writes that failed go out again with the next change, or on their own once retryMs passed.
   void Commit() override {
+    TakeMarks();
     if (!usable) return;
     const bool retryDue = beamora_prefs_has_unwritten() != 0 && emscripten_get_now() - lastWriteMs >= retryMs;
     if (pending.empty() && !retryDue) return;
@@ -85,6 +86,7 @@ class IndexedDbPrefsStore final : public PrefsStoreOnValues {
   }
   // The browser finishes its transactions after the frame; nothing can wait for them here.
   void Flush() override { Commit(); }
+  std::vector<HistoryPoint> History() override { return {}; }
   bool HasPendingWrites() const override { return !pending.empty() || beamora_prefs_has_unwritten() != 0; }
   bool CanSave() const override { return usable && beamora_prefs_has_unwritten() == 0; }
 
