@@ -34,6 +34,8 @@ class Platform : public EngineSubsystem {
   SleepTimeout sleepTimeout = SleepTimeout::SystemSetting;
   /// The folder of the player's saved data (the preference store's); empty when the run has none.
   std::filesystem::path persistentDataPath;
+  /// Whether the device asks apps to keep motion down (the browser's prefers-reduced-motion).
+  bool prefersReducedMotion = false;
 
   /// Records the address and hands it to the installed opener (none: it is only recorded).
   /// An empty address opens nothing.

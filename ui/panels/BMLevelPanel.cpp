@@ -14,6 +14,8 @@
 #include "ui/main/BMPanelCommon.h"
 #include "ui/panels/LevelPanelItem.h"
 #include "framework/localization/Localization.h"
+#include "game/core/display/AmountText.h"
+#include "game/core/save/SaveHistory.h"
 
 namespace {
 
@@ -93,7 +95,7 @@ void BMLevelPanel::UpdateFinal() {
   finalLight->SetActive(player->isFinal);
   // Once bought, the button stays as a greyed record of the purchase (a click says so).
   Util::SetGreyWithChildren(&finalBtn->gameObject(), player->isFinal);
-  finalCostText->text = finalCost.ToText();
+  finalCostText->text = ShownAmount(finalCost);
   UpdateFinalCostColor();
 }
 
@@ -142,6 +144,7 @@ void BMLevelPanel::OnFinalBtn() {
   BMPanel::PlaySound(SoundType::BtnClick);
   player->Final();
   DataManagerBeamora::Instance().SaveProgress();
+  SaveHistory::MarkStep(SaveStep::FinalPurchase);
   // The area shows the end at once, however the congratulations are closed.
   UpdateFinal();
   UIManager::Instance().ShowOneBtnBox(LocalText("final_box_text"), LocalText("final_box_button"), [this] {

@@ -15,6 +15,7 @@
 #include "ui/main/BMUIManager.h"
 #include "ui/panels/BMLevelPanel.h"
 #include "ui/panels/BMNextLevelTipPanel.h"
+#include "game/core/display/AmountText.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void LevelPanelItem::UpdateState() {
   const PlayerData* player = BMPanel::Player();
   if (levelNumText) levelNumText->text = LevelNumber(player);
   if (!locked || !player) return;
-  unlockCostText->text = player->nextLevelUnLockCost.ToText();
+  unlockCostText->text = ShownAmount(player->nextLevelUnLockCost);
   UpdateCostColor();
 }
 

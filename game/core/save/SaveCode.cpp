@@ -233,14 +233,15 @@ Reading Read(std::string_view code, const SaveLimits& limits) {
   return reading.ok() ? CheckEntries(std::move(reading), limits) : reading;
 }
 
-bool Apply(const Entries& entries, PrefsStore& store) {
+bool Apply(const Entries& entries, PrefsStore& store, KeyFilter only) {
   for (const PrefsKey& key : store.Keys()) {
-    if (Find(entries, key.name)) continue;
+    if (Find(entries, key.name) || (only && !only(key.name))) continue;
     if (const std::optional<SaveKey> known = FindSaveKey(key.name)) {
       std::visit([&](const auto& value) { Set(store, key.name, value); }, known->whenAbsent);
     }
   }
   for (const auto& entry : entries) {  // a lambda may not capture a structured binding under clang 14
+    if (only && !only(entry.first)) continue;
     std::visit([&](const auto& typed) { Set(store, entry.first, typed); }, entry.second);
   }
   store.Flush();
