@@ -5,7 +5,6 @@
 #include "engine/core/Engine.h"
 #include "engine/prefs/PrefsStore.h"
 #include "framework/UtilTime.h"
-#include "game/core/save/ProgressKeys.h"
 #include "game/core/save/SaveBackups.h"
 
 namespace {
@@ -73,10 +72,11 @@ std::vector<SavePoint> List(const std::vector<HistoryPoint>& points, const std::
   return list;
 }
 
-bool ReplaceProgress(PrefsStore& store, const SaveCode::Entries& values, SaveStep before, int64_t nowMs) {
+bool ReplaceProgress(PrefsStore& store, const SaveCode::Entries& values, SaveStep before, int64_t nowMs,
+                     SaveCode::KeyFilter only) {
   store.MarkHistory({HistoryKind::Step, nowMs, NoteOf(before)});
   store.Flush();
-  return SaveCode::Apply(values, store, before == SaveStep::BeforeImport ? nullptr : &IsProgressKey);
+  return SaveCode::Apply(values, store, only);
 }
 
 }  // namespace SaveHistory

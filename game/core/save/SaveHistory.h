@@ -56,9 +56,10 @@ void MarkHourIfDue(PrefsStore& store, int64_t nowMs);
 std::vector<SavePoint> List(const std::vector<HistoryPoint>& points, const std::vector<SaveBackup>& backups);
 
 /// Keeps the store's progress as a point made `before` the change (and waits for the disk),
-/// then writes `values` into it: for an import the whole code, as SaveCode::Apply does; for a
-/// restore the progress alone, the settings staying as they are. Returns whether the disk has
-/// it all.
-bool ReplaceProgress(PrefsStore& store, const SaveCode::Entries& values, SaveStep before, int64_t nowMs);
+/// then writes `values` into it as SaveCode::Apply does (with `only`, just those keys: a
+/// restore of a history point passes IsProgressKey, so the settings stay as they are).
+/// Returns whether the disk has it all.
+bool ReplaceProgress(PrefsStore& store, const SaveCode::Entries& values, SaveStep before, int64_t nowMs,
+                     SaveCode::KeyFilter only = nullptr);
 
 }  // namespace SaveHistory
