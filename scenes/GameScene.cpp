@@ -15,6 +15,8 @@
 #include "ui/panels/BMBotsPanelBuilder.h"
 #include "ui/panels/BMHandBookPanelBuilder.h"
 #include "ui/panels/BMMissionPanelBuilder.h"
+#include "ui/panels/BMSavesPanel.h"
+#include "ui/panels/BMSavesPanelBuilder.h"
 #include "ui/panels/BMSettingPanel.h"
 #include "ui/panels/BMSettingPanelBuilder.h"
 #include "game/core/BeamoraGameManger.h"
@@ -46,6 +48,8 @@ BMSettingPanel& BuildPanels(GameObject& panelLayer) {
   const GamePanels panels = BuildGamePanels(panelLayer);
   BMSettingPanel& settingPanel = BuildSettingPanel(panels.popupLayer);
   panels.directory.settingPanel = &settingPanel;
+  settingPanel.savesPanel = &BuildSavesPanel(panels.popupLayer);
+  panels.directory.savesPanel = settingPanel.savesPanel;
   panels.directory.missionPanel = &BuildMissionPanel(panels.popupLayer);
   panels.directory.handBookPanel = &BuildHandBookPanel(panels.popupLayer);
   panels.directory.botsPanel = &BuildBotsPanel(panels.popupLayer, panels.botsStrip);
@@ -81,7 +85,7 @@ GameSceneManagers BuildGameScene(Engine& engine, const GameSceneSetup& setup) {
   BMSettingPanel& settingPanel = BuildPanels(managers.ui.panelLayer);
   // The shell's dialogs come last so they draw in front of the game's panels.
   settingPanel.giftCodeUI = &BuildShellPanels(managers.ui.manager, managers.ui.panelLayer).giftCode;
-  settingPanel.restartGame = [&engine, setup] { RestartGameScene(engine, setup); };
+  settingPanel.savesPanel->restartGame = [&engine, setup] { RestartGameScene(engine, setup); };
   ConfigureDataManager(managers.dataManager, setup);
   managers.tool.FillDefaults();
   // The camera starts before the game manager so it is sized before the board is laid out.

@@ -119,14 +119,17 @@ TEST_F(SaveCommandTest, ImportThatCannotBeSavedFails) {
   EXPECT_EQ(imported.out, "");
 }
 
-// The settings panel's buttons in the running game: the code goes to the clipboard, a prop is
+// The saves panel's buttons in the running game: the code goes to the clipboard, a prop is
 // bought, and importing the code asks, then starts the game again without the prop.
 TEST_F(SaveCommandTest, InGameImportRestartsTheGameOnTheImportedProgress) {
   const AppResult run = runner.RunScenario(to.path,
-                                           "wait 3\nclick setBtn\nwait 0.5\nclick exportSaveBtn\ndump\n"
+                                           "wait 3\nclick setBtn\nwait 0.5\nclick savesBtn\nwait 0.5\n"
+                                           "click copyCodeBtn\ndump\n"
+                                           "click BMSavesPanel/MainRoot/AniRoot/CloseBtn\nwait 0.5\n"
                                            "click BMSettingPanel/MainRoot/AniRoot/CloseBtn\nwait 0.5\n"
                                            "click newPropBtn\nwait 3\ndump\n"
-                                           "click setBtn\nwait 0.5\nclick importSaveBtn\nwait 0.5\ndump\n"
+                                           "click setBtn\nwait 0.5\nclick savesBtn\nwait 0.5\n"
+                                           "click pasteCodeBtn\nwait 0.5\ndump\n"
                                            "click OkBtn\nwait 2\ndump\n");
   ASSERT_EQ(run.status, 0) << run.err;
   const std::vector<nlohmann::json> dumps = run.Dumps();

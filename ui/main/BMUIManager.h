@@ -8,6 +8,7 @@ class BMMainPanel;
 class BMMissionPanel;
 class BMNextLevelTipPanel;
 class BMRedPointCtrl;
+class BMSavesPanel;
 class BMSettingPanel;
 class BMUpgradePanel;
 
@@ -24,4 +25,5 @@ class BMUIManager : public Singleton<BMUIManager> {
   BMNextLevelTipPanel* nextLevelPanel = nullptr;
   BMLevelPanel* levelPanel = nullptr;
   BMBotsPanel* botsPanel = nullptr;
+  BMSavesPanel* savesPanel = nullptr;
 };

@@ -15,16 +15,16 @@
 
 namespace {
 
-constexpr Vector2 kWindow{900, 1510};
+constexpr Vector2 kWindow{900, 1850};
 constexpr float kRowHeight = 150;
 constexpr float kRowPitch = 170;
-constexpr float kFirstRowY = 563;  // centre of the first row from the content's middle
+constexpr float kFirstRowY = 733;  // centre of the first row from the content's middle
 constexpr float kSwitchX = 300;    // centre of a row's switch from the row's middle
 constexpr float kLabelSize = 48;
 constexpr float kSwitchSize = 120;
-constexpr float kSaveY = -315;
-constexpr float kLinkY = -447;
-constexpr float kGiftY = -579;
+constexpr float kSaveY = -485;
+constexpr float kLinkY = -617;
+constexpr float kGiftY = -749;
 // The language row's button, right-aligned like the switches, and the choice it opens.
 constexpr Vector2 kLanguageButton{330, 110};
 constexpr float kLanguageButtonX = 195;
@@ -85,10 +85,7 @@ void BuildCheckSwitch(GameObject& row, const std::string& name, Button*& button,
 }
 
 void BuildLinks(GameObject& content, BMSettingPanel& panel) {
-  panel.exportSaveBtn =
-      &UISkin::AddLocalizedButton(content, "exportSaveBtn", {380, 120}, {-200, kSaveY}, "setting_export_save").button;
-  panel.importSaveBtn =
-      &UISkin::AddLocalizedButton(content, "importSaveBtn", {380, 120}, {200, kSaveY}, "setting_import_save").button;
+  panel.savesBtn = &UISkin::AddLocalizedButton(content, "savesBtn", {780, 120}, {0, kSaveY}, "setting_saves").button;
   panel.ysBtn = &UISkin::AddLocalizedButton(content, "ysBtn", {380, 120}, {-200, kLinkY}, "setting_privacy").button;
   panel.yhBtn = &UISkin::AddLocalizedButton(content, "yhBtn", {380, 120}, {200, kLinkY}, "setting_agreement").button;
   panel.giftCodeBtn = &UISkin::AddLocalizedButton(content, "giftCodeBtn", {780, 120}, {0, kGiftY}, "setting_gift_code",
@@ -102,6 +99,14 @@ void BuildLanguageRow(GameObject& row, BMSettingPanel& panel) {
       UISkin::AddButton(row, "languageBtn", kLanguageButton, {kLanguageButtonX, 0}, "");
   panel.languageBtn = &button.button;
   panel.languageNameText = &button.label;
+}
+
+// The notation row's button names the notation shown and switches to the other.
+void BuildNotationRow(GameObject& row, BMSettingPanel& panel) {
+  const UISkin::LabelledButton button =
+      UISkin::AddButton(row, "notationBtn", kLanguageButton, {kLanguageButtonX, 0}, "");
+  panel.notationBtn = &button.button;
+  panel.notationNameText = &button.label;
 }
 
 // Over the whole window: a shade that closes the choice when pressed, and a box with one
@@ -146,6 +151,9 @@ BMSettingPanel& BuildSettingPanel(GameObject& panelLayer) {
   BuildCheckSwitch(BuildRow(content, 2, "setting_fly_text"), "flyText", panel.flyTextBtn, panel.flyTextMark);
   BuildCheckSwitch(BuildRow(content, 3, "setting_piano"), "piano", panel.pianoBtn, panel.pianoMark);
   BuildLanguageRow(BuildRow(content, 4, "setting_language"), panel);
+  BuildNotationRow(BuildRow(content, 5, "setting_notation"), panel);
+  BuildCheckSwitch(BuildRow(content, 6, "setting_reduced_motion"), "reducedMotion", panel.reducedMotionBtn,
+                   panel.reducedMotionMark);
   BuildLinks(content, panel);
   BuildLanguageChoice(frame.window, panel);
   return panel;
