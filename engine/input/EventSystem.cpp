@@ -60,6 +60,7 @@ EventSystem::~EventSystem() = default;
 
 void EventSystem::BeginFrame() {
   keysDown.clear();
+  keyPresses.clear();
   ProcessQueued();
   if (selected) Execute<IUpdateSelectedHandler>(*selected, [](IUpdateSelectedHandler& h) { h.OnUpdateSelected(); });
 }
@@ -239,6 +240,7 @@ bool EventSystem::WantsTextInput() const {
 
 void EventSystem::Handle(const KeyEvent& event) {
   keysDown.insert(event.key);
+  keyPresses.push_back(event);
   if (selected) Execute<ITextInputHandler>(*selected, [&](ITextInputHandler& h) { h.OnKey(event.key); });
 }
 
