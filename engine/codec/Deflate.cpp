@@ -6,15 +6,15 @@
 
 namespace {
 
-// Negative window bits: raw deflate, without zlib's header and checksum.
-constexpr int kRawWindowBits = -15;
+// The zlib format with the largest window.
+constexpr int kWindowBits = 15;
 constexpr int kMemoryLevel = 8;
 
 }  // namespace
 
 std::string Deflate(std::string_view bytes) {
   z_stream stream{};
-  if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, kRawWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
+  if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, kWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
     return {};
   }
   std::string out(deflateBound(&stream, static_cast<uLong>(bytes.size())), '\0');
@@ -30,7 +30,7 @@ std::string Deflate(std::string_view bytes) {
 
 std::optional<std::string> Inflate(std::string_view compressed, size_t maxBytes) {
   z_stream stream{};
-  if (inflateInit2(&stream, kRawWindowBits) != Z_OK) return std::nullopt;
+  if (inflateInit2(&stream, kWindowBits) != Z_OK) return std::nullopt;
   stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.data()));
   stream.avail_in = static_cast<uInt>(compressed.size());
   std::string out;

@@ -240,7 +240,8 @@ bool EventSystem::WantsTextInput() const {
 
 void EventSystem::Handle(const KeyEvent& event) {
   keysDown.insert(event.key);
-  keyPresses.push_back(event);
+  // A key typed into a text field is the field's, even one that ends its typing (Escape).
+  if (!WantsTextInput()) keyPresses.push_back(event);
   if (selected) Execute<ITextInputHandler>(*selected, [&](ITextInputHandler& h) { h.OnKey(event.key); });
 }
 

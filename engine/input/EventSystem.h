@@ -61,7 +61,8 @@ class EventSystem : public EngineSystem {
   bool IsPointerOverGameObject(int pointerId) const;
   /// Keys pressed during this frame's input.
   bool GetKeyDown(Key key) const { return keysDown.count(key) != 0; }
-  /// The key presses of this frame's input, in order, with their modifiers.
+  /// The key presses of this frame's input, in order, with their modifiers; not those a text
+  /// field took.
   const std::vector<KeyEvent>& KeyPresses() const { return keyPresses; }
 
   void AddArea(PointerArea& area);

@@ -162,6 +162,16 @@ std::string Seal(std::string_view keyList) {
   return signedPart + "." + ChecksumText(signedPart);
 }
 
+std::optional<std::string> KeyListOf(std::string_view code) {
+  code = Trim(code);
+  const std::vector<std::string_view> parts = SplitDots(code);
+  if (parts.size() != 4 || parts[0] != kPrefix || parts[1] != std::to_string(version) ||
+      Seal(FromBase64(parts[2]).value_or("")) != code) {
+    return std::nullopt;
+  }
+  return FromBase64(parts[2]);
+}
+
 Reading Read(std::string_view code) {
   std::string problem;
   const std::optional<GameTables> tables = LoadShippedTables(problem);

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,6 +36,9 @@ struct Reading {
 Entries EntriesOf(const PrefsStore& store);
 /// The code around a key list already written as JSON: prefix, version, base64 and checksum.
 std::string Seal(std::string_view keyList);
+/// The key list of a code whose frame is whole (prefix, this version, base64, checksum), as
+/// Seal took it; none otherwise. Its entries are not checked.
+std::optional<std::string> KeyListOf(std::string_view code);
 std::string Write(const Entries& entries);
 inline std::string Write(const PrefsStore& store) { return Write(EntriesOf(store)); }
 

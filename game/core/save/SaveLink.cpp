@@ -37,7 +37,8 @@ std::string PercentDecoded(std::string_view text) {
 namespace SaveLink {
 
 std::string ForPhone(const std::string& code, const std::string& webUrl) {
-  const std::string compressed = std::string(kCompressed) + Base64(Deflate(code), Base64Form::Url);
+  const std::optional<std::string> keyList = SaveCode::KeyListOf(code);
+  const std::string compressed = keyList ? std::string(kCompressed) + Base64(Deflate(*keyList), Base64Form::Url) : code;
   const std::string& carried = compressed.size() < code.size() ? compressed : code;
   return webUrl + "#" + std::string(kKey) + carried;
 }
@@ -48,8 +49,8 @@ std::optional<std::string> CodeOf(std::string_view fragment) {
   const std::string value = PercentDecoded(fragment.substr(kKey.size()));
   if (!value.starts_with(kCompressed)) return value;
   const std::optional<std::string> bytes = FromBase64(std::string_view(value).substr(kCompressed.size()), Base64Form::Url);
-  const std::optional<std::string> code = bytes ? Inflate(*bytes, SaveCode::maxBytes) : std::nullopt;
-  return code ? *code : value;
+  const std::optional<std::string> keyList = bytes ? Inflate(*bytes, SaveCode::maxBytes) : std::nullopt;
+  return keyList ? SaveCode::Seal(*keyList) : value;
 }
 
 }  // namespace SaveLink

@@ -5,8 +5,8 @@
 
 /// A save code carried in the fragment of the browser build's address, so that a phone's camera
 /// opens the game with it: "<address>#save=BEAMORA-SAVE.1.…", or, shorter and so easier to
-/// scan, "<address>#save=z.<the code deflated, in URL-safe base64>". The fragment never reaches
-/// a server.
+/// scan, "<address>#save=z.<the code's key list deflated, in URL-safe base64>", from which the
+/// same code is sealed again. The fragment never reaches a server.
 namespace SaveLink {
 
 /// The address for `code` on the browser build at `webUrl`, in the shorter form.
