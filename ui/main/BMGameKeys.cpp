@@ -7,6 +7,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/ui/Button.h"
 #include "framework/localization/Localization.h"
+#include "shell/giftcode/GiftCodeUI.h"
 #include "uikit/BasePanelV2.h"
 #include "uikit/MessageBoxUI.h"
 #include "uikit/UIManager.h"
@@ -33,6 +34,12 @@ MessageBoxUI* ShownBox() {
   if (!UIManager::HasInstance()) return nullptr;
   MessageBoxUI* box = UIManager::Instance().messageBoxUI;
   return box && box->IsShow() ? box : nullptr;
+}
+
+// The shell's gift-code panel, opened from the settings over the pop-ups.
+GiftCodeUI* ShownGiftCode(const BMUIManager& panels) {
+  GiftCodeUI* gift = panels.settingPanel ? panels.settingPanel->giftCodeUI : nullptr;
+  return gift && gift->IsShow() ? gift : nullptr;
 }
 
 // The pop-ups, the one drawn in front first.
@@ -74,7 +81,7 @@ void BMGameKeys::Act(const KeyEvent& key) {
   if (!BMUIManager::HasInstance() || ShownBox()) return;
   const BMUIManager& panels = BMUIManager::Instance();
   const BMMainPanel* main = panels.bmMainPanel;
-  if (!main || TopPopup(panels)) return;
+  if (!main || ShownGiftCode(panels) || TopPopup(panels)) return;
   switch (key.key) {
     case Key::B: Press(main->newPropBtn); break;
     case Key::U: Press(main->upgradeBtn); break;
@@ -96,6 +103,10 @@ void BMGameKeys::CloseTopPanel() {
   }
   if (!BMUIManager::HasInstance()) return;
   const BMUIManager& panels = BMUIManager::Instance();
+  if (GiftCodeUI* gift = ShownGiftCode(panels)) {
+    Press(gift->backBtn);
+    return;
+  }
   BasePanelV2* top = TopPopup(panels);
   if (!top) return;
   if (top == panels.savesPanel && Shown(panels.savesPanel->qrView)) {

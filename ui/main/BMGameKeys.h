@@ -14,7 +14,8 @@ class BMGameKeys : public Component {
 
  private:
   void Act(const KeyEvent& key);
-  /// Closes what is in front: the message box, then an overlay of a pop-up, then the pop-up.
+  /// Closes what is in front: the message box, the gift-code panel, an overlay of a pop-up, then
+  /// the pop-up.
   void CloseTopPanel();
   void ShowKeyList();
 };
