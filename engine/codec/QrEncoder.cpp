@@ -6,7 +6,7 @@ std::optional<QrSymbol> EncodeQr(std::string_view text) {
   const std::vector<uint8_t> bytes(text.begin(), text.end());
   try {
     const qrcodegen::QrCode code = qrcodegen::QrCode::encodeSegments({qrcodegen::QrSegment::makeBytes(bytes)},
-                                                                     qrcodegen::QrCode::Ecc::MEDIUM);
+                                                                     qrcodegen::QrCode::Ecc::LOW);
     QrSymbol symbol{code.getVersion(), code.getSize(), {}};
     symbol.dark.reserve(static_cast<size_t>(symbol.size) * static_cast<size_t>(symbol.size));
     for (int y = 0; y < symbol.size; ++y) {

@@ -34,11 +34,15 @@ struct HistoryPoint {
 
 /// How much history a store keeps: the newest `steps` step points, the hourly points of the
 /// `hourlyKeepMs` before the newest point, and never more than `maxBytes` of notes and values
-/// (the oldest hourly points go first, then the oldest steps; the newest point always stays).
+/// (the oldest hourly points go first, then the oldest steps; the newest point stays unless it
+/// alone is larger).
 struct HistoryBounds {
   size_t steps = 50;
   int64_t hourlyKeepMs = int64_t{7} * 24 * 60 * 60 * 1000;
-  size_t maxBytes = 768 * 1024;  ///< leaves room in 1 MB for the file's own pages and log
+  size_t maxBytes = 768 * 1024;
+  /// On disk the file's pages count, not the values alone: the file stays within this, and with
+  /// its log (at most 64 KiB) and shared-memory index (32 KiB) within a million bytes.
+  size_t maxFileBytes = 880'000;
 };
 
 /// What the bounds look at of a point.

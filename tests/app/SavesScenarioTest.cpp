@@ -38,7 +38,7 @@ TEST(SavesScenarioTest, TheHistoryStaysBoundedOverALongGame) {
   EXPECT_EQ(steps, 50);
   EXPECT_GE(hours, 168);
   EXPECT_LE(hours, 170);
-  EXPECT_LE(HistoryBytes(data.path), 1024u * 1024u);
+  EXPECT_LE(HistoryBytes(data.path), 1'000'000u);
   const AppResult listed = runner.Run({"save", "history", "--data-dir", data.path.string()});
   ASSERT_EQ(listed.status, 0) << listed.err;
   EXPECT_NE(listed.out.find("hourly point"), std::string::npos);

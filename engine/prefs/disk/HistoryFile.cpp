@@ -19,6 +19,7 @@ namespace {
 constexpr int walCheckpointPages = 16;
 constexpr int walSizeLimitBytes = 64 * 1024;
 constexpr int busyTimeoutMs = 2000;
+constexpr int kShrinkRounds = 8;  // each round drops in proportion to the overshoot; a few reach the budget
 
 // auto_vacuum must come before the table exists: freed pages then go back to the disk, so the
 // file never grows beyond what the bounds keep.
@@ -146,23 +147,47 @@ bool HistoryFile::Record(const std::vector<HistoryMark>& marks, const PrefsChang
   }
   std::vector<HistoryPointSize> kept = sizes;
   kept.insert(kept.end(), added.begin(), added.end());
-  const std::vector<int64_t> beyond = PointsBeyond(kept, bounds);
-  for (size_t i = 0; written && i < beyond.size(); ++i) {
-    sqlite3_bind_int64(remove.get(), 1, beyond[i]);
-    written = sqlite3_step(remove.get()) == SQLITE_DONE;
-    sqlite3_reset(remove.get());
+  HistoryBounds shrinking = bounds;
+  // The file's pages hold more than the values (page slack, the tables' own pages): past its
+  // budget, the values' budget shrinks in proportion until the file fits.
+  for (int round = 0; written && round < kShrinkRounds; ++round) {
+    const std::vector<int64_t> beyond = PointsBeyond(kept, shrinking);
+    written = Remove(remove.get(), beyond, kept);
+    const size_t used = UsedBytes();
+    if (!written || used <= bounds.maxFileBytes || kept.size() <= 1) break;
+    size_t values = 0;
+    for (const HistoryPointSize& point : kept) values += point.bytes;
+    shrinking.maxBytes = values * bounds.maxFileBytes / used;
   }
   if (!written || !Run("COMMIT", error)) {
     if (error.empty()) error = ErrorOf(db.get(), "writing the history");
     if (!sqlite3_get_autocommit(db.get())) sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
   }
-  std::erase_if(kept, [&](const HistoryPointSize& point) {
-    return std::binary_search(beyond.begin(), beyond.end(), point.id);
-  });
   sizes = std::move(kept);
   nextId += static_cast<int64_t>(added.size());
   return true;
+}
+
+bool HistoryFile::Remove(sqlite3_stmt* remove, const std::vector<int64_t>& ids, std::vector<HistoryPointSize>& kept) {
+  for (int64_t id : ids) {
+    sqlite3_bind_int64(remove, 1, id);
+    const bool removed = sqlite3_step(remove) == SQLITE_DONE;
+    sqlite3_reset(remove);
+    if (!removed) return false;
+  }
+  std::erase_if(kept, [&](const HistoryPointSize& point) { return std::binary_search(ids.begin(), ids.end(), point.id); });
+  return true;
+}
+
+size_t HistoryFile::UsedBytes() {
+  const auto pragma = [this](const char* sql) {
+    Statement query = Prepare(db.get(), sql);
+    return query && sqlite3_step(query.get()) == SQLITE_ROW ? sqlite3_column_int64(query.get(), 0) : 0;
+  };
+  // Free pages go back to the disk when the transaction commits (auto_vacuum).
+  const int64_t pages = pragma("PRAGMA page_count") - pragma("PRAGMA freelist_count");
+  return static_cast<size_t>(std::max<int64_t>(pages, 0) * pragma("PRAGMA page_size"));
 }
 
 std::optional<int64_t> HistoryFile::NewestTime(HistoryKind kind) const {

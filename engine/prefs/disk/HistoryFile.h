@@ -8,6 +8,7 @@
 #include "engine/prefs/PrefsHistory.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace PrefsDisk {
 
@@ -41,6 +42,10 @@ class HistoryFile {
   };
   HistoryFile(std::unique_ptr<sqlite3, Closer> db, const HistoryBounds& bounds);
   bool LoadSizes(std::string& error);
+  /// Deletes the points `ids` (sorted) inside the open transaction and drops them from `kept`.
+  bool Remove(sqlite3_stmt* remove, const std::vector<int64_t>& ids, std::vector<HistoryPointSize>& kept);
+  /// The bytes of the file's pages in use (what it keeps once the transaction commits).
+  size_t UsedBytes();
   bool Run(const char* sql, std::string& error);
 
   std::unique_ptr<sqlite3, Closer> db;

@@ -148,10 +148,10 @@ TEST(PrefsHistoryOnDiskTest, TheFileStaysWithinAMegabyteAndOutOfTheBackups) {
       store->Commit();
     }
     store->Flush();
-    EXPECT_LE(HistoryBytesOnDisk(folder.path), 1024u * 1024u);
+    EXPECT_LE(HistoryBytesOnDisk(folder.path), 1'000'000u);
     EXPECT_GT(store->History().size(), 20u);
   }
-  EXPECT_LE(HistoryBytesOnDisk(folder.path), 1024u * 1024u);
+  EXPECT_LE(HistoryBytesOnDisk(folder.path), 1'000'000u);
   EXPECT_LT(fs::file_size(folder.Backup(1)), 64u * 1024u);
   EXPECT_EQ(PrefsStore::ReadHistory(folder.path).back().values.at("round"), PrefsValue(299));
 }
