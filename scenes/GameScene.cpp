@@ -10,6 +10,7 @@
 #include "game/board/BoardScene.h"
 #include "scenes/GameRestart.h"
 #include "shell/dialogs/ShellPanels.h"
+#include "ui/main/BMIncomingSaves.h"
 #include "ui/main/BMUIManager.h"
 #include "ui/main/GamePanelsBuilder.h"
 #include "ui/panels/BMBotsPanelBuilder.h"
@@ -86,6 +87,7 @@ GameSceneManagers BuildGameScene(Engine& engine, const GameSceneSetup& setup) {
   // The shell's dialogs come last so they draw in front of the game's panels.
   settingPanel.giftCodeUI = &BuildShellPanels(managers.ui.manager, managers.ui.panelLayer).giftCode;
   settingPanel.savesPanel->restartGame = [&engine, setup] { RestartGameScene(engine, setup); };
+  BMUIManager::Instance().incomingSaves->restartGame = settingPanel.savesPanel->restartGame;
   ConfigureDataManager(managers.dataManager, setup);
   managers.tool.FillDefaults();
   // The camera starts before the game manager so it is sized before the board is laid out.

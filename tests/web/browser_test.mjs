@@ -12,6 +12,7 @@ import { join } from 'node:path';
 
 import { decodePng, launchChromium } from '../../scripts/web-tools/chromium.mjs';
 import { failedStarts, installable, lostGraphics, quietConsole, updates } from './page_tests.mjs';
+import { savesInTheBrowser } from './saves_tests.mjs';
 import { failingOpens, twoTabs } from './store_tests.mjs';
 import {
   canvasBox, check, failures, sleep, isGold, isLine, isPlaceholder, isVivid, measure, play, startServer, storedValue,
@@ -152,6 +153,7 @@ async function main() {
     await lostGraphics(browser, origin, artifactDir);
     await quietConsole(origin, touchPlaySeconds);
     await updates(buildDir);
+    await savesInTheBrowser(origin);
 
     // Played once online, the game starts again with the network gone, from the worker's cache.
     const online = await browser.open(`${origin}/index.html`);

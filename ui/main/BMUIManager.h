@@ -7,6 +7,7 @@ class BMLevelPanel;
 class BMMainPanel;
 class BMMissionPanel;
 class BMNextLevelTipPanel;
+class BMIncomingSaves;
 class BMRedPointCtrl;
 class BMSavesPanel;
 class BMSettingPanel;
@@ -26,4 +27,5 @@ class BMUIManager : public Singleton<BMUIManager> {
   BMLevelPanel* levelPanel = nullptr;
   BMBotsPanel* botsPanel = nullptr;
   BMSavesPanel* savesPanel = nullptr;
+  BMIncomingSaves* incomingSaves = nullptr;
 };

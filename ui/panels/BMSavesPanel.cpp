@@ -70,7 +70,9 @@ void BMSavesPanel::BtnEvent() {
     SaveTransfer::ExportToFile();
     if (mode == ListMode::Files) ShowFiles();
   });
-  wire(loadFileBtn, [this] { ShowFiles(); });
+  wire(loadFileBtn, [this] {
+    if (!SaveTransfer::PickFile()) ShowFiles();
+  });
   wire(phoneBtn, [this] { ShowPhoneCode(); });
   wire(historyBtn, [this] { ShowHistory(); });
   wire(prevPageBtn, [this] { TurnPage(-1); });

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Clipboard.h"
+#include "engine/platform/FileExchange.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PrefsStore.h"
 #include "framework/UtilTime.h"
@@ -78,6 +79,16 @@ fs::path ExportsFolder() {
 }
 
 void ExportToFile() {
+  if (FileExchange* files = Engine::Get().Subsystem<Platform>().fileExchange()) {
+    // The browser keeps no folder of its own: the file goes to the player's downloads.
+    const std::string name = NewFileName({}).filename().string();
+    if (!files->Download(name, CurrentCode() + "\n")) {
+      BMPanel::Refuse("saves_file_failed");
+      return;
+    }
+    UIManager::Instance().ShowFlyTip(LocalFormat("saves_downloaded", {name}), BMPanel::kTipSeconds);
+    return;
+  }
   const fs::path folder = ExportsFolder();
   std::error_code ec;
   if (folder.empty() || !(fs::create_directories(folder, ec), fs::is_directory(folder, ec))) {
@@ -113,6 +124,12 @@ std::vector<fs::path> SaveFiles() {
   std::vector<fs::path> files;
   for (const Found& file : found) files.push_back(file.file);
   return files;
+}
+
+bool PickFile() {
+  FileExchange* files = Engine::Get().Subsystem<Platform>().fileExchange();
+  if (files) files->Pick(SaveCode::maxBytes);
+  return files != nullptr;
 }
 
 void LoadFromFile(const fs::path& file, std::function<void()> restartGame) {

@@ -21,10 +21,13 @@ void ImportFromClipboard(std::function<void()> restartGame);
 /// The folder save files go into and are loaded from: "exports" in the data folder.
 std::filesystem::path ExportsFolder();
 /// Writes CurrentCode() to a new file in ExportsFolder() and names it in a message box that can
-/// open the folder in the file manager.
+/// open the folder in the file manager; in the browser, offers it as a download.
 void ExportToFile();
 /// The regular files of ExportsFolder(), newest first.
 std::vector<std::filesystem::path> SaveFiles();
+/// In the browser: opens the file picker, whose file BMIncomingSaves offers; false on a desktop,
+/// which lists ExportsFolder() instead.
+bool PickFile();
 /// Offers the code in `file` (at most a save code's largest size is read).
 void LoadFromFile(const std::filesystem::path& file, std::function<void()> restartGame);
 
