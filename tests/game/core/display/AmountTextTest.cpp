@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/prefs/PrefsStore.h"
 #include "game/core/BigNumber.h"
@@ -12,7 +13,7 @@ namespace {
 TEST(AmountTextTest, ScientificShowsThreeDigitsTruncatedAsTheLettersAreAndSmallAmountsAlike) {
   const struct {
     BigNumber amount;
-    const char* letters;
+    std::string letters;
     const char* scientific;
   } cases[] = {
       {BigNumber::Zero, "0.00", "0.00"},
