@@ -11,6 +11,8 @@
 #include "app/Dump.h"
 #include "app/FrameLoop.h"
 #include "engine/core/Engine.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/InputEvents.h"
 #include "engine/render/Screen.h"
 
 namespace {
@@ -87,6 +89,34 @@ CommandError Type(DriverTarget& target, const ScriptLine& line) {
   return TypeText(target, line.rest);
 }
 
+// The key's name as the driver writes it, "ctrl+" before it for Ctrl held.
+std::optional<KeyEvent> ReadKey(std::string_view name) {
+  KeyEvent event;
+  if (name.starts_with("ctrl+")) {
+    event.ctrl = true;
+    name.remove_prefix(5);
+  }
+  constexpr std::pair<std::string_view, Key> names[] = {
+      {"b", Key::B},     {"u", Key::U},         {"t", Key::T},         {"r", Key::R},       {"l", Key::L},
+      {"h", Key::H},     {"o", Key::O},         {"s", Key::S},         {"?", Key::Help},    {"escape", Key::Escape},
+      {"enter", Key::Enter}, {"tab", Key::Tab}, {"backspace", Key::Backspace}, {"back", Key::Back}};
+  for (const auto& [text, key] : names) {
+    if (text == name) {
+      event.key = key;
+      return event;
+    }
+  }
+  return std::nullopt;
+}
+
+CommandError PressKey(DriverTarget& target, const ScriptLine& line) {
+  const std::optional<KeyEvent> key = line.args.size() == 1 ? ReadKey(line.args[0]) : std::nullopt;
+  if (!key) return "expected one key: b, u, t, r, l, h, o, s, ?, escape, enter, tab, backspace or back, ctrl+ before it for Ctrl";
+  target.engine.Subsystem<EventSystem>().Inject(*key);
+  target.loop.RunFrames(1);
+  return {};
+}
+
 CommandError Drag(DriverTarget& target, const ScriptLine& line) {
   const std::optional<SlotName> from = line.args.size() == 2 ? ReadSlotName(line.args[0]) : std::nullopt;
   const std::optional<SlotName> to = line.args.size() == 2 ? ReadSlotName(line.args[1]) : std::nullopt;
@@ -114,6 +144,7 @@ constexpr std::array commands{
     DriverCommand{"texts", "texts", Texts},
     DriverCommand{"click", "click NAME", Click},
     DriverCommand{"type", "type TEXT", Type},
+    DriverCommand{"key", "key NAME", PressKey},
     DriverCommand{"drag", "drag FROM TO", Drag},
     DriverCommand{"screenshot", "screenshot FILE.png", Screenshot},
 };

@@ -13,6 +13,7 @@
 #include "game/board/PropSlot.h"
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
+#include "game/core/display/ComfortSettings.h"
 #include "shell/bootstrap/ShellDump.h"
 #include "uikit/UIManager.h"
 
@@ -132,6 +133,13 @@ void AddLanguage(DumpSources&, json& dump) {
   dump["language"] = Localization::HasInstance() ? json(Name(Localization::Instance().curLanguage)) : json(nullptr);
 }
 
+// How amounts are shown and whether motion is reduced; the dump's own amounts stay in letters.
+void AddComfort(DumpSources& sources, json& dump) {
+  const ComfortSettings& comfort = sources.dataManager.comfortSettings;
+  dump["notation"] = NotationName(comfort.notation);
+  dump["reducedMotion"] = comfort.reducedMotion;
+}
+
 void AddTextsOf(const Scene& scene, json& texts) {
   for (const auto& object : scene.allObjects()) {
     if (object->destroyRequested() || !object->activeInHierarchy()) continue;
@@ -144,8 +152,8 @@ void AddTextsOf(const Scene& scene, json& texts) {
 }
 
 // Each part of the game contributes its keys here, in this order.
-constexpr std::array contributors{AddProgress, AddPrices, AddMissions, AddBots,    AddBoard,
-                                  AddFlyTips,  AddSounds, AddShell,    AddLanguage};
+constexpr std::array contributors{AddProgress, AddPrices, AddMissions, AddBots,     AddBoard,
+                                  AddFlyTips,  AddSounds, AddShell,    AddLanguage, AddComfort};
 
 }  // namespace
 

@@ -15,8 +15,13 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/disk/DataFolderLock.h"
 #include "engine/resources/Resources.h"
+#include "framework/UtilTime.h"
 #include "game/core/save/SaveBackups.h"
 #include "game/core/save/SaveCode.h"
+#include "game/core/save/SaveHistory.h"
+#include "game/core/save/SaveKeys.h"
+#include "game/core/UConst.h"
+#include "game/core/save/ProgressKeys.h"
 #include "game/core/tables/TableLoader.h"
 
 namespace fs = std::filesystem;
@@ -30,9 +35,13 @@ struct SaveOptions {
   std::optional<fs::path> dataDir;
   std::optional<fs::path> file;
   int backup = 0;
+  std::optional<int> at;  ///< an entry of `beamora save history`
 };
 
 fs::path Folder(const SaveOptions& options) { return options.dataDir.value_or(PrefsStore::DefaultFolder()); }
+
+// The command runs without the game, so its clock is the system's.
+int64_t NowMs() { return Util::DateTime2Mesc(std::chrono::system_clock::now()); }
 
 int Fail(const std::string& message, int status = kRefusedStatus) {
   std::cerr << "beamora save: " << message << "\n";
@@ -44,6 +53,52 @@ std::string Describe(const SaveCode::Entries& entries) {
   return fmt::format("gold {}, level {}", summary.gold, summary.level);
 }
 
+std::string LocalTime(std::chrono::system_clock::time_point at);
+
+// What a point of the history was, for people.
+std::string StepText(const SavePoint& point) {
+  if (point.backupNumber) return fmt::format("backup {}", point.backupNumber);
+  if (!point.step) return "a point of another version";
+  switch (*point.step) {
+    case SaveStep::BoughtProp: return "bought a prop";
+    case SaveStep::MovedProp: return "moved a prop";
+    case SaveStep::MergedProps: return "merged props to level " + point.detail;
+    case SaveStep::Upgraded: return "upgraded " + point.detail;
+    case SaveStep::UnlockedLevel: return "unlocked level " + point.detail;
+    case SaveStep::FinalPurchase: return "made the final purchase";
+    case SaveStep::ClaimedMission: return "claimed the " + point.detail + " task";
+    case SaveStep::StartedBot: return "started bot " + point.detail;
+    case SaveStep::Hourly: return "hourly point";
+    case SaveStep::BeforeImport: return "before an import";
+    case SaveStep::BeforeRestore: return "before a restore";
+  }
+  return "a point";
+}
+
+std::string Describe(const SavePoint& point) {
+  return fmt::format("{}; gold {}, level {}", StepText(point), point.summary.gold.ToText(), point.summary.level);
+}
+
+std::chrono::system_clock::time_point TimeOf(const SavePoint& point) {
+  return std::chrono::system_clock::time_point(std::chrono::milliseconds(point.atMs));
+}
+
+// The history's points and the backups, newest first, numbered from 1 as `history` lists them.
+std::vector<SavePoint> ListHistory(const SaveOptions& options) {
+  return SaveHistory::List(PrefsStore::ReadHistory(Folder(options)), ListSaveBackups(Folder(options)));
+}
+
+// Entry `at` of the history, or the refusal to print.
+const SavePoint* EntryAt(const std::vector<SavePoint>& history, const SaveOptions& options, std::string& refusal) {
+  const int at = options.at.value_or(0);
+  if (at >= 1 && static_cast<size_t>(at) <= history.size()) return &history[static_cast<size_t>(at) - 1];
+  refusal = history.empty() ? fmt::format("there is no history in {}; nothing was changed", Folder(options).string())
+                            : fmt::format("there is no entry {} in the history of {} (it lists 1 to {}); nothing "
+                                          "was changed",
+                                          at, Folder(options).string(), history.size());
+  return nullptr;
+}
+
 std::string LocalTime(std::chrono::system_clock::time_point at) {
   const std::time_t seconds = std::chrono::system_clock::to_time_t(at);
   std::tm local{};
@@ -53,13 +108,31 @@ std::string LocalTime(std::chrono::system_clock::time_point at) {
   return text;
 }
 
+// A history entry's values, stamped with the time of this export.
+int ExportEntry(const SaveOptions& options, SaveCode::Entries& entries) {
+  const std::vector<SavePoint> history = ListHistory(options);
+  std::string refusal;
+  const SavePoint* entry = EntryAt(history, options, refusal);
+  if (!entry) return Fail(refusal);
+  entries = entry->values;
+  const std::string key(UConst::Key_ExportTime);
+  std::erase_if(entries, [&](const auto& value) { return value.first == key; });
+  entries.emplace_back(key, std::to_string(NowMs()));
+  std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return 0;
+}
+
 int Export(const SaveOptions& options) {
   const fs::path store = Folder(options) / PrefsStore::fileName;
-  std::error_code ec;
-  if (!fs::exists(store, ec)) return Fail("no saved progress in " + Folder(options).string());
   SaveCode::Entries entries;
-  std::string problem;
-  if (!ReadStoreFile(store, entries, problem)) return Fail("cannot read " + store.string() + ": " + problem);
+  if (options.at) {
+    if (const int refused = ExportEntry(options, entries)) return refused;
+  } else {
+    std::error_code ec;
+    if (!fs::exists(store, ec)) return Fail("no saved progress in " + Folder(options).string());
+    std::string problem;
+    if (!ReadStoreFile(store, entries, problem)) return Fail("cannot read " + store.string() + ": " + problem);
+  }
   const std::string code = SaveCode::Write(entries);
   if (!options.file) {
     std::cout << code << "\n";
@@ -82,14 +155,16 @@ std::unique_ptr<PrefsStore> OpenStore(const SaveOptions& options) {
   return PrefsStore::OpenInFolder(Folder(options), tablesRead ? GameStoreOptions(tables) : PrefsOpenOptions{});
 }
 
-// Opening the store keeps what it holds as its newest backup before anything is written. Returns
-// what to tell about the progress that was there, or none when the store could not save.
-std::optional<std::string> Replace(const SaveOptions& options, const SaveCode::Entries& entries) {
+// Opening the store keeps what it holds as its newest backup before anything is written, and the
+// history keeps it as a point. Returns what to tell about the progress that was there, or none
+// when the store could not save.
+std::optional<std::string> Replace(const SaveOptions& options, const SaveCode::Entries& entries, SaveStep before,
+                                   SaveCode::KeyFilter only = nullptr) {
   std::error_code ec;
   const bool existed = fs::exists(Folder(options) / PrefsStore::fileName, ec);
   std::unique_ptr<PrefsStore> store = OpenStore(options);
-  if (!SaveCode::Apply(entries, *store)) return std::nullopt;
-  return existed ? "the progress before it is kept as backup 1" : "there was no progress before";
+  if (!SaveHistory::ReplaceProgress(*store, entries, before, NowMs(), only)) return std::nullopt;
+  return existed ? "the progress before it is kept as backup 1 and in the history" : "there was no progress before";
 }
 
 int CannotSave(const SaveOptions& options) {
@@ -109,7 +184,7 @@ int Import(const SaveOptions& options) {
   text << in.rdbuf();
   const SaveCode::Reading reading = SaveCode::Read(text.str());
   if (!reading.ok()) return Fail(options.file->string() + ": " + SaveCode::Describe(reading) + "; nothing was changed");
-  const std::optional<std::string> before = Replace(options, reading.entries);
+  const std::optional<std::string> before = Replace(options, reading.entries, SaveStep::BeforeImport);
   if (!before) return CannotSave(options);
   std::cout << "imported " << Describe(reading.entries) << " into " << Folder(options).string() << "; " << *before
             << "\n";
@@ -129,15 +204,41 @@ int Backups(const SaveOptions& options) {
   return 0;
 }
 
+int PrintHistory(const SaveOptions& options) {
+  const std::vector<SavePoint> history = ListHistory(options);
+  if (history.empty()) {
+    std::cout << "no history in " << Folder(options).string() << "\n";
+    return 0;
+  }
+  for (size_t i = 0; i < history.size(); ++i) {
+    std::cout << fmt::format("{}  {}  {}\n", i + 1, LocalTime(TimeOf(history[i])), Describe(history[i]));
+  }
+  return 0;
+}
+
+// Entry N of the history becomes the progress; the settings stay as they are.
+int RestoreEntry(const SaveOptions& options) {
+  const std::vector<SavePoint> history = ListHistory(options);
+  std::string refusal;
+  const SavePoint* entry = EntryAt(history, options, refusal);
+  if (!entry) return Fail(refusal);
+  const std::optional<std::string> before = Replace(options, entry->values, SaveStep::BeforeRestore, &IsProgressKey);
+  if (!before) return CannotSave(options);
+  std::cout << fmt::format("restored entry {} of {} ({}); {}\n", *options.at, LocalTime(TimeOf(*entry)),
+                           Describe(*entry), *before);
+  return 0;
+}
+
 int Restore(const SaveOptions& options) {
   const DataFolderLock folderLock(Folder(options));
   if (folderLock.InUse()) return FolderInUse(options);
+  if (options.at) return RestoreEntry(options);
   const std::vector<SaveBackup> backups = ListSaveBackups(Folder(options));
   const auto chosen = std::find_if(backups.begin(), backups.end(),
                                    [&](const SaveBackup& backup) { return backup.number == options.backup; });
   if (chosen == backups.end()) return Fail(fmt::format("there is no backup {} in {}", options.backup, Folder(options).string()));
   if (!chosen->readable) return Fail(fmt::format("backup {} cannot be read ({}); nothing was changed", chosen->number, chosen->problem));
-  const std::optional<std::string> before = Replace(options, chosen->entries);
+  const std::optional<std::string> before = Replace(options, chosen->entries, SaveStep::BeforeRestore);
   if (!before) return CannotSave(options);
   std::cout << fmt::format("restored backup {} of {} ({}); {}\n", chosen->number, LocalTime(chosen->madeAt),
                            Describe(chosen->entries), *before);
@@ -154,15 +255,23 @@ int SaveMain(int argc, const char* const* argv) {
       ->type_name("DIR");
   CLI::App* exportCommand = command.add_subcommand("export", "Write every saved value as one save code (to FILE, else to standard output)");
   exportCommand->add_option("FILE", options.file, "Where to write the code");
+  exportCommand->add_option("--at", options.at, "Export entry N of `beamora save history` instead")->type_name("N");
   CLI::App* importCommand = command.add_subcommand(
       "import", "Replace the saved progress by the code in FILE (the current one is kept as a backup first); a damaged "
                 "or foreign code changes nothing and gives exit status 2, a folder a running game is using 4");
   importCommand->add_option("FILE", options.file, "The file holding the code")->required();
   CLI::App* backupsCommand = command.add_subcommand("backups", "List the store's rotating backups with their time, gold and level");
+  CLI::App* historyCommand = command.add_subcommand(
+      "history", "List the saved progress as it was: the last player steps, a point an hour for a week and the "
+                 "backups, newest first, with time, step, gold and level");
   CLI::App* restoreCommand = command.add_subcommand("restore", "Make backup N the saved progress (the current one is kept as a backup first); a folder a running game is "
       "using gives exit status 4");
-  restoreCommand->add_option("N", options.backup, "The backup's number, as `beamora save backups` lists it")->required();
-  for (CLI::App* sub : {exportCommand, importCommand, backupsCommand, restoreCommand}) {
+  CLI::Option* backupNumber =
+      restoreCommand->add_option("N", options.backup, "The backup's number, as `beamora save backups` lists it");
+  CLI::Option* entryNumber = restoreCommand->add_option(
+      "--at", options.at, "Make entry N of `beamora save history` the progress instead (the settings stay)")->type_name("N");
+  backupNumber->excludes(entryNumber);
+  for (CLI::App* sub : {exportCommand, importCommand, backupsCommand, historyCommand, restoreCommand}) {
     sub->add_option("--data-dir", options.dataDir, "The folder of the preference store")->type_name("DIR");
   }
   try {
@@ -174,5 +283,7 @@ int SaveMain(int argc, const char* const* argv) {
   if (exportCommand->parsed()) return Export(options);
   if (importCommand->parsed()) return Import(options);
   if (backupsCommand->parsed()) return Backups(options);
+  if (historyCommand->parsed()) return PrintHistory(options);
+  if (!backupNumber->count() && !entryNumber->count()) return Fail("restore needs a backup number N or --at N");
   return Restore(options);
 }

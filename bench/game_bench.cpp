@@ -332,6 +332,9 @@ class MeteredStore final : public PrefsStore {
     commitWallSeconds += wallSeconds - wall;
   }
   void Flush() override { Metered([&] { disk->Flush(); }); }
+  void MarkHistory(HistoryMark mark) override { disk->MarkHistory(std::move(mark)); }
+  std::vector<HistoryPoint> History() override { return disk->History(); }
+  std::optional<int64_t> NewestHistoryTime(HistoryKind kind) const override { return disk->NewestHistoryTime(kind); }
   bool HasPendingWrites() const override { return disk->HasPendingWrites(); }
   bool CanSave() const override { return disk->CanSave(); }
 

@@ -57,6 +57,67 @@ void BM_TwentyChangedKeys(benchmark::State& state, void (PrefsStore::*handOver)(
 BENCHMARK_CAPTURE(BM_TwentyChangedKeys, Commit, &PrefsStore::Commit)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_TwentyChangedKeys, Flush, &PrefsStore::Flush)->Unit(benchmark::kMicrosecond);
 
+// A store the size of the late game's: about 150 values, the rows of props as long slot strings
+// and the missions' amounts.
+void FillLateGameStore(PrefsStore& store) {
+  for (int i = 0; i < 130; ++i) store.SetInt("key" + std::to_string(i), i);
+  for (int i = 0; i < 14; ++i) store.SetString("amount" + std::to_string(i), "123.45ab");
+  std::string slots;
+  for (int slot = 0; slot < 25; ++slot) slots += std::to_string(slot) + ",10" + std::to_string(slot % 5) + ",12|";
+  store.SetString("topSlotInfo", slots);
+  store.SetString("bottomSlotInfo", slots.substr(0, slots.size() / 2));
+  store.Flush();
+}
+
+// A player step on that store: twenty changed keys handed over with a history point or without.
+// By Commit, what the frame pays (the point's values are copied by the writer, not the frame);
+// by Flush, what the writer spends on the step's transaction and its point.
+void BM_PlayerStep(benchmark::State& state, void (PrefsStore::*handOver)(), bool withPoint) {
+  ScratchFolder folder;
+  auto store = PrefsStore::OpenInFolder(folder.path);
+  FillLateGameStore(*store);
+  const std::vector<std::string> keys = Keys(20);
+  int round = 0;
+  for (auto _ : state) {
+    SetTwentyKeys(*store, keys, ++round);
+    if (withPoint) store->MarkHistory({HistoryKind::Step, round, "buy"});
+    ((*store).*handOver)();
+  }
+  store->Flush();
+}
+BENCHMARK_CAPTURE(BM_PlayerStep, CommitWithPoint, &PrefsStore::Commit, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PlayerStep, CommitWithoutPoint, &PrefsStore::Commit, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PlayerStep, FlushWithPoint, &PrefsStore::Flush, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PlayerStep, FlushWithoutPoint, &PrefsStore::Flush, false)->Unit(benchmark::kMicrosecond);
+
+// The history at its bounds on the late game's store: 50 steps and a week of hourly points. The
+// counter is what it takes on disk (the file, its log and its shared-memory index).
+void BM_HistoryAtItsBounds(benchmark::State& state) {
+  constexpr int64_t kHourMs = 3'600'000;
+  for (auto _ : state) {
+    ScratchFolder folder;
+    auto store = PrefsStore::OpenInFolder(folder.path);
+    FillLateGameStore(*store);
+    for (int hour = 0; hour < 24 * 8; ++hour) {
+      store->SetInt("hour", hour);
+      store->MarkHistory({HistoryKind::Hourly, hour * kHourMs, "hour"});
+      for (int step = 0; step < 3; ++step) store->MarkHistory({HistoryKind::Step, hour * kHourMs + step, "drop"});
+      store->Commit();
+    }
+    store->Flush();
+    double bytes = 0;
+    for (const char* side : {"", "-wal", "-shm"}) {
+      std::error_code ec;
+      const auto size = fs::file_size(folder.path / (std::string(PrefsStore::historyFileName) + side), ec);
+      if (!ec) bytes += static_cast<double>(size);
+      state.counters[std::string("bytes") + (*side ? side + 1 : "file")] = ec ? 0 : static_cast<double>(size);
+    }
+    state.counters["historyBytesOnDisk"] = bytes;
+    state.counters["points"] = static_cast<double>(store->History().size());
+  }
+}
+BENCHMARK(BM_HistoryAtItsBounds)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_GetInt(benchmark::State& state) {
   ScratchFolder folder;
   auto store = PrefsStore::OpenInFolder(folder.path);

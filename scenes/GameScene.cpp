@@ -13,15 +13,18 @@
 #include "scenes/OrientationWatch.h"
 #include "scenes/StartCover.h"
 #include "shell/dialogs/ShellPanels.h"
-#include "uikit/UISkin.h"
+#include "ui/main/BMIncomingSaves.h"
 #include "ui/main/BMUIManager.h"
 #include "uikit/UIManager.h"
+#include "uikit/UISkin.h"
 #include "ui/main/GamePanelsBuilder.h"
 #include "ui/panels/BMBotsPanelBuilder.h"
 #include "ui/panels/BMHandBookPanelBuilder.h"
 #include "ui/panels/BMLevelPanel.h"
 #include "ui/panels/BMLevelPanelBuilder.h"
 #include "ui/panels/BMMissionPanelBuilder.h"
+#include "ui/panels/BMSavesPanel.h"
+#include "ui/panels/BMSavesPanelBuilder.h"
 #include "ui/panels/BMSettingPanel.h"
 #include "ui/panels/BMSettingPanelBuilder.h"
 #include "game/core/BeamoraGameManger.h"
@@ -55,6 +58,8 @@ BMSettingPanel& BuildPanels(GameObject& panelLayer) {
   const GamePanels panels = BuildGamePanels(panelLayer);
   BMSettingPanel& settingPanel = BuildSettingPanel(panels.popupLayer);
   panels.directory.settingPanel = &settingPanel;
+  settingPanel.savesPanel = &BuildSavesPanel(panels.popupLayer);
+  panels.directory.savesPanel = settingPanel.savesPanel;
   panels.directory.missionPanel = &BuildMissionPanel(panels.popupLayer);
   panels.directory.handBookPanel = &BuildHandBookPanel(panels.popupLayer);
   panels.directory.botsPanel = &BuildBotsPanel(panels.popupLayer, panels.botsStrip);
@@ -97,7 +102,8 @@ GameSceneManagers BuildGameScene(Engine& engine, const GameSceneSetup& setup) {
   BMSettingPanel& settingPanel = BuildPanels(managers.ui.panelLayer);
   // The shell's dialogs come last so they draw in front of the game's panels.
   settingPanel.giftCodeUI = &BuildShellPanels(managers.ui.manager, managers.ui.panelLayer).giftCode;
-  settingPanel.restartGame = [&engine, setup] { RestartGameScene(engine, setup); };
+  settingPanel.savesPanel->restartGame = [&engine, setup] { RestartGameScene(engine, setup); };
+  BMUIManager::Instance().incomingSaves->restartGame = settingPanel.savesPanel->restartGame;
   // Last on the root canvas, so the celebration plays in front of the congratulations, and
   // the cover in front of all until the game has started.
   GameObject& root = managers.ui.manager.gameObject();

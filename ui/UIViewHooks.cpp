@@ -1,5 +1,6 @@
 #include "ui/UIViewHooks.h"
 
+#include "game/core/DataManagerBeamora.h"
 #include "uikit/UIManager.h"
 #include "ui/main/BMMainPanel.h"
 #include "ui/main/BMRedPointCtrl.h"
@@ -26,6 +27,14 @@ void UIViewHooks::ShowFlyTip(const std::string& text, float seconds) {
 
 void UIViewHooks::UpdateRedPoint() {
   if (BMUIManager* panels = Panels(); panels && panels->redPointCtrl) panels->redPointCtrl->UpdateRedPoint();
+}
+
+void UIViewHooks::ComfortSettingsChanged() {
+  if (!DataManagerBeamora::HasInstance()) return;
+  const DataManagerBeamora& data = DataManagerBeamora::Instance();
+  if (UIManager::HasInstance()) UIManager::Instance().stillTips = data.comfortSettings.reducedMotion;
+  // Read before the player data exists, at start-up: the main screen shows the gold once it is loaded.
+  if (data.playerData) UpdateGoldCount();
 }
 
 void UIViewHooks::BotsTicked() {

@@ -13,4 +13,5 @@ class UIViewHooks : public ViewHooks {
   void ShowFlyTip(const std::string& text, float seconds) override;
   void UpdateRedPoint() override;
   void BotsTicked() override;
+  void ComfortSettingsChanged() override;
 };

@@ -11,7 +11,7 @@ void MessageTipUI::ShowTip(const std::string& tip, BtnEventCallBack onHideCallBa
                            TextMarkup markup) {
   if (tweenPos) {
     tweenPos->from = {start.x, start.y, 0};
-    tweenPos->to = {start.x, start.y + riseSpeed * hideTime, 0};
+    tweenPos->to = {start.x, start.y + Rise(hideTime), 0};
     tweenPos->ResetToBeginning();
     tweenPos->duration = hideTime;
     tweenPos->PlayForward();
@@ -26,7 +26,7 @@ void MessageTipUI::ShowTip(const std::string& tip, BtnEventCallBack onHideCallBa
 }
 
 TipPath MessageTipUI::PathFrom(Vector2 start, float hideTime) {
-  return {start, RectTransform::Of(gameObject()).Size(), riseSpeed * hideTime};
+  return {start, RectTransform::Of(gameObject()).Size(), Rise(hideTime)};
 }
 
 TipPath MessageTipUI::RemainingPath() {

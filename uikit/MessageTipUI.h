@@ -21,6 +21,7 @@ class MessageTipUI : public BasePanelUI {
   Text* content = nullptr;
   TweenPosition* tweenPos = nullptr;  ///< its curve is the template's; ShowTip sets its ends
   float riseSpeed = 0;                ///< canvas units a second
+  bool still = false;                 ///< held in place for its whole life (reduced motion)
 
   /// Shows `tip`, read with `markup`, for `hideTime` seconds, rising from `start` (its centre,
   /// in its parent's units), then hides and runs `onHideCallBack`.
@@ -30,4 +31,7 @@ class MessageTipUI : public BasePanelUI {
   TipPath PathFrom(Vector2 start, float hideTime);
   /// What is left of the path of the tip being shown: from where it is now to its end.
   TipPath RemainingPath();
+
+ private:
+  float Rise(float hideTime) const { return still ? 0 : riseSpeed * hideTime; }
 };

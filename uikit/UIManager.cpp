@@ -66,6 +66,7 @@ void UIManager::ShowFlyTipRepeat() {
   const FlyTipData data = std::move(tipDataQueue.front());
   tipDataQueue.pop_front();
   if (MessageTipUI* view = TakeView()) {
+    view->still = stillTips;
     view->ShowTip(data.tip, [this, view] { messageTipList.push_back(view); }, data.duration,
                   TipStart(*view, data.duration), data.markup);
     view->SetAsLast();
@@ -98,7 +99,8 @@ MessageTipUI* UIManager::TakeView() {
 Vector2 UIManager::TipStart(MessageTipUI& view, float duration) const {
   const Rect canvas = CanvasRect();
   const std::vector<Rect> pressed = PressedAreas();
-  if (newestTip && newestTip != &view && newestTip->IsShow() && newestTip->tweenPos) {
+  // Still tips have no distance to keep on one path: each takes a place of its own.
+  if (!stillTips && newestTip && newestTip != &view && newestTip->IsShow() && newestTip->tweenPos) {
     const Vector2 start = newestTip->tweenPos->from.XY();
     std::vector<Rect> keepClear = LivePaths(start);
     keepClear.insert(keepClear.end(), pressed.begin(), pressed.end());

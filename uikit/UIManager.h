@@ -37,6 +37,7 @@ class UIManager : public Singleton<UIManager> {
   std::deque<MessageTipUI*> messageTipList;  ///< free views, the first back first
   std::deque<FlyTipData> tipDataQueue;       ///< tips waiting, first in first out
   bool isShowFlyTip = false;                 ///< the pacing loop is running
+  bool stillTips = false;                    ///< tips stay where they appear (reduced motion)
 
   /// Registers the instance and keeps the object across scene loads.
   void Awake() override;

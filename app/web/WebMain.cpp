@@ -21,6 +21,7 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/web/BrowserCalls.h"
+#include "engine/web/WebSaves.h"
 #include "engine/web/WebPlatform.h"
 #include "engine/web/WebWindow.h"
 #include "game/board/BoardHooks.h"
@@ -129,6 +130,8 @@ int Start(std::ostream& err) {
   game->engine = MakeEngine(script.has_value());
   Platform& platform = game->engine->Subsystem<Platform>();
   platform.SetForcedOffline(settings.offline);
+  platform.SetFileExchange(std::make_unique<WebFileExchange>());
+  platform.prefersReducedMotion = BrowserPrefersReducedMotion();
   // The canvas is sized before the first scene is built, so the scenes lay out against it.
   game->window = WebWindow::Open(*game->engine, kCanvas);
   if (!game->window) {

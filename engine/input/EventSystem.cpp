@@ -60,6 +60,7 @@ EventSystem::~EventSystem() = default;
 
 void EventSystem::BeginFrame() {
   keysDown.clear();
+  keyPresses.clear();
   ProcessQueued();
   if (selected) Execute<IUpdateSelectedHandler>(*selected, [](IUpdateSelectedHandler& h) { h.OnUpdateSelected(); });
 }
@@ -239,6 +240,8 @@ bool EventSystem::WantsTextInput() const {
 
 void EventSystem::Handle(const KeyEvent& event) {
   keysDown.insert(event.key);
+  // A key typed into a text field is the field's, even one that ends its typing (Escape).
+  if (!WantsTextInput()) keyPresses.push_back(event);
   if (selected) Execute<ITextInputHandler>(*selected, [&](ITextInputHandler& h) { h.OnKey(event.key); });
 }
 

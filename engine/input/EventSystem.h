@@ -61,6 +61,9 @@ class EventSystem : public EngineSystem {
   bool IsPointerOverGameObject(int pointerId) const;
   /// Keys pressed during this frame's input.
   bool GetKeyDown(Key key) const { return keysDown.count(key) != 0; }
+  /// The key presses of this frame's input, in order, with their modifiers; not those a text
+  /// field took.
+  const std::vector<KeyEvent>& KeyPresses() const { return keyPresses; }
 
   void AddArea(PointerArea& area);
   void RemoveArea(PointerArea& area);
@@ -96,6 +99,7 @@ class EventSystem : public EngineSystem {
   uint64_t nextAreaCreation = 0;
   std::map<int, PointerState> pointers;
   std::set<Key> keysDown;
+  std::vector<KeyEvent> keyPresses;
   GameObject* selected = nullptr;
   GameObject* lastPress = nullptr;
   bool selecting = false;  // a select or deselect handler is running

@@ -16,11 +16,13 @@ struct PointerEvent {
   bool touch = false;  ///< touches hover nothing once they lift
 };
 
-/// Keys the interface reacts to; others are not reported.
-enum class Key { Backspace, Delete, Left, Right, Home, End, Enter, Escape, Back, Tab, S };
+/// Keys the interface reacts to; others are not reported. The letters are the desktop's keys
+/// for the main buttons; Help is "?" (or F1).
+enum class Key { Backspace, Delete, Left, Right, Home, End, Enter, Escape, Back, Tab, S, B, U, T, R, L, H, O, Help };
 
 struct KeyEvent {
   Key key = Key::Enter;
+  bool ctrl = false;  ///< Ctrl (or the Mac's Command) held with it
 };
 
 /// Text typed or being composed by an input method. Committed text is final; composition is

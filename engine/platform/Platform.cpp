@@ -6,12 +6,15 @@
 #include "engine/core/Log.h"
 #include "engine/platform/AndroidBridge.h"
 #include "engine/platform/Clipboard.h"
+#include "engine/platform/FileExchange.h"
 #include "engine/platform/UrlOpener.h"
 
 Platform::Platform()
     : textClipboard(std::make_unique<MemoryClipboard>()), reachabilityProbe(ProbeNetworkInterfaces) {}
 
 Platform::~Platform() = default;
+
+void Platform::SetFileExchange(std::unique_ptr<FileExchange> exchange) { files = std::move(exchange); }
 
 void Platform::OpenURL(const std::string& url) {
   openedUrls.push_back(url);

@@ -10,6 +10,7 @@
 
 class AndroidBridge;
 class Clipboard;
+class FileExchange;
 class UrlOpener;
 
 /// How long the screen may stay on without input.
@@ -34,6 +35,8 @@ class Platform : public EngineSubsystem {
   SleepTimeout sleepTimeout = SleepTimeout::SystemSetting;
   /// The folder of the player's saved data (the preference store's); empty when the run has none.
   std::filesystem::path persistentDataPath;
+  /// Whether the device asks apps to keep motion down (the browser's prefers-reduced-motion).
+  bool prefersReducedMotion = false;
 
   /// Records the address and hands it to the installed opener (none: it is only recorded).
   /// An empty address opens nothing.
@@ -60,6 +63,10 @@ class Platform : public EngineSubsystem {
   /// Installed by the window build.
   void SetClipboard(std::unique_ptr<Clipboard> clipboard);
 
+  /// Downloads, the file picker and the page's start fragment (the browser); none on a desktop.
+  FileExchange* fileExchange() const { return files.get(); }
+  void SetFileExchange(std::unique_ptr<FileExchange> exchange);
+
   /// The Android bridge, or none when not running on Android. The platform owns it.
   AndroidBridge* android() const { return androidBridge.get(); }
   bool IsAndroid() const { return androidBridge != nullptr; }
@@ -72,6 +79,7 @@ class Platform : public EngineSubsystem {
   std::unique_ptr<UrlOpener> urlOpener;
   std::unique_ptr<AndroidBridge> androidBridge;
   std::unique_ptr<Clipboard> textClipboard;
+  std::unique_ptr<FileExchange> files;
   std::function<NetworkReachability()> reachabilityProbe;
   std::vector<std::string> openedUrls;
   std::vector<std::string> toasts;

@@ -2,9 +2,12 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/prefs/PrefsHistory.h"
 
 /// How a store on disk keeps its rotating backups (prefs.sqlite.bak1 newest … bak3 oldest), how
 /// often it tries again to write when the disk refused, and which values belong together.
@@ -23,6 +26,8 @@ struct PrefsOpenOptions {
   /// them than the newest backup is never rotated over the backups. Empty: every value stands
   /// on its own.
   std::vector<std::string> progressKeys;
+  /// How much history the store keeps beside it (see MarkHistory).
+  HistoryBounds history;
 };
 
 /// Where the values a store opened with came from, so that the game can tell the player.
@@ -61,6 +66,8 @@ class PrefsStore {
  public:
   /// The store file's name inside its folder.
   static constexpr std::string_view fileName = "prefs.sqlite";
+  /// The history's file beside it.
+  static constexpr std::string_view historyFileName = "history.sqlite";
 
   /// Destroying a store writes what is pending.
   virtual ~PrefsStore() = default;
@@ -87,6 +94,9 @@ class PrefsStore {
   /// The user's data folder: $XDG_DATA_HOME/beamora when that is an absolute path, else
   /// $HOME/.local/share/beamora (the working folder's "beamora" when HOME is not set).
   static std::filesystem::path DefaultFolder();
+  /// The history a store on disk keeps in `folder`, read without opening the store (a running
+  /// game may hold it); oldest first, none where there is no such file.
+  static std::vector<HistoryPoint> ReadHistory(const std::filesystem::path& folder);
 
   virtual int GetInt(const std::string& key, int defaultValue = 0) const = 0;
   virtual float GetFloat(const std::string& key, float defaultValue = 0) const = 0;
@@ -117,4 +127,13 @@ class PrefsStore {
   /// The player has been told where the values came from: Origin() says Saved from now on, so
   /// that a game started again on this store does not tell again.
   virtual void MarkOriginTold() {}
+
+  /// Asks for a point of the store's history with the next commit: the values as that commit
+  /// leaves them are kept under the mark's note, once the commit is written. The copy is made
+  /// by the store's writer, never by the frame. A store without history forgets it.
+  virtual void MarkHistory(HistoryMark /*mark*/) {}
+  /// The points kept, oldest first, once everything marked so far is written.
+  virtual std::vector<HistoryPoint> History() { return {}; }
+  /// The device time of the newest point of `kind` marked or kept; none before the first.
+  virtual std::optional<int64_t> NewestHistoryTime(HistoryKind /*kind*/) const { return std::nullopt; }
 };

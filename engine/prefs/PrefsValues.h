@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -6,11 +8,7 @@
 #include <vector>
 
 #include "engine/prefs/PrefsStore.h"
-
-/// One stored value.
-using PrefsValue = std::variant<int, float, std::string>;
-/// Values by key, in no order: a batch of changes, or a whole store's values.
-using PrefsChanges = std::unordered_map<std::string, PrefsValue>;
+#include "engine/prefs/PrefsValue.h"
 
 /// The values of a store as the game reads them, kept in memory by every store.
 class PrefsValues {
@@ -57,15 +55,32 @@ class PrefsStoreOnValues : public PrefsStore {
   void SetFloat(const std::string& key, float value) final { Set(key, value); }
   void SetString(const std::string& key, const std::string& value) final { Set(key, value); }
 
+  void MarkHistory(HistoryMark mark) final {
+    NoteNewest(mark.kind, mark.atMs);
+    marks.push_back(std::move(mark));
+  }
+  std::optional<int64_t> NewestHistoryTime(HistoryKind kind) const final { return newest[static_cast<size_t>(kind)]; }
+
  protected:
   explicit PrefsStoreOnValues(PrefsValues values = {}) : values(std::move(values)) {}
   /// `key` now holds another value than before.
   virtual void Changed(const std::string& key) = 0;
 
+  /// The marks since the last commit, for the commit to take.
+  std::vector<HistoryMark> TakeMarks() { return std::exchange(marks, {}); }
+  bool HasMarks() const { return !marks.empty(); }
+  /// A point of `kind` at `atMs` is kept (or about to be).
+  void NoteNewest(HistoryKind kind, int64_t atMs) {
+    std::optional<int64_t>& time = newest[static_cast<size_t>(kind)];
+    if (!time || atMs > *time) time = atMs;
+  }
+
   PrefsValues values;
   PrefsOrigin origin;  ///< set by the store as it opens
 
  private:
+  std::vector<HistoryMark> marks;
+  std::array<std::optional<int64_t>, 2> newest;  ///< by HistoryKind
   void Set(const std::string& key, PrefsValue value) {
     if (values.Set(key, std::move(value))) Changed(key);
   }

@@ -27,6 +27,15 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     case SDLK_AC_BACK: return Key::Back;
     case SDLK_TAB: return Key::Tab;
     case SDLK_s: return Key::S;
+    case SDLK_b: return Key::B;
+    case SDLK_u: return Key::U;
+    case SDLK_t: return Key::T;
+    case SDLK_r: return Key::R;
+    case SDLK_l: return Key::L;
+    case SDLK_h: return Key::H;
+    case SDLK_o: return Key::O;
+    case SDLK_QUESTION:
+    case SDLK_F1: return Key::Help;
     default: return std::nullopt;
   }
 }
@@ -149,7 +158,11 @@ void EventPump::HandleWindowEvent(const SDL_Event& event) {
 }
 
 void EventPump::HandleKey(const SDL_Event& event) {
-  if (const auto key = KeyOf(event.key.keysym.sym)) engine.Subsystem<EventSystem>().Inject(KeyEvent{*key});
+  const SDL_Keysym& pressed = event.key.keysym;
+  // Most layouts give "?" as Shift and the slash key.
+  const bool help = pressed.sym == SDLK_SLASH && (pressed.mod & KMOD_SHIFT);
+  const std::optional<Key> key = help ? Key::Help : KeyOf(pressed.sym);
+  if (key) engine.Subsystem<EventSystem>().Inject(KeyEvent{*key, (pressed.mod & (KMOD_CTRL | KMOD_GUI)) != 0});
 }
 
 void EventPump::SetPaused(bool pause) {

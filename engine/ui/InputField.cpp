@@ -139,6 +139,14 @@ void InputField::OnKey(Key key) {
       return;
     case Key::Tab:
     case Key::S:
+    case Key::B:
+    case Key::U:
+    case Key::T:
+    case Key::R:
+    case Key::L:
+    case Key::H:
+    case Key::O:
+    case Key::Help:
       return;
   }
   UpdateLabel();

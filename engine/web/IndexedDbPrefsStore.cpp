@@ -13,6 +13,7 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/PrefsValues.h"
 #include "engine/web/BrowserCalls.h"
+#include "engine/web/WebSaves.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ class IndexedDbPrefsStore final : public PrefsStoreOnValues {
 
   // Writes that failed go out again with the next change, or on their own once retryMs passed.
   void Commit() override {
+    KeepHistory();
     if (!usable && !BecameUsable()) return;
     const bool retryDue = beamora_prefs_has_unwritten() != 0 && emscripten_get_now() - lastWriteMs >= retryMs;
     if (pending.empty() && !retryDue) return;
@@ -88,11 +90,46 @@ class IndexedDbPrefsStore final : public PrefsStoreOnValues {
   }
   // The browser finishes its transactions after the frame; nothing can wait for them here.
   void Flush() override { Commit(); }
+  std::vector<HistoryPoint> History() override {
+    Commit();
+    std::vector<HistoryPoint> points;
+    const nlohmann::json kept = nlohmann::json::parse(TakeBrowserText(beamora_history_take()), nullptr, false);
+    if (!kept.is_array()) return points;
+    for (const nlohmann::json& stored : kept) {
+      if (!stored.is_object() || !stored.value("values", nlohmann::json()).is_array()) continue;
+      HistoryPoint point;
+      point.id = stored.value("id", int64_t{0});
+      point.kind = stored.value("kind", 0) == 1 ? HistoryKind::Hourly : HistoryKind::Step;
+      point.atMs = stored.value("at", int64_t{0});
+      point.note = stored.value("note", std::string());
+      for (const nlohmann::json& record : stored["values"]) {
+        std::string key;
+        PrefsValue value;
+        if (ReadRecord(record, key, value)) point.values.insert_or_assign(std::move(key), std::move(value));
+      }
+      points.push_back(std::move(point));
+    }
+    return points;
+  }
   bool HasPendingWrites() const override { return !pending.empty() || beamora_prefs_has_unwritten() != 0; }
   bool CanSave() const override { return usable && beamora_prefs_has_unwritten() == 0; }
 
  private:
   void Changed(const std::string& key) override { pending.insert(key); }
+
+  // The page has no writer thread: the values a point holds are the store's as this commit
+  // leaves them, handed to the page's history (engine/web/saves_page.js), which keeps them in
+  // IndexedDB after the frame. Only player steps and the hour mark points.
+  void KeepHistory() {
+    std::vector<HistoryMark> marks = TakeMarks();
+    if (marks.empty()) return;
+    nlohmann::json records = nlohmann::json::array();
+    for (const auto& [key, value] : values.All()) records.push_back(RecordOf(key, value));
+    const std::string all = records.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    for (const HistoryMark& mark : marks) {
+      beamora_history_add(static_cast<int>(mark.kind), static_cast<double>(mark.atMs), mark.note.c_str(), all.c_str());
+    }
+  }
 
   /// The database answered after the game started in memory: an empty one gets every value
   /// of this session; one with progress stays untouched for the next start.

@@ -14,6 +14,7 @@
 #include "game/board/PropSlot.h"
 #include "game/core/BeamoraTool.h"
 #include "game/core/DataManagerBeamora.h"
+#include "game/core/save/SaveHistory.h"
 #include "game/core/PlayerData.h"
 
 namespace {
@@ -171,6 +172,7 @@ NewPropPurchase GamePlay::BuyNewBaseProp() {
   if (!player->BuyNewProp()) return NewPropPurchase::NotEnoughGold;
   AddNewBaseProp();
   SaveProgress();
+  SaveHistory::MarkStep(SaveStep::BoughtProp);
   return NewPropPurchase::Bought;
 }
 
@@ -232,8 +234,10 @@ void GamePlay::ShowFlyText(Vector3 pos, const std::string& str) {
   flyText->ShowFlyText(str);
   flyText->gameObject().SetActive(true);
   TweenManager& tweens = Engine::Get().Tweens();
-  tweens.MoveY(t, pos.y + 0.3f, 0.5f);
-  tweens.Scale(t, flyTextAniSize, 0.6f).SetEase(Ease::OutElastic).OnComplete([this, flyText] {
+  // Held still, the number shows for as long as it would rise and pop.
+  const bool still = DataManagerBeamora::Instance().comfortSettings.reducedMotion;
+  if (!still) tweens.MoveY(t, pos.y + 0.3f, 0.5f);
+  tweens.Scale(t, still ? Vector3::One() : flyTextAniSize, 0.6f).SetEase(Ease::OutElastic).OnComplete([this, flyText] {
     flyText->transform().localScale = Vector3::One();
     flyTextList.push_back(flyText);
     flyText->gameObject().SetActive(false);

@@ -20,6 +20,7 @@
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
 #include "game/core/UConst.h"
+#include "game/core/display/AmountText.h"
 
 namespace {
 
@@ -166,7 +167,7 @@ void GamePlayLight::DestoryLight() {
   paidOut = true;
   DataManagerBeamora& data = DataManagerBeamora::Instance();
   PlayerData* player = data.playerData.get();
-  if (player && player->showFlyText) GamePlay::Instance().ShowFlyText(transform().position(), lightValue.ToText());
+  if (player && player->showFlyText) GamePlay::Instance().ShowFlyText(transform().position(), ShownAmount(lightValue));
   if (player) player->PayBeam(lightValue);
   GamePlay::Instance().RemoveLight(*this);
   Engine::Get().Destroy(gameObject());

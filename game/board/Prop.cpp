@@ -19,6 +19,7 @@
 #include "game/board/PropSlot.h"
 #include "game/core/BeamoraTool.h"
 #include "game/core/DataManagerBeamora.h"
+#include "game/core/save/SaveHistory.h"
 #include "game/core/UConst.h"
 
 namespace {
@@ -193,7 +194,8 @@ void Prop::DragEnded() {
     propState = PropState::Normal;
     return;
   }
-  switch (ClassifyDrop(*this, *cur, tgt)) {
+  const DropOutcome outcome = ClassifyDrop(*this, *cur, tgt);
+  switch (outcome) {
     case DropOutcome::ReturnHome:
       MoveTo(cur->transform().position());
       break;
@@ -223,6 +225,8 @@ void Prop::DragEnded() {
   }
   // The rows as they are now, in the same commit as anything the drop counted.
   gamePlay.SaveProgress();
+  if (outcome == DropOutcome::Merge) SaveHistory::MarkStep(SaveStep::MergedProps, std::to_string(tgt->curProp->level));
+  else if (outcome != DropOutcome::ReturnHome) SaveHistory::MarkStep(SaveStep::MovedProp);
 }
 
 // The trigger events of the release frame's last move arrive only with the next physics step,

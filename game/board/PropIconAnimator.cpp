@@ -1,8 +1,10 @@
 #include "game/board/PropIconAnimator.h"
 
 #include "engine/core/Engine.h"
+#include "game/core/DataManagerBeamora.h"
 
 void PropIconAnimator::PlayHit() {
+  if (DataManagerBeamora::HasInstance() && DataManagerBeamora::Instance().comfortSettings.reducedMotion) return;
   settle.Kill();
   transform().localScale = Vector3{punchScale, punchScale, 1};
   settle = Engine::Get().Tweens().Scale(transform(), Vector3::One(), settleTime);

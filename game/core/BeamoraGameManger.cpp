@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "framework/UtilTime.h"
 #include "framework/sound/SoundManager.h"
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/GameEnums.h"
 #include "game/core/PlayerData.h"
+#include "game/core/save/SaveHistory.h"
 
 void BeamoraGameManger::Start() {
   DataManagerBeamora& data = DataManagerBeamora::Instance();
@@ -20,9 +23,11 @@ void BeamoraGameManger::Start() {
 void BeamoraGameManger::TimeTick() {
   Invoke("TimeTick", timeTickTime, [this] { TimeTick(); });
   DataManagerBeamora& data = DataManagerBeamora::Instance();
+  data.playSeconds += timeTickTime;
   // Every tick, so that a crash loses at most a second of earnings. Unchanged values cost
   // nothing: the store writes only what differs.
   data.SaveProgress();
+  if (data.playerDataInit) SaveHistory::MarkHourIfDue(Engine::Get().Prefs(), Util::NowMesc());
   data.View().UpdateRedPoint();
   data.TickBots();
 }

@@ -11,6 +11,7 @@
 #include "framework/UtilTime.h"
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/UConst.h"
+#include "game/core/save/SaveHistory.h"
 
 namespace {
 
@@ -98,6 +99,7 @@ bool BotsData::UseBots() {
   cdEndTime = inUseCDEndTime + int64_t{dbData.cdtime} * 1000;
   SaveBotsState();
   dataManager->SaveProgress();
+  SaveHistory::MarkStep(SaveStep::StartedBot, std::to_string(id));
   RefreshCountdown();
   return true;
 }

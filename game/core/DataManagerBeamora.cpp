@@ -1,8 +1,13 @@
 #include "game/core/DataManagerBeamora.h"
 
+#include <algorithm>
 #include <map>
 
+#include "engine/core/Engine.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/PrefsStore.h"
 #include "game/core/PlayerData.h"
+#include "game/core/UConst.h"
 
 namespace {
 
@@ -21,6 +26,7 @@ DataManagerBeamora::DataManagerBeamora() : botsEffectValue(this) {}
 DataManagerBeamora::~DataManagerBeamora() = default;
 
 void DataManagerBeamora::InitData() {
+  InitComfortSettings();
   InitMissionData();
   InitBotsDataList();
   InitBotsEffectValue();
@@ -52,6 +58,7 @@ void DataManagerBeamora::InitBotsEffectValue() {
 }
 
 void DataManagerBeamora::InitPlayerData() {
+  playSeconds = std::max(Engine::Get().Prefs().GetInt(std::string(UConst::Key_PlayTime), 0), 0);
   playerData = std::make_unique<PlayerData>(*this);
   playerData->InitPlayerData();
   playerDataInit = true;
@@ -61,6 +68,22 @@ void DataManagerBeamora::InitScattePropIdList() {
   for (const PropDBData& row : propDB.dataList) {
     if (row.proptype == PropType::Scatte) PlayField().AddScatteId(row.id);
   }
+}
+
+void DataManagerBeamora::InitComfortSettings() {
+  Engine& engine = Engine::Get();
+  comfortSettings.Load(engine.Prefs(), engine.Subsystem<Platform>().prefersReducedMotion);
+  View().ComfortSettingsChanged();
+}
+
+void DataManagerBeamora::ChangeNotation() {
+  comfortSettings.ChangeNotation(Engine::Get().Prefs());
+  View().ComfortSettingsChanged();
+}
+
+void DataManagerBeamora::ChangeReducedMotion() {
+  comfortSettings.ChangeReducedMotion(Engine::Get().Prefs());
+  View().ComfortSettingsChanged();
 }
 
 const LevelDBData* DataManagerBeamora::GetLevelDBData(int levelid) const { return FindById(levelDB.dataList, levelid); }
@@ -88,8 +111,11 @@ void DataManagerBeamora::TickBots() {
   View().BotsTicked();
 }
 
+void DataManagerBeamora::SavePlayTime() { Engine::Get().Prefs().SetInt(std::string(UConst::Key_PlayTime), playSeconds); }
+
 void DataManagerBeamora::SaveProgress() {
   if (!playerDataInit || !playerData) return;
+  SavePlayTime();
   playerData->SaveGold();
   playerData->SaveCurPropInfo();
   SaveMissionValue();
@@ -97,6 +123,7 @@ void DataManagerBeamora::SaveProgress() {
 
 void DataManagerBeamora::SaveProgress(const std::string& topSlots, const std::string& bottomSlots) {
   if (!playerDataInit || !playerData) return;
+  SavePlayTime();
   playerData->SaveGold();
   playerData->SaveCurPropInfo(topSlots, bottomSlots);
   SaveMissionValue();

@@ -10,6 +10,7 @@
 #include "game/core/GameEnums.h"
 #include "game/core/GameHooks.h"
 #include "game/core/MissionData.h"
+#include "game/core/display/ComfortSettings.h"
 #include "game/core/tables/TableRows.h"
 
 class PlayerData;
@@ -34,6 +35,8 @@ class DataManagerBeamora : public Singleton<DataManagerBeamora> {
   BotsEffectValue botsEffectValue;
   std::vector<MissionData> missionDataList;  ///< one per mission type, in order of first row
   std::vector<BotsData> botsDataList;        ///< one per bots row, in table order
+  ComfortSettings comfortSettings;           ///< read by InitData
+  int playSeconds = 0;                       ///< seconds of play, counted by the tick, stored with the gold
 
   /// Builds all game data, once, at scene start: missions, bots, the bots' running effects,
   /// the player's progress, the ids of scatter props.
@@ -43,6 +46,12 @@ class DataManagerBeamora : public Singleton<DataManagerBeamora> {
   void InitBotsEffectValue();
   void InitPlayerData();
   void InitScattePropIdList();
+  /// Reads the comfort settings and shows them (the device's reduced-motion preference stands in
+  /// until the player chooses).
+  void InitComfortSettings();
+  /// The comfort switches of the settings panel: flip, store and show.
+  void ChangeNotation();
+  void ChangeReducedMotion();
 
   /// The first row with that id, in table order; none when there is none.
   const LevelDBData* GetLevelDBData(int levelid) const;
@@ -75,6 +84,8 @@ class DataManagerBeamora : public Singleton<DataManagerBeamora> {
   ViewHooks& View() { return viewHooks ? *viewHooks : defaultHooks; }
 
  private:
+  void SavePlayTime();
+
   PlayFieldHooks* playFieldHooks = nullptr;
   ViewHooks* viewHooks = nullptr;
   GameHooks defaultHooks;

@@ -43,6 +43,9 @@ class ViewHooks {
   virtual void UpdateRedPoint() {}
   /// BMBotsPanel: every bot's countdown moved on by one tick (every tick); shows what changed.
   virtual void BotsTicked() {}
+  /// The interface: the comfort settings were read or changed; amounts are shown again in the
+  /// notation, and tips drift or stay still.
+  virtual void ComfortSettingsChanged() {}
 };
 
 /// Both parts in one object, for callers (tests, tools) that answer every call themselves.

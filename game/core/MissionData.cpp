@@ -10,6 +10,7 @@
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
 #include "game/core/UConst.h"
+#include "game/core/save/SaveHistory.h"
 
 namespace {
 
@@ -139,6 +140,7 @@ bool MissionData::GetReward() {
   if (missionType == MissionType::Level) AddMissionValue(player->curLevelId - 1);
   UpdateMissionState();
   dataManager->SaveProgress();
+  SaveHistory::MarkStep(SaveStep::ClaimedMission, std::string(ToName(missionType)));
   return true;
 }
 

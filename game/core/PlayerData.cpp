@@ -10,6 +10,7 @@
 #include "game/core/LevelLimit.h"
 #include "game/core/UConst.h"
 #include "framework/localization/Localization.h"
+#include "game/core/display/AmountText.h"
 
 namespace {
 
@@ -214,7 +215,7 @@ void PlayerData::AddGold(const BigNumber& count, bool showTip) {
   dataManager.AddMissionValue(MissionType::GoldCount, count);
   goldCount = goldCount + count;
   dataManager.View().UpdateGoldCount();
-  if (showTip) dataManager.View().ShowFlyTip(LocalFormat("tip_gold_gain", {count.ToText()}), 2);
+  if (showTip) dataManager.View().ShowFlyTip(LocalFormat("tip_gold_gain", {ShownAmount(count)}), 2);
 }
 
 void PlayerData::AddGold(int count, bool showTip) {

@@ -33,6 +33,13 @@ inline constexpr std::string_view Key_BotsState = "botsState{0}";
 
 inline constexpr std::string_view Key_LevelPanelId = "levelPanelId{0}";  ///< {0}: ring position 1 to 9
 
+inline constexpr std::string_view Key_PlayTime = "playTime";  ///< seconds of play, counted by the tick
+/// When the progress was put into a save code, in milliseconds since the Unix epoch (a text).
+inline constexpr std::string_view Key_ExportTime = "exportTime";
+inline constexpr std::string_view Key_NumberNotation = "numberNotation";  ///< 0 the game's letters, 1 scientific
+/// 1 on, -1 off, 0 or absent: as the device prefers.
+inline constexpr std::string_view Key_ReducedMotion = "reducedMotion";
+
 inline constexpr std::string_view Layer_Slot = "Slot";
 inline constexpr std::string_view Layer_Light1 = "Light1";
 inline constexpr std::string_view Layer_Light2 = "Light2";

@@ -70,6 +70,7 @@ const std::vector<Field>& Fields() {
       {"hykbDeveloperUrl", &S::hykbDeveloperUrl},
       {"googlePlayDeveloperUrl", &S::googlePlayDeveloperUrl},
       {"tapTapDeveloperUrl", &S::tapTapDeveloperUrl},
+      {"webGameUrl", &S::webGameUrl},
       {"nonceStr", &S::nonceStr},
       {"versionKey", &S::versionKey},
       {"keyTag", &S::keyTag},

@@ -57,6 +57,7 @@ struct BuildSettings : SDKSwitches {
   std::string hykbDeveloperUrl;
   std::string googlePlayDeveloperUrl;
   std::string tapTapDeveloperUrl;
+  std::string webGameUrl;  // the browser build's address, where a save code travels to a phone
 
   // Shared secrets and per-title ids (placeholders in the tracked file).
   std::string nonceStr;        // 5 letters and digits, part of the gift-code signature

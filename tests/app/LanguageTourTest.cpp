@@ -81,6 +81,12 @@ std::vector<Screen> TourScreens() {
                      "click backBtn\n" + CloseButton("BMSettingPanel")});
   screens.push_back({"refusalTip", "click missionBtn\nwait 0.6\nclick item_MegreTimes/rewardRoot/getRewardBtn\n",
                      "wait 2\n" + CloseButton("BMMissionPanel")});
+  const std::string saves = "click setBtn\nwait 0.6\nclick savesBtn\nwait 0.6\n";
+  const std::string closeSaves = CloseButton("BMSavesPanel") + "wait 0.6\n" + CloseButton("BMSettingPanel");
+  screens.push_back({"saves", saves, closeSaves});
+  screens.push_back({"savesOffer", saves + "click savesEntry0\n", "click CancelBtn\nwait 0.3\n" + closeSaves});
+  screens.push_back({"phoneCode", saves + "click phoneBtn\n", "click qrCloseBtn\n" + closeSaves});
+  screens.push_back({"keys", "key ?\n", "key escape\n"});
   return screens;
 }
 

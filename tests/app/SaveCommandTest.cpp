@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "AppRunner.h"
 #include "engine/prefs/disk/DataFolderLock.h"
 #include "game/core/save/SaveCode.h"
+#include "game/core/save/ProgressKeys.h"
 #include "game/core/save/SaveKeys.h"
 
 namespace app_test {
@@ -70,6 +72,62 @@ TEST_F(SaveCommandTest, ExportedProgressImportsElsewhereAndTheOldOneIsKept) {
   EXPECT_EQ(Save({"restore", "9"}, to.path).status, 2);
 }
 
+// The history as `save history` lists it: entry N restores to what the point recorded (the
+// settings staying), exports as a code of that progress, and a number it does not list is refused
+// as import refuses a code, changing nothing; a held folder is refused with status 4.
+TEST_F(SaveCommandTest, HistoryEntriesRestoreAndExportByNumberAndRefuseWhatIsNotThere) {
+  const AppResult played = runner.RunScenario(to.path, "wait 12\nclick newPropBtn\nwait 1\nclick newPropBtn\n"
+                                                       "wait 1\ndrag bottom:0 top:12\nwait 1\nquit\n");
+  ASSERT_EQ(played.status, 0) << played.err;
+  const AppResult history = Save({"history"}, to.path);
+  ASSERT_EQ(history.status, 0) << history.err;
+  std::istringstream lines(history.out);
+  std::vector<std::string> entries;
+  for (std::string line; std::getline(lines, line);) entries.push_back(line);
+  ASSERT_GE(entries.size(), 3u) << history.out;
+  EXPECT_EQ(entries[0].rfind("1  ", 0), 0u) << history.out;
+  EXPECT_NE(entries[0].find("moved a prop"), std::string::npos) << history.out;
+  const auto bought = std::find_if(entries.begin(), entries.end(), [](const std::string& line) {
+    return line.find("bought a prop") != std::string::npos;
+  });
+  ASSERT_NE(bought, entries.end()) << history.out;
+  const std::string at = std::to_string(bought - entries.begin() + 1);
+
+  const AppResult exported = Save({"export", "--at", at}, to.path);
+  ASSERT_EQ(exported.status, 0) << exported.err;
+  const SaveCode::Reading point = SaveCode::Read(exported.out);
+  ASSERT_TRUE(point.ok()) << SaveCode::Describe(point);
+  EXPECT_TRUE(std::any_of(point.entries.begin(), point.entries.end(), [](const auto& e) { return e.first == "exportTime"; }));
+
+  const AppResult restored = Save({"restore", "--at", at}, to.path);
+  ASSERT_EQ(restored.status, 0) << restored.err;
+  EXPECT_NE(restored.out.find("kept as backup 1 and in the history"), std::string::npos) << restored.out;
+  const SaveCode::Reading now = SaveCode::Read(Save({"export"}, to.path).out);
+  ASSERT_TRUE(now.ok());
+  for (const auto& [key, value] : point.entries) {
+    if (!IsProgressKey(key)) continue;
+    const auto held = std::find_if(now.entries.begin(), now.entries.end(), [&k = key](const auto& e) { return e.first == k; });
+    ASSERT_NE(held, now.entries.end()) << key;
+    EXPECT_EQ(held->second, value) << key;
+  }
+  EXPECT_NE(Save({"history"}, to.path).out.find("before a restore"), std::string::npos);
+
+  const std::string store = ReadFile(to.path / "prefs.sqlite");
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"restore", "--at", "999"},
+                                               std::vector<std::string>{"export", "--at", "0"},
+                                               std::vector<std::string>{"restore", "1", "--at", "1"},
+                                               std::vector<std::string>{"restore"}}) {
+    const AppResult refused = Save(args, to.path);
+    EXPECT_EQ(refused.status, 2) << args.back();
+    EXPECT_FALSE(refused.err.empty()) << args.back();
+  }
+  EXPECT_NE(Save({"restore", "--at", "999"}, to.path).err.find("there is no entry 999"), std::string::npos);
+  EXPECT_EQ(ReadFile(to.path / "prefs.sqlite"), store);
+  const DataFolderLock game(to.path);
+  EXPECT_EQ(Save({"restore", "--at", at}, to.path).status, 4);
+  EXPECT_EQ(Save({"history"}, to.path).status, 0);
+}
+
 // A game playing on the folder would write over what an import or restore brings.
 TEST_F(SaveCommandTest, ImportAndRestoreLeaveAFolderAGameIsUsingAlone) {
   Play(to.path);
@@ -119,14 +177,17 @@ TEST_F(SaveCommandTest, ImportThatCannotBeSavedFails) {
   EXPECT_EQ(imported.out, "");
 }
 
-// The settings panel's buttons in the running game: the code goes to the clipboard, a prop is
+// The saves panel's buttons in the running game: the code goes to the clipboard, a prop is
 // bought, and importing the code asks, then starts the game again without the prop.
 TEST_F(SaveCommandTest, InGameImportRestartsTheGameOnTheImportedProgress) {
   const AppResult run = runner.RunScenario(to.path,
-                                           "wait 3\nclick setBtn\nwait 0.5\nclick exportSaveBtn\ndump\n"
+                                           "wait 3\nclick setBtn\nwait 0.5\nclick savesBtn\nwait 0.5\n"
+                                           "click copyCodeBtn\ndump\n"
+                                           "click BMSavesPanel/MainRoot/AniRoot/CloseBtn\nwait 0.5\n"
                                            "click BMSettingPanel/MainRoot/AniRoot/CloseBtn\nwait 0.5\n"
                                            "click newPropBtn\nwait 3\ndump\n"
-                                           "click setBtn\nwait 0.5\nclick importSaveBtn\nwait 0.5\ndump\n"
+                                           "click setBtn\nwait 0.5\nclick savesBtn\nwait 0.5\n"
+                                           "click pasteCodeBtn\nwait 0.5\ndump\n"
                                            "click OkBtn\nwait 2\ndump\n");
   ASSERT_EQ(run.status, 0) << run.err;
   const std::vector<nlohmann::json> dumps = run.Dumps();

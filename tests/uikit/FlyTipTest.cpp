@@ -195,4 +195,17 @@ TEST_F(FlyTipTest, WithoutATemplateTipsAreDroppedAndTheLoopStillEnds) {
   EXPECT_FALSE(manager.isShowFlyTip);
 }
 
+
+// Reduced motion: each tip stays where it appears for its whole life, and a burst still never
+// overlaps.
+TEST_F(FlyTipTest, StillTipsStayWhereTheyAppearAndNeverOverlap) {
+  manager.stillTips = true;
+  for (int i = 0; i < 5; ++i) manager.ShowFlyTip("tip " + std::to_string(i), 2);
+  engine.Frame(kFrame);
+  const Rect first = ShownRects().at(0);
+  ExpectTipsApart(1.5);
+  ASSERT_FALSE(ShownRects().empty());
+  EXPECT_EQ(ScreenRect(Views().at(0)->gameObject()).y, first.y);
+}
+
 }  // namespace

@@ -13,6 +13,7 @@ import { join } from 'node:path';
 
 import { decodePng, launchChromium } from '../../scripts/web-tools/chromium.mjs';
 import { failedStarts, installable, lostGraphics, quietConsole, updates } from './page_tests.mjs';
+import { savesInTheBrowser } from './saves_tests.mjs';
 import { failingOpens, twoTabs } from './store_tests.mjs';
 import { textsFitTheBrowsersFonts } from './text_fit_tests.mjs';
 import {
@@ -155,6 +156,7 @@ async function main() {
     await quietConsole(origin, touchPlaySeconds);
     await updates(buildDir);
     await textsFitTheBrowsersFonts(origin, artifactDir);
+    await savesInTheBrowser(origin);
 
     // Played once online, the game starts again with the network gone, from the worker's cache.
     const online = await browser.open(`${origin}/index.html`);

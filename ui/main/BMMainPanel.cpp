@@ -18,6 +18,7 @@
 #include "ui/panels/BMSettingPanel.h"
 #include "ui/panels/BMUpgradePanel.h"
 #include "framework/localization/Localization.h"
+#include "game/core/display/AmountText.h"
 
 namespace {
 
@@ -52,14 +53,14 @@ void BMMainPanel::BtnEvent() {
 void BMMainPanel::UpdateGoldCount() {
   const PlayerData* player = BMPanel::Player();
   if (!player) return;
-  goldCount->text = player->goldCount.ToText();
+  goldCount->text = ShownAmount(player->goldCount);
   UpdateNewPropCost();
 }
 
 void BMMainPanel::UpdateNewPropCost() {
   const PlayerData* player = BMPanel::Player();
   if (!player) return;
-  newPropCostText->text = player->newPropCost.ToText();
+  newPropCostText->text = ShownAmount(player->newPropCost);
   newPropCostText->color = BMPanel::PriceColor(player->newPropCost, player->goldCount);
 }
 

@@ -7,7 +7,9 @@ class BMLevelPanel;
 class BMMainPanel;
 class BMMissionPanel;
 class BMNextLevelTipPanel;
+class BMIncomingSaves;
 class BMRedPointCtrl;
+class BMSavesPanel;
 class BMSettingPanel;
 class BMUpgradePanel;
 
@@ -24,4 +26,6 @@ class BMUIManager : public Singleton<BMUIManager> {
   BMNextLevelTipPanel* nextLevelPanel = nullptr;
   BMLevelPanel* levelPanel = nullptr;
   BMBotsPanel* botsPanel = nullptr;
+  BMSavesPanel* savesPanel = nullptr;
+  BMIncomingSaves* incomingSaves = nullptr;
 };

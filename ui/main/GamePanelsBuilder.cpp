@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "uikit/UISkin.h"
+#include "ui/main/BMGameKeys.h"
+#include "ui/main/BMIncomingSaves.h"
 #include "ui/main/BMUIManager.h"
 #include "ui/main/MainScreenBuilder.h"
 #include "ui/panels/BMLevelPanelBuilder.h"
@@ -11,6 +13,8 @@
 GamePanels BuildGamePanels(GameObject& panelLayer) {
   BMUIManager& directory = panelLayer.scene().CreateObject("BMUIManager").AddComponent<BMUIManager>();
   BMUIManager::SetInstance(&directory);
+  directory.gameObject().AddComponent<BMGameKeys>();
+  directory.incomingSaves = &directory.gameObject().AddComponent<BMIncomingSaves>();
 
   const MainScreen mainScreen = BuildMainScreen(panelLayer);
   directory.bmMainPanel = &mainScreen.panel;

@@ -8,6 +8,7 @@
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
 #include "uikit/UIManager.h"
+#include "game/core/display/AmountText.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void SaveOriginNotice::Update() {
   if (!data.playerDataInit) return;
   done = true;
   PrefsStore& store = Engine::Get().Prefs();
-  const std::string text = NoticeText(store.Origin(), data.playerData->goldCount.ToText(), data.playerData->curLevelId);
+  const std::string text = NoticeText(store.Origin(), ShownAmount(data.playerData->goldCount), data.playerData->curLevelId);
   if (text.empty()) return;
   UIManager::Instance().ShowOneBtnBox(text, LocalText("box_ok"), nullptr);
   store.MarkOriginTold();

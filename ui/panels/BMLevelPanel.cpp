@@ -16,6 +16,8 @@
 #include "ui/panels/FinalCelebration.h"
 #include "ui/panels/LevelPanelItem.h"
 #include "framework/localization/Localization.h"
+#include "game/core/display/AmountText.h"
+#include "game/core/save/SaveHistory.h"
 
 namespace {
 
@@ -96,7 +98,7 @@ void BMLevelPanel::UpdateFinal() {
   // Once bought, the button's face says the game is complete (a click says so too).
   if (finalPrice) finalPrice->SetActive(!player->isFinal);
   if (finalDone) finalDone->SetActive(player->isFinal);
-  finalCostText->text = finalCost.ToText();
+  finalCostText->text = ShownAmount(finalCost);
   UpdateFinalCostColor();
 }
 
@@ -145,6 +147,7 @@ void BMLevelPanel::OnFinalBtn() {
   BMPanel::PlaySound(SoundType::BtnClick);
   player->Final();
   DataManagerBeamora::Instance().SaveProgress();
+  SaveHistory::MarkStep(SaveStep::FinalPurchase);
   // The area and the main screen show the end at once, however the congratulations are closed.
   UpdateFinal();
   if (BMMainPanel* main = BMUIManager::Instance().bmMainPanel) main->UpdateLevel();

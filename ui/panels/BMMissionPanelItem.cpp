@@ -15,6 +15,7 @@
 #include "ui/main/BMPanelCommon.h"
 #include "ui/main/BMPanelRows.h"
 #include "framework/localization/Localization.h"
+#include "game/core/display/AmountText.h"
 
 namespace {
 
@@ -63,13 +64,13 @@ void BMMissionPanelItem::UpdateItem() {
   }
   if (progressText) {
     progressText->text = WithoutZeroDecimals(
-        MissionText("desc", md.missionType, {md.targetValue.ToText(), md.curValue.ToText()}));
+        MissionText("desc", md.missionType, {ShownAmount(md.targetValue), ShownAmount(md.curValue)}));
   }
   const bool cleared = md.missionState == MissionState::Clear;
   if (rewardRoot) rewardRoot->SetActive(!cleared);
   if (clearRoot) clearRoot->SetActive(cleared);
   if (cleared) return;
-  if (rewardCountText) rewardCountText->text = md.rewardCount.ToText();
+  if (rewardCountText) rewardCountText->text = ShownAmount(md.rewardCount);
   if (progressSlider) progressSlider->SetValue(md.MissionProgress());
   if (maskObj) maskObj->SetActive(md.missionState != MissionState::Reward);
 }

@@ -11,6 +11,8 @@
 #include "ui/main/BMUIManager.h"
 #include "ui/panels/BMLevelPanel.h"
 #include "ui/panels/LevelPanelItem.h"
+#include "game/core/display/AmountText.h"
+#include "game/core/save/SaveHistory.h"
 
 namespace {
 
@@ -32,7 +34,7 @@ void BMNextLevelTipPanel::BtnEvent() {
 
 void BMNextLevelTipPanel::Show(const BigNumber& cost, int posIndex) {
   nextLevelCost = cost;
-  costText->text = cost.ToText();
+  costText->text = ShownAmount(cost);
   curIndex = posIndex;
   Show();
 }
@@ -51,6 +53,7 @@ void BMNextLevelTipPanel::OnNextBtn() {
   player->NextLevelResetPlayerData();
   Engine::Get().Prefs().SetInt(LevelPanelItem::SavedLevelKey(curIndex), player->curLevelId);
   DataManagerBeamora::Instance().SaveProgress();
+  SaveHistory::MarkStep(SaveStep::UnlockedLevel, std::to_string(player->curLevelId));
   Hide();
 }
 

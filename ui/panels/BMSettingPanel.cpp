@@ -13,7 +13,7 @@
 #include "shell/bootstrap/Main.h"
 #include "shell/giftcode/GiftCodeUI.h"
 #include "ui/main/BMPanelCommon.h"
-#include "ui/panels/SaveTransfer.h"
+#include "ui/panels/BMSavesPanel.h"
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
 
@@ -56,8 +56,9 @@ void BMSettingPanel::BtnEvent() {
   wire(ysBtn, [this] { OnPrivacyClick(); });
   wire(yhBtn, [this] { OnUserAgreementClick(); });
   wire(giftCodeBtn, [this] { OnGiftCodeClick(); });
-  wire(exportSaveBtn, [] { SaveTransfer::ExportToClipboard(); });
-  wire(importSaveBtn, [this] { SaveTransfer::ImportFromClipboard(restartGame); });
+  wire(notationBtn, [this] { OnNotationClick(); });
+  wire(reducedMotionBtn, [this] { OnReducedMotionClick(); });
+  wire(savesBtn, [this] { OnSavesClick(); });
   wire(languageBtn, [this] { OnLanguageClick(); });
   wire(languageChoiceClose, [this] { CloseLanguageChoice(); });
   for (Button* language : languageBtns) wire(language, [] {});
@@ -70,6 +71,34 @@ void BMSettingPanel::Show() {
   UpdateFlyTextImage();
   UpdatePianonImage();
   RefreshTexts();
+}
+
+void BMSettingPanel::UpdateComfortRows() {
+  if (!DataManagerBeamora::HasInstance()) return;
+  const ComfortSettings& comfort = DataManagerBeamora::Instance().comfortSettings;
+  if (notationNameText) {
+    notationNameText->text =
+        LocalText(comfort.notation == NumberNotation::Scientific ? "setting_notation_scientific" : "setting_notation_letters");
+  }
+  ShowExactly(reducedMotionMark, comfort.reducedMotion);
+}
+
+void BMSettingPanel::OnNotationClick() {
+  DataManagerBeamora::Instance().ChangeNotation();
+  UpdateComfortRows();
+}
+
+void BMSettingPanel::OnReducedMotionClick() {
+  DataManagerBeamora::Instance().ChangeReducedMotion();
+  UpdateComfortRows();
+}
+
+void BMSettingPanel::OnSavesClick() {
+  if (!savesPanel) {
+    Log::Warning("BMSettingPanel: no saves panel");
+    return;
+  }
+  savesPanel->Show();
 }
 
 void BMSettingPanel::UpdateSoundImage() {
@@ -166,6 +195,7 @@ void BMSettingPanel::OnGiftCodeRedeemed(const GCResponseData& answer) {
 void BMSettingPanel::RefreshTexts() {
   const AppLanguage current = Localization::Instance().curLanguage;
   if (languageNameText) languageNameText->text = Localization::GetLanguageShowName(current);
+  UpdateComfortRows();
   CloseLanguageChoice();
 }
 

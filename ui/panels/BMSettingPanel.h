@@ -7,13 +7,14 @@
 class Button;
 class GameObject;
 class GiftCodeUI;
+class BMSavesPanel;
 class Image;
 class Text;
 struct GCResponseData;
 
 /// The settings pop-up: switches for sound effects, music, the floating value texts over the
-/// board and the piano notes; the language; the privacy policy and user agreement; gift-code
-/// redemption.
+/// board and the piano notes; the language; the notation of amounts and reduced motion; the
+/// saves panel; the privacy policy and user agreement; gift-code redemption.
 /// It shows state owned elsewhere (the sound manager, the player's data) and changes it only
 /// through its owners.
 class BMSettingPanel : public BasePanelV2 {
@@ -38,10 +39,12 @@ class BMSettingPanel : public BasePanelV2 {
   GameObject* languageChoice = nullptr;   ///< one button per language (LanguageBtn), over the window
   Button* languageChoiceClose = nullptr;  ///< the shade around the choice
   std::vector<Button*> languageBtns;      ///< the choice's buttons
-  Button* exportSaveBtn = nullptr;   ///< the progress as a save code on the clipboard
-  Button* importSaveBtn = nullptr;   ///< progress from a save code on the clipboard
-  /// Starts the game again on the store's progress, after an import; wired by the game scene.
-  std::function<void()> restartGame;
+  Button* notationBtn = nullptr;     ///< names the notation of amounts; switches to the other
+  Text* notationNameText = nullptr;
+  Button* reducedMotionBtn = nullptr;
+  Image* reducedMotionMark = nullptr;  ///< shown while reduced motion is on
+  Button* savesBtn = nullptr;          ///< opens the saves panel
+  BMSavesPanel* savesPanel = nullptr;  ///< a link, set by the game scene; none: the button only clicks
   GiftCodeUI* giftCodeUI = nullptr;  ///< the shell's gift-code panel, a link; none: the button only clicks
 
   /// The base start, then the opening and closing take 0.3 s.
@@ -54,6 +57,7 @@ class BMSettingPanel : public BasePanelV2 {
   void UpdateMusicImage();
   void UpdateFlyTextImage();
   void UpdatePianonImage();
+  void UpdateComfortRows();
   /// Names the current language and closes the choice: a language was picked.
   void RefreshTexts() override;
 
@@ -61,6 +65,9 @@ class BMSettingPanel : public BasePanelV2 {
   void OnMusicClick();
   void OnFlyTextClick();
   void OnPianoClick();
+  void OnNotationClick();
+  void OnReducedMotionClick();
+  void OnSavesClick();
   void OnPrivacyClick();
   void OnUserAgreementClick();
   void OnGiftCodeClick();

@@ -103,9 +103,20 @@ void BuildLanguageRow(GameObject& row, BMSettingPanel& panel) {
   panel.languageNameText = &button.label;
 }
 
-void BuildSaveRow(GameObject& row, BMSettingPanel& panel) {
-  panel.exportSaveBtn = &AddRowButton(row, "exportSaveBtn", kHalfButton, -kHalfButtonX, "setting_export_save");
-  panel.importSaveBtn = &AddRowButton(row, "importSaveBtn", kHalfButton, kHalfButtonX, "setting_import_save");
+// The notation row's button names the notation shown and switches to the other.
+void BuildNotationRow(GameObject& row, BMSettingPanel& panel) {
+  const UISkin::LabelledButton button =
+      UISkin::AddButton(row, "notationBtn", kLanguageButton, {kLanguageButtonX, 0}, "");
+  panel.notationBtn = &button.button;
+  panel.notationNameText = &button.label;
+}
+
+void BuildReducedMotionRow(GameObject& row, BMSettingPanel& panel) {
+  BuildCheckSwitch(row, "reducedMotion", panel.reducedMotionBtn, panel.reducedMotionMark);
+}
+
+void BuildSavesRow(GameObject& row, BMSettingPanel& panel) {
+  panel.savesBtn = &AddRowButton(row, "savesBtn", kWideButton, 0, "setting_saves");
 }
 
 void BuildLinkRow(GameObject& row, BMSettingPanel& panel) {
@@ -133,7 +144,9 @@ constexpr SettingRow kRows[] = {
     {"row2", "setting_fly_text", kBesideSwitch, BuildFlyTextRow},
     {"row3", "setting_piano", kBesideSwitch, BuildPianoRow},
     {"row4", "setting_language", kBesideLanguageButton, BuildLanguageRow},
-    {"saveRow", nullptr, 0, BuildSaveRow},
+    {"row5", "setting_notation", kBesideLanguageButton, BuildNotationRow},
+    {"row6", "setting_reduced_motion", kBesideSwitch, BuildReducedMotionRow},
+    {"savesRow", nullptr, 0, BuildSavesRow},
     {"linkRow", nullptr, 0, BuildLinkRow},
     {"giftCodeRow", nullptr, 0, BuildGiftCodeRow},
 };

@@ -15,6 +15,8 @@
 #include "ui/main/BMUIManager.h"
 #include "ui/panels/BMUpgradePanel.h"
 #include "framework/localization/Localization.h"
+#include "game/core/display/AmountText.h"
+#include "game/core/save/SaveHistory.h"
 
 namespace {
 
@@ -31,8 +33,8 @@ struct RowTexts {
 
 RowTexts BaseIncomeTexts(const PlayerData& player, const LevelDBData& row) {
   return {LocalFormat("upgrade_base_income", {Float(row.baseincomadd)}),
-          fmt::format("<color=#29CB4D>{0}</color> > <color=#CC292D>{1}</color>", player.FinalBaseInCome().ToText(),
-                      player.FinalNextBaseIncome().ToText())};
+          fmt::format("<color=#29CB4D>{0}</color> > <color=#CC292D>{1}</color>", ShownAmount(player.FinalBaseInCome()),
+                      ShownAmount(player.FinalNextBaseIncome()))};
 }
 
 RowTexts MoveSpeedTexts(const PlayerData& player, const LevelDBData& row) {
@@ -111,7 +113,7 @@ void BMUpgradeItem::UpdateCostText() {
     costCountText->text = LocalText("max_level");
     return;
   }
-  costCountText->text = cost.ToText();
+  costCountText->text = ShownAmount(cost);
   UpdateCostColor();
 }
 
@@ -146,6 +148,7 @@ void BMUpgradeItem::OnUpgradeBtn() {
   }
   Upgrade();
   DataManagerBeamora::Instance().SaveProgress();
+  SaveHistory::MarkStep(SaveStep::Upgraded, std::string(ToName(upType)));
   BMPanel::PlaySound(SoundType::Upgrade);
   if (BMUpgradePanel* panel = BMUIManager::Instance().upgradePanel) panel->UpdateAllItem();
 }

@@ -16,6 +16,7 @@
 #include "ui/main/BMUIManager.h"
 #include "ui/panels/BMLevelPanel.h"
 #include "ui/panels/BMNextLevelTipPanel.h"
+#include "game/core/display/AmountText.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ void LevelPanelItem::UpdateState() {
     RectTransform::Of(levelNumText->gameObject()).SetAnchoredPosition(isOpen ? numberOpenAt : numberLockedAt);
   }
   if (!locked || !player) return;
-  unlockCostText->text = player->nextLevelUnLockCost.ToText();
+  unlockCostText->text = ShownAmount(player->nextLevelUnLockCost);
   UpdateCostColor();
 }
 

@@ -5,7 +5,8 @@
 var VERSION = '@BUILD_VERSION@';
 var CACHE = 'beamora-' + VERSION;
 var FILES = ['./', 'index.html', 'beamora-' + VERSION + '.js', 'beamora-' + VERSION + '.wasm',
-             'beamora-' + VERSION + '.data', 'vendor/sha1.min.js', 'vendor/md5.min.js', 'manifest.webmanifest',
+             'beamora-' + VERSION + '.data', 'vendor/sha1.min.js', 'vendor/md5.min.js', 'vendor/pako.min.js',
+             'vendor/qrcodegen.mjs', 'manifest.webmanifest',
              'icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
 
 self.addEventListener('install', function (event) {

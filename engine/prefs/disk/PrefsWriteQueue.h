@@ -7,20 +7,34 @@
 #include <string>
 #include <thread>
 
+#include "engine/prefs/PrefsHistory.h"
 #include "engine/prefs/PrefsValues.h"
 
+/// What one or more commits hand to the disk: the changed values and the history points asked
+/// for with them, which hold the values as they are once these changes are written.
+struct PrefsBatch {
+  PrefsChanges changes;
+  std::vector<HistoryMark> marks;
+};
+/// Batches in the order they were handed over. A batch takes in the ones after it until one of
+/// them asks for history points, so that each point holds the values of its own commit.
+using PrefsBatches = std::vector<PrefsBatch>;
+
+/// Every change of `batches`, the later ones winning.
+PrefsChanges MergedChanges(const PrefsBatches& batches);
+
 /// Writes batches of changes on a thread of its own, so that a frame never waits for the disk.
-/// Batches handed over while the thread is busy are merged and written in one transaction:
+/// Batches handed over while the thread is busy are written together in one transaction:
 /// each batch stays whole and a later one never reaches the disk without the earlier ones. A
 /// write that fails keeps its changes under the later ones and is tried again with the next
 /// batch, on Wait(), after `retrySeconds`, and once more when the queue stops.
 class PrefsWriteQueue {
  public:
-  /// Writes one batch in one transaction and says whether it did; `lastTry` is set for the try
-  /// made as the queue stops. Runs on the queue's thread only. Wait() and the last try call it
-  /// with no changes when there are none, so that the writer can see that its file is still
+  /// Writes the batches in one transaction and says whether it did; `lastTry` is set for the
+  /// try made as the queue stops. Runs on the queue's thread only. Wait() and the last try call
+  /// it with no batches when there is nothing, so that the writer can see that its file is still
   /// there.
-  using WriteBatch = std::function<bool(const PrefsChanges& changes, bool lastTry)>;
+  using WriteBatch = std::function<bool(const PrefsBatches& batches, bool lastTry)>;
 
   PrefsWriteQueue(WriteBatch write, double retrySeconds);
   /// Stops, unless Stop() has.
@@ -29,7 +43,7 @@ class PrefsWriteQueue {
   PrefsWriteQueue& operator=(const PrefsWriteQueue&) = delete;
 
   /// Queues `changes` to be written after everything handed over before; returns at once.
-  void Hand(PrefsChanges changes);
+  void Hand(PrefsChanges changes, std::vector<HistoryMark> marks = {});
   /// Returns once everything handed over has been written or has failed a try made after
   /// this call, and the write function has run since this call.
   void Wait();
@@ -50,8 +64,8 @@ class PrefsWriteQueue {
   mutable std::mutex mutex;
   std::condition_variable wake;      ///< work for the thread, or time to stop
   std::condition_variable finished;  ///< a try has ended
-  PrefsChanges queued;               ///< handed over and not yet taken
-  PrefsChanges held;                 ///< taken by the thread: being written, or failed
+  PrefsBatches queued;               ///< handed over and not yet taken
+  PrefsBatches held;                 ///< taken by the thread: being written, or failed
   uint64_t requests = 0;             ///< Hand() and Wait() calls so far
   uint64_t served = 0;               ///< requests whose changes a try has taken
   bool checkAsked = false;           ///< a Wait() asks for a try even with nothing to write

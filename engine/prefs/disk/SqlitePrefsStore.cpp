@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/PrefsValues.h"
+#include "engine/prefs/disk/HistoryFile.h"
 #include "engine/prefs/disk/PrefsWriteQueue.h"
 #include "engine/prefs/disk/StoreBackups.h"
 #include "engine/prefs/disk/StoreFolder.h"
@@ -31,10 +32,14 @@ class SqlitePrefsStore final : public PrefsStoreOnValues {
       : PrefsStoreOnValues(std::move(values)),
         file(std::move(file)),
         writer(std::move(writer)),
-        queue([file = this->writer.get()](const PrefsChanges& changes,
-                                          bool lastTry) { return file->Write(changes, lastTry); },
+        queue([file = this->writer.get()](const PrefsBatches& batches,
+                                          bool lastTry) { return file->Write(batches, lastTry); },
               options.retrySeconds) {
     this->origin = origin;
+    // Read before the first commit, so the writer's thread has not touched the history yet.
+    for (HistoryKind kind : {HistoryKind::Step, HistoryKind::Hourly}) {
+      if (const std::optional<int64_t> at = this->writer->NewestHistoryTime(kind)) NoteNewest(kind, *at);
+    }
   }
   ~SqlitePrefsStore() override {
     Commit();
@@ -49,16 +54,20 @@ class SqlitePrefsStore final : public PrefsStoreOnValues {
   }
 
   void Commit() override {
-    if (pending.empty()) return;
+    if (pending.empty() && !HasMarks()) return;
     PrefsChanges changes;
     changes.reserve(pending.size());
     for (const std::string& key : pending) changes.emplace(key, *values.Find(key));
     pending.clear();
-    queue.Hand(std::move(changes));
+    queue.Hand(std::move(changes), TakeMarks());
   }
   void Flush() override {
     Commit();
     queue.Wait();
+  }
+  std::vector<HistoryPoint> History() override {
+    Flush();
+    return ReadHistory(file.parent_path());
   }
   bool HasPendingWrites() const override { return !pending.empty() || queue.HasUnwritten(); }
   bool CanSave() const override { return writer->CanSave(); }
@@ -142,6 +151,10 @@ std::unique_ptr<PrefsStore> CannotCreate(const fs::path& what, const std::string
 }
 
 }  // namespace
+
+std::vector<HistoryPoint> PrefsStore::ReadHistory(const fs::path& folder) {
+  return HistoryFile::ReadAll(folder / historyFileName);
+}
 
 std::unique_ptr<PrefsStore> PrefsStore::OpenInFolder(const fs::path& folder, const PrefsOpenOptions& options) {
   const fs::path file = folder / fileName;

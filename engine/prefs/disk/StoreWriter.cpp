@@ -57,6 +57,7 @@ StoreWriter::StoreWriter(fs::path file, const PrefsOpenOptions& options, Connect
     : file(std::move(file)), options(options), canSave(true) {
   Adopt(std::move(connection));
   if (backUpNow) BackUp();
+  OpenHistory();
 }
 
 StoreWriter::StoreWriter(fs::path file, const PrefsOpenOptions& options, const PrefsValues& values,
@@ -64,6 +65,33 @@ StoreWriter::StoreWriter(fs::path file, const PrefsOpenOptions& options, const P
     : file(std::move(file)), options(options), fileValues(values), identity(readFrom), reattach(reattach),
       canSave(false) {
   nextAttach = Clock::now() + Seconds(options.retrySeconds);
+  OpenHistory();
+}
+
+void StoreWriter::OpenHistory() {
+  std::string error;
+  history = HistoryFile::Open(file.parent_path() / PrefsStore::historyFileName, options.history, error);
+  if (history) {
+    if (historyFailing) Log::Info("prefs: the history is kept again");
+    historyFailing = false;
+    return;
+  }
+  if (!historyFailing) Log::Warning(fmt::format("prefs: the history cannot be kept ({}); progress is saved as before", error));
+  historyFailing = true;
+}
+
+void StoreWriter::RecordHistory(const std::vector<HistoryMark>& marks) {
+  if (marks.empty()) return;
+  if (!history) OpenHistory();
+  std::string error;
+  if (history && history->Record(marks, fileValues.All(), error)) {
+    historyFailing = false;
+    return;
+  }
+  if (!historyFailing && history) {
+    Log::Warning(fmt::format("prefs: {} history points are lost ({}); progress is saved as before", marks.size(), error));
+  }
+  historyFailing = true;
 }
 
 void StoreWriter::Adopt(Connection&& connection) {
@@ -146,7 +174,14 @@ bool StoreWriter::Attach() {
   return true;
 }
 
-bool StoreWriter::Write(const PrefsChanges& changes, bool lastTry) {
+void StoreWriter::Settle(const PrefsBatches& batches) {
+  for (const PrefsBatch& batch : batches) {
+    for (const auto& [key, value] : batch.changes) fileValues.Set(key, value);
+    RecordHistory(batch.marks);
+  }
+}
+
+bool StoreWriter::Write(const PrefsBatches& batches, bool lastTry) {
   if (lastTry) nextAttach = {};  // one last try, whenever the previous one was
   if (db && FileIsGone()) {
     // The name is freed first: closing makes SQLite remove a -wal and -shm by their names.
@@ -155,7 +190,11 @@ bool StoreWriter::Write(const PrefsChanges& changes, bool lastTry) {
     nextAttach = {};
   }
   if (!db && !Attach()) return false;
-  if (changes.empty()) return true;
+  const PrefsChanges changes = MergedChanges(batches);
+  if (changes.empty()) {
+    Settle(batches);
+    return true;
+  }
   Failure failure;
   if (!db.WriteChanges(changes, failure)) {
     // One line per run of failures: a full disk would otherwise log every frame.
@@ -167,7 +206,7 @@ bool StoreWriter::Write(const PrefsChanges& changes, bool lastTry) {
     canSave = false;
     return false;
   }
-  for (const auto& [key, value] : changes) fileValues.Set(key, value);
+  Settle(batches);
   if (commitFailing) Log::Info(fmt::format("prefs: saving to {} works again", file.string()));
   commitFailing = false;
   canSave = true;

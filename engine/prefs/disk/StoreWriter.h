@@ -2,11 +2,15 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/PrefsValues.h"
+#include "engine/prefs/disk/HistoryFile.h"
 #include "engine/prefs/disk/PrefsDatabase.h"
+#include "engine/prefs/disk/PrefsWriteQueue.h"
 #include "engine/prefs/disk/StoreFolder.h"
 
 namespace PrefsDisk {
@@ -30,7 +34,8 @@ enum class Reattach {
 };
 
 /// The store's file as its writer sees it: the connection, the tries to open the file again
-/// while it cannot be written, a new file when it went while the game ran, and the backups.
+/// while it cannot be written, a new file when it went while the game ran, the backups, and
+/// the history beside it.
 /// It keeps every value the file holds, so that it can write them all to a new file. Used by
 /// one thread at a time: the store's while it opens, then the write queue's.
 class StoreWriter {
@@ -42,9 +47,15 @@ class StoreWriter {
   StoreWriter(std::filesystem::path file, const PrefsOpenOptions& options, const PrefsValues& values,
               std::optional<FileIdentity> readFrom, Reattach reattach);
 
-  /// Writes `changes` in one transaction; false when they could not be written. With no
-  /// changes it only sees that the file is still in place, writing a new one when it is not.
-  bool Write(const PrefsChanges& changes, bool lastTry);
+  /// Writes the batches' changes in one transaction, then the history points each batch asked
+  /// for, holding the values as of that batch; false when the changes could not be written (the
+  /// marks then wait with them). With no changes it only sees that the file is still in place,
+  /// writing a new one when it is not.
+  bool Write(const PrefsBatches& batches, bool lastTry);
+  /// The time of the newest point of `kind` the history held when the store opened.
+  std::optional<int64_t> NewestHistoryTime(HistoryKind kind) const {
+    return history ? history->NewestTime(kind) : std::nullopt;
+  }
   /// False while changes cannot reach the disk; read from any thread.
   bool CanSave() const { return canSave.load(std::memory_order_relaxed); }
 
@@ -62,6 +73,11 @@ class StoreWriter {
   /// Whether the file holds fewer of the progress keys than the newest backup.
   bool HoldsLessProgressThanBackup() const;
   void BackUp();
+  /// Keeps the points of `marks`; a history that cannot be written loses them, with a log line.
+  void RecordHistory(const std::vector<HistoryMark>& marks);
+  /// The written batches into fileValues, one after the other, each with its points.
+  void Settle(const PrefsBatches& batches);
+  void OpenHistory();
 
   std::filesystem::path file;
   PrefsOpenOptions options;
@@ -75,6 +91,8 @@ class StoreWriter {
   bool commitFailing = false;  ///< the last write failed and has been logged
   bool toldNoBackup = false;   ///< a backup was left out for holding less progress, and logged
   bool toldReplaced = false;   ///< a replacement that cannot be moved aside has been logged
+  std::unique_ptr<HistoryFile> history;  ///< none while it cannot be opened
+  bool historyFailing = false;           ///< the history's last write or open failed and has been logged
   std::atomic<bool> canSave;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/resources/JsonReader.h"
 #include "game/core/BigNumber.h"
 #include "game/core/UConst.h"
+#include "game/core/save/Base64.h"
 #include "game/core/save/SaveKeys.h"
 #include "game/core/save/SaveLimits.h"
 #include "game/core/tables/TableLoader.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr std::string_view kPrefix = "BEAMORA-SAVE";
 constexpr size_t kChecksumDigits = 8;
-constexpr std::string_view kBase64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 uint32_t Crc32(std::string_view bytes) {
   uint32_t crc = 0xFFFFFFFFu;
@@ -31,47 +31,6 @@ uint32_t Crc32(std::string_view bytes) {
     for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
   }
   return ~crc;
-}
-
-std::string Base64(std::string_view bytes) {
-  std::string out;
-  out.reserve((bytes.size() + 2) / 3 * 4);
-  for (size_t i = 0; i < bytes.size(); i += 3) {
-    uint32_t chunk = static_cast<uint32_t>(static_cast<unsigned char>(bytes[i])) << 16;
-    if (i + 1 < bytes.size()) chunk |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[i + 1])) << 8;
-    if (i + 2 < bytes.size()) chunk |= static_cast<unsigned char>(bytes[i + 2]);
-    out += kBase64[chunk >> 18 & 63];
-    out += kBase64[chunk >> 12 & 63];
-    out += i + 1 < bytes.size() ? kBase64[chunk >> 6 & 63] : '=';
-    out += i + 2 < bytes.size() ? kBase64[chunk & 63] : '=';
-  }
-  return out;
-}
-
-std::optional<std::string> FromBase64(std::string_view text) {
-  if (text.size() % 4 != 0) return std::nullopt;
-  std::string out;
-  out.reserve(text.size() / 4 * 3);
-  for (size_t i = 0; i < text.size(); i += 4) {
-    uint32_t chunk = 0;
-    int padding = 0;
-    for (size_t j = 0; j < 4; ++j) {
-      const char c = text[i + j];
-      const bool last = i + 4 == text.size();
-      if (c == '=' && last && j >= 2 && (j == 3 || text[i + 3] == '=')) {
-        ++padding;
-        chunk <<= 6;
-        continue;
-      }
-      const size_t digit = kBase64.find(c);
-      if (digit == std::string_view::npos || padding) return std::nullopt;
-      chunk = chunk << 6 | static_cast<uint32_t>(digit);
-    }
-    out += static_cast<char>(chunk >> 16 & 0xFF);
-    if (padding < 2) out += static_cast<char>(chunk >> 8 & 0xFF);
-    if (padding < 1) out += static_cast<char>(chunk & 0xFF);
-  }
-  return out;
 }
 
 std::string ChecksumText(std::string_view signedPart) { return fmt::format("{:08x}", Crc32(signedPart)); }
@@ -203,6 +162,16 @@ std::string Seal(std::string_view keyList) {
   return signedPart + "." + ChecksumText(signedPart);
 }
 
+std::optional<std::string> KeyListOf(std::string_view code) {
+  code = Trim(code);
+  const std::vector<std::string_view> parts = SplitDots(code);
+  if (parts.size() != 4 || parts[0] != kPrefix || parts[1] != std::to_string(version) ||
+      Seal(FromBase64(parts[2]).value_or("")) != code) {
+    return std::nullopt;
+  }
+  return FromBase64(parts[2]);
+}
+
 Reading Read(std::string_view code) {
   std::string problem;
   const std::optional<GameTables> tables = LoadShippedTables(problem);
@@ -233,14 +202,15 @@ Reading Read(std::string_view code, const SaveLimits& limits) {
   return reading.ok() ? CheckEntries(std::move(reading), limits) : reading;
 }
 
-bool Apply(const Entries& entries, PrefsStore& store) {
+bool Apply(const Entries& entries, PrefsStore& store, KeyFilter only) {
   for (const PrefsKey& key : store.Keys()) {
-    if (Find(entries, key.name)) continue;
+    if (Find(entries, key.name) || (only && !only(key.name))) continue;
     if (const std::optional<SaveKey> known = FindSaveKey(key.name)) {
       std::visit([&](const auto& value) { Set(store, key.name, value); }, known->whenAbsent);
     }
   }
   for (const auto& entry : entries) {  // a lambda may not capture a structured binding under clang 14
+    if (only && !only(entry.first)) continue;
     std::visit([&](const auto& typed) { Set(store, entry.first, typed); }, entry.second);
   }
   store.Flush();

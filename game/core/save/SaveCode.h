@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,6 +36,9 @@ struct Reading {
 Entries EntriesOf(const PrefsStore& store);
 /// The code around a key list already written as JSON: prefix, version, base64 and checksum.
 std::string Seal(std::string_view keyList);
+/// The key list of a code whose frame is whole (prefix, this version, base64, checksum), as
+/// Seal took it; none otherwise. Its entries are not checked.
+std::optional<std::string> KeyListOf(std::string_view code);
 std::string Write(const Entries& entries);
 inline std::string Write(const PrefsStore& store) { return Write(EntriesOf(store)); }
 
@@ -45,11 +49,14 @@ Reading Read(std::string_view code, const SaveLimits& limits);
 /// The same against the tables shipped with the build; Fault::NoTables when they cannot be read.
 Reading Read(std::string_view code);
 
+/// Which keys Apply writes: all of them, or only those a filter accepts.
+using KeyFilter = bool (*)(const std::string& key);
+
 /// Makes `store` hold exactly the code's progress: every key of the code is written, and a key
 /// of the game that the store has but the code lacks is written with the value the game reads
-/// when it is absent (the game never deletes keys). Commits once and waits for the disk;
-/// returns whether the disk has it all.
-bool Apply(const Entries& entries, PrefsStore& store);
+/// when it is absent (the game never deletes keys); with `only`, just the keys it accepts.
+/// Commits once and waits for the disk; returns whether the disk has it all.
+bool Apply(const Entries& entries, PrefsStore& store, KeyFilter only = nullptr);
 
 /// The gold and level a code holds, as the game would show them ("10" and 1 when absent).
 struct Summary {

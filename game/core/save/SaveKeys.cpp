@@ -36,7 +36,9 @@ enum class Reading {
   BottomSlots,
   BotState,
   BotTime,
-  Volume
+  Volume,
+  Seconds,
+  Notation
 };
 
 struct KeyRule {
@@ -71,6 +73,10 @@ const std::vector<KeyRule>& Rules() {
       {UConst::Key_BotsInUseCD, K::String, R::BotTime, std::string()},
       {UConst::Key_BotsCD, K::String, R::BotTime, std::string()},
       {UConst::Key_LevelPanelId, K::Int, R::OpenedLevel, -1},
+      {UConst::Key_PlayTime, K::Int, R::Seconds, 0},
+      {UConst::Key_ExportTime, K::String, R::BotTime, std::string()},
+      {UConst::Key_NumberNotation, K::Int, R::Notation, 0},
+      {UConst::Key_ReducedMotion, K::Int, R::Any, 0},
       // The sound manager's switches (1 on, 2 muted) and volume factors.
       {"SoundKorvo", K::Int, R::Any, 1},
       {"MusicKey", K::Int, R::Any, 1},
@@ -284,6 +290,14 @@ bool ReadsAs(Reading reading, const PrefsValue& value, const Context& context, s
       why = "\"" + text + "\" is not a time in milliseconds";
       return false;
     }
+    case Reading::Seconds:
+      if (std::get<int>(value) >= 0) return true;
+      why = std::to_string(std::get<int>(value)) + " is not a number of seconds";
+      return false;
+    case Reading::Notation:
+      if (std::get<int>(value) == 0 || std::get<int>(value) == 1) return true;
+      why = std::to_string(std::get<int>(value)) + " is not a notation (0 or 1)";
+      return false;
     case Reading::Volume: {
       const float volume = std::get<float>(value);
       if (std::isfinite(volume) && volume >= 0) return true;

@@ -32,7 +32,7 @@ class FakeDisk {
     return !onlyLastTry || lastTry;
   }
   PrefsWriteQueue::WriteBatch Writer() {
-    return [this](const PrefsChanges& changes, bool lastTry) { return Write(changes, lastTry); };
+    return [this](const PrefsBatches& batches, bool lastTry) { return Write(MergedChanges(batches), lastTry); };
   }
   void WaitForBatches(size_t count) {
     std::unique_lock lock(mutex);

@@ -162,6 +162,20 @@ TEST_F(GamePlayTest, FloatingNumbersComeFromThePoolWhenOneIsIdle) {
   EXPECT_EQ(gamePlay->flyTextList.size(), 2u);
 }
 
+TEST_F(GamePlayTest, UnderReducedMotionFloatingNumbersStayStillForAsLongAndGoBackToThePool) {
+  Quiet();
+  DataManagerBeamora::Instance().comfortSettings.reducedMotion = true;
+  gamePlay->ShowFlyText({0, 0, 0}, "1.00");
+  const Transform& still = *gamePlay->flyTextRoot->GetChild(0);
+  Play(0.3);
+  EXPECT_EQ(still.position().y, 0.0f);
+  EXPECT_EQ(still.localScale, Vector3::One());
+  EXPECT_TRUE(still.gameObject().activeSelf());
+  Play(0.4);
+  EXPECT_EQ(gamePlay->flyTextList.size(), 1u);
+  EXPECT_FALSE(still.gameObject().activeSelf());
+}
+
 TEST_F(GamePlayTest, LevelResetClearsTheFieldAndTheNextLevelBringsItsLightBack) {
   StartGame();
   Place(T, 7, kAdd);
