@@ -21,6 +21,7 @@
 #include "ui/panels/BMHandBookPanel.h"
 #include "ui/panels/BMLevelPanel.h"
 #include "ui/panels/BMMissionPanel.h"
+#include "ui/panels/BMSavesPanel.h"
 #include "ui/panels/BMNextLevelTipPanel.h"
 #include "ui/panels/BMSettingPanel.h"
 #include "ui/panels/BMUpgradePanel.h"
@@ -88,6 +89,12 @@ TEST_P(TouchTargetTest, EveryControlIsBigEnoughForAFinger) {
   popup(*ui.botsPanel, "bots", [&] { ui.botsPanel->Show(); });
   popup(*ui.handBookPanel, "handbook", [&] { ui.handBookPanel->Show(); });
   popup(*ui.settingPanel, "settings", [&] { ui.settingPanel->Show(); });
+  popup(*ui.savesPanel, "saves", [&] { ui.savesPanel->Show(); });
+  popup(*ui.savesPanel, "saves to a phone", [&] {
+    ui.savesPanel->Show();
+    Play(1);
+    ui.savesPanel->ShowPhoneCode();
+  });
   Check("language choice", [&] {
     ui.settingPanel->Show();
     Play(1);
