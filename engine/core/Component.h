@@ -44,6 +44,9 @@ class Component {
   virtual void OnApplicationPause(bool /*pause*/) {}
   virtual void OnApplicationFocus(bool /*focus*/) {}
   virtual void OnApplicationQuit() {}
+  /// The object was given another parent (or lost its parent). Only the object's rectangle
+  /// hears it (GameObject::rectComponent), which relays the interface tree it now sits in.
+  virtual void OnTransformParentChanged() {}
 
   /// Calls `call` after `delay` seconds of game time under `name`; several calls may share a
   /// name. Pending calls are cancelled when the object is destroyed.

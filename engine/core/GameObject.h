@@ -106,6 +106,10 @@ class alignas(64) GameObject {
   }
 
   const std::vector<std::unique_ptr<Component>>& components() const { return componentList; }
+  /// The object's rectangle (RectTransform) when it has one, kept here by that component so
+  /// that laying out an interface tree reaches a child's rectangle without searching.
+  Component* rectComponent() const { return rectLink; }
+  void SetRectComponent(Component* rect) { rectLink = rect; }
   /// Whether components()[index] handles trigger events; read from the object alone, so that
   /// delivering a beam's contacts does not visit its components that ignore them.
   bool ReceivesTriggers(size_t index) const { return index >= kMaskedComponents || (triggerMask >> index & 1u) != 0; }
@@ -142,4 +146,5 @@ class alignas(64) GameObject {
   std::string objectName;
   std::vector<std::unique_ptr<Component>> componentList;
   uint32_t triggerMask = 0;  // bit i: componentList[i] has trigger hooks
+  Component* rectLink = nullptr;
 };

@@ -125,7 +125,10 @@ void Transform::UnlinkAll(const std::vector<Transform*>& doomed) {
     }
     parent->RemoveChildren(gone);
   }
-  for (Transform* child : orphans) child->owner->RefreshHierarchyActive();
+  for (Transform* child : orphans) {
+    child->owner->RefreshHierarchyActive();
+    if (Component* rect = child->owner->rectComponent()) rect->OnTransformParentChanged();
+  }
   for (Transform* t : doomed) t->owner->RefreshHierarchyActive();
 }
 
@@ -147,6 +150,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     localScale = newParent ? Div(worldScale, newParent->lossyScale()) : worldScale;
   }
   owner->RefreshHierarchyActive();
+  if (Component* rect = owner->rectComponent()) rect->OnTransformParentChanged();
   owner->OnHierarchyActiveMaybeChanged(wasActive);
 }
 

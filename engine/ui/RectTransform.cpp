@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/UISystem.h"
 
 namespace {
 
@@ -12,14 +14,63 @@ Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 }  // namespace
 
 RectTransform& RectTransform::Of(GameObject& object) {
-  if (RectTransform* rect = object.GetComponent<RectTransform>()) return *rect;
-  return object.AddComponent<RectTransform>();
+  if (RectTransform* rect = Find(object)) return *rect;
+  RectTransform* rect = object.GetComponent<RectTransform>();  // one added directly, not awake yet
+  if (!rect) rect = &object.AddComponent<RectTransform>();
+  rect->Link();
+  return *rect;
+}
+
+RectTransform* RectTransform::Find(const GameObject& object) {
+  return static_cast<RectTransform*>(object.rectComponent());
+}
+
+// The object forgets its rectangle, and children laid out against it are laid out anew.
+RectTransform::~RectTransform() {
+  if (gameObject().rectComponent() == this) gameObject().SetRectComponent(nullptr);
+  if (queued && Engine::Exists() && Engine::Get().HasSubsystem<UISystem>()) {
+    Engine::Get().Subsystem<UISystem>().DropLayout(*this);
+  }
+  for (const Transform* child : transform().children()) {
+    if (RectTransform* rect = Find(child->gameObject())) rect->MarkMoved();
+  }
+}
+
+void RectTransform::Awake() { Link(); }
+
+void RectTransform::Link() {
+  if (Find(gameObject()) == this) return;
+  gameObject().SetRectComponent(this);
+  MarkMoved();
+}
+
+void RectTransform::OnTransformParentChanged() { MarkMoved(); }
+
+// Without a UISystem there is no canvas yet to lay it out; until a layout reaches it, it
+// works its rectangle out from its parents each time.
+void RectTransform::MarkMoved() {
+  MarkStale();
+  if (queued || !Engine::Exists() || !Engine::Get().HasSubsystem<UISystem>()) return;
+  queued = true;
+  Engine::Get().Subsystem<UISystem>().QueueLayout(*this);
+}
+
+void RectTransform::MarkStale() {
+  stale = true;
+  for (const Transform* child : transform().children()) {
+    if (RectTransform* rect = Find(child->gameObject())) rect->MarkStale();
+  }
+}
+
+void RectTransform::TakeLayout() {
+  queued = false;
+  if (stale) RefreshLayout();
 }
 
 Rect RectTransform::ParentRect() const {
   const Transform* parent = transform().parent();
   if (!parent) return {};
-  const auto* rect = parent->gameObject().GetComponent<RectTransform>();
+  const RectTransform* rect = Find(parent->gameObject());
   return rect ? rect->rect() : Rect{};
 }
 
@@ -35,13 +86,18 @@ Rect RectTransform::RectIn(const Rect& parent) const {
   return {-pivotPoint.x * size.x, -pivotPoint.y * size.y, size.x, size.y};
 }
 
-Vector2 RectTransform::Size() const { return SizeIn(ParentRect()); }
+Vector2 RectTransform::Size() const { return rect().size(); }
 
-Rect RectTransform::rect() const { return RectIn(ParentRect()); }
+bool RectTransform::current() const { return laidOut && !stale; }
+
+Rect RectTransform::rect() const { return current() ? laidOutRect : RectIn(ParentRect()); }
 
 // Keeps anchoredPosition when the anchor reference moves (the parent resized, anchors or pivot
 // changed). A new parent is taken as it is: the position then already says where it should be.
-void RectTransform::Sync() { SyncAgainst(ParentRect()); }
+// A current rectangle was kept in step by the last layout that reached it.
+void RectTransform::Sync() {
+  if (!current()) SyncAgainst(ParentRect());
+}
 
 void RectTransform::SyncAgainst(const Rect& parentRect) {
   const Transform* parent = transform().parent();
@@ -68,11 +124,18 @@ void RectTransform::Relayout(Change&& change) {
 
 void RectTransform::RefreshLayout() { RefreshAgainst(ParentRect()); }
 
+// Children laid out against the rectangle it has now are up to date, unless a change of their
+// own (a new child, a re-parented one) marked them stale.
 void RectTransform::RefreshAgainst(const Rect& parent) {
   SyncAgainst(parent);
   const Rect own = RectIn(parent);
+  const bool changed = !laidOut || own != laidOutRect;
+  laidOut = true;
+  laidOutRect = own;
+  stale = false;
   for (const Transform* child : transform().children()) {
-    if (auto* rect = child->gameObject().GetComponent<RectTransform>()) rect->RefreshAgainst(own);
+    RectTransform* rect = Find(child->gameObject());
+    if (rect && (changed || rect->stale)) rect->RefreshAgainst(own);
   }
 }
 

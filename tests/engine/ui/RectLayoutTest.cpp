@@ -129,6 +129,47 @@ TEST_F(RectLayoutTest, DeepTreeAndLateArrivalFollowAScreenResize) {
   EXPECT_FLOAT_EQ(late.anchoredPosition().y, 50);
 }
 
+// Laid-out rectangles answer from the last layout; each way a rectangle's parent can change
+// under it must still reach it and its subtree: the parent's setters at once, a new parent
+// and a parent losing its rectangle at the next frame, and reads in between see the change.
+TEST_F(RectLayoutTest, LaidOutRectanglesFollowEveryChangeAboveThem) {
+  RectTransform& left = MakeRect("left", canvasObject, {0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0});
+  RectTransform& right = MakeRect("right", canvasObject, {0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {0, -400});
+  RectTransform& panel = MakeRect("panel", left.gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {-40, -40});
+  RectTransform& bar = MakeRect("bar", panel.gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 100}, {0, -10});
+  RectTransform& dot = MakeRect("dot", bar.gameObject(), {1, 0}, {1, 0}, {0.5f, 0.5f}, {20, 20}, {-30, 30});
+  engine.Frame(0.1);
+  ExpectCorners(dot, {480, 1810}, {500, 1830}, "dot in the left half");
+
+  left.SetAnchorMax({0.25f, 1});  // an ancestor's anchors: the subtree follows at once
+  ExpectCorners(dot, {210, 1810}, {230, 1830}, "dot after the left column narrowed");
+  EXPECT_FLOAT_EQ(bar.Size().x, 230);
+
+  panel.transform().SetParent(&right.transform(), false);  // a new parent: seen before the frame
+  EXPECT_FLOAT_EQ(panel.Size().y, 1480);
+  engine.Frame(0.1);
+  EXPECT_FLOAT_EQ(bar.anchoredPosition().y, -10);
+  EXPECT_FLOAT_EQ(dot.anchoredPosition().x, -30);
+  ExpectCorners(dot, {1020, 1610}, {1040, 1630}, "dot in the right column");
+  const Rect before = dot.WorldRect();
+  right.SetSizeDelta({0, -200});  // the new parent grows: the subtree keeps its anchored places
+  EXPECT_FLOAT_EQ(dot.WorldRect().y, before.y + 100);
+  EXPECT_FLOAT_EQ(dot.anchoredPosition().y, 30);
+
+  engine.Destroy(static_cast<Component&>(panel));  // the bar's parent loses its rectangle
+
+  engine.Frame(0.1);
+  EXPECT_FLOAT_EQ(bar.Size().x, 0);
+  EXPECT_FLOAT_EQ(bar.anchoredPosition().y, -10);
+  EXPECT_FLOAT_EQ(dot.anchoredPosition().x, -30);
+
+  scaler.uiScaleMode = ScaleMode::ConstantPixelSize;  // the canvas scale: its tree follows
+  scaler.scaleFactor = 2;
+  engine.Frame(0.1);
+  EXPECT_FLOAT_EQ(right.Size().y, 960 - 200);
+  EXPECT_FLOAT_EQ(right.WorldRect().height, 1920 - 400);
+}
+
 TEST_F(RectLayoutTest, SiblingOrderMovesWithoutLifecycleCalls) {
   struct Counter : Component {
     int enables = 0, disables = 0;
