@@ -27,30 +27,54 @@ Vector3 Div(Vector3 a, Vector3 b) {
 
 }  // namespace
 
+// An equal value (a zero of the other sign included) leaves the version as it was.
+void Transform::SetLocalPosition(Vector3 value) {
+  const bool moved = value != ownPosition;
+  ownPosition = value;
+  if (moved) PlacementChanged();
+}
+
+void Transform::SetLocalEulerAngles(Vector3 value) {
+  const bool moved = value != ownEulerAngles;
+  ownEulerAngles = value;
+  if (moved) PlacementChanged();
+}
+
+void Transform::SetLocalScale(Vector3 value) {
+  const bool moved = value != ownScale;
+  ownScale = value;
+  if (moved) PlacementChanged();
+}
+
+void Transform::PlacementChanged() {
+  ++version;
+  for (Transform* child : childLinks) child->PlacementChanged();
+}
+
 Vector3 Transform::TransformPoint(Vector3 local) const {
-  const Vector3 inParent = localPosition + RotateZ(Mul(local, localScale), localEulerAngles.z);
+  const Vector3 inParent = ownPosition + RotateZ(Mul(local, ownScale), ownEulerAngles.z);
   return parentLink ? parentLink->TransformPoint(inParent) : inParent;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   const Vector3 inParent = parentLink ? parentLink->InverseTransformPoint(world) : world;
-  return Div(RotateZ(inParent - localPosition, -localEulerAngles.z), localScale);
+  return Div(RotateZ(inParent - ownPosition, -ownEulerAngles.z), ownScale);
 }
 
 Vector3 Transform::position() const {
-  return parentLink ? parentLink->TransformPoint(localPosition) : localPosition;
+  return parentLink ? parentLink->TransformPoint(ownPosition) : ownPosition;
 }
 
 void Transform::SetPosition(Vector3 world) {
-  localPosition = parentLink ? parentLink->InverseTransformPoint(world) : world;
+  SetLocalPosition(parentLink ? parentLink->InverseTransformPoint(world) : world);
 }
 
 float Transform::rotationZ() const {
-  return localEulerAngles.z + (parentLink ? parentLink->rotationZ() : 0.0f);
+  return ownEulerAngles.z + (parentLink ? parentLink->rotationZ() : 0.0f);
 }
 
 Vector3 Transform::lossyScale() const {
-  return parentLink ? Mul(parentLink->lossyScale(), localScale) : localScale;
+  return parentLink ? Mul(parentLink->lossyScale(), ownScale) : ownScale;
 }
 
 void Transform::DetachFromParent() {
@@ -126,6 +150,7 @@ void Transform::UnlinkAll(const std::vector<Transform*>& doomed) {
     parent->RemoveChildren(gone);
   }
   for (Transform* child : orphans) {
+    child->PlacementChanged();
     child->owner->RefreshHierarchyActive();
     if (Component* rect = child->owner->rectComponent()) rect->OnTransformParentChanged();
   }
@@ -145,10 +170,11 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
   parentLink = newParent;
   if (newParent) newParent->childLinks.push_back(this);
   if (keepWorld) {
-    localPosition = newParent ? newParent->InverseTransformPoint(worldPos) : worldPos;
-    localEulerAngles.z = worldRot - (newParent ? newParent->rotationZ() : 0.0f);
-    localScale = newParent ? Div(worldScale, newParent->lossyScale()) : worldScale;
+    ownPosition = newParent ? newParent->InverseTransformPoint(worldPos) : worldPos;
+    ownEulerAngles.z = worldRot - (newParent ? newParent->rotationZ() : 0.0f);
+    ownScale = newParent ? Div(worldScale, newParent->lossyScale()) : worldScale;
   }
+  PlacementChanged();
   owner->RefreshHierarchyActive();
   if (Component* rect = owner->rectComponent()) rect->OnTransformParentChanged();
   owner->OnHierarchyActiveMaybeChanged(wasActive);

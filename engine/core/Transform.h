@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -7,6 +8,9 @@ class GameObject;
 
 /// Placement of a game object: local position, rotation (Euler angles in degrees, only z turns
 /// the 2-D picture), scale and the parent link. Children are links; the scene owns the objects.
+/// Every change of the placement goes through a setter, which counts it in placementVersion of
+/// the transform and of its descendants, so that what is worked out from a world placement
+/// (a collider's world box) can be kept until it changes.
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner(&owner) {}
@@ -15,9 +19,15 @@ class Transform {
 
   GameObject& gameObject() const { return *owner; }
 
-  Vector3 localPosition;
-  Vector3 localEulerAngles;
-  Vector3 localScale = Vector3::One();
+  const Vector3& localPosition() const { return ownPosition; }
+  void SetLocalPosition(Vector3 value);
+  const Vector3& localEulerAngles() const { return ownEulerAngles; }
+  void SetLocalEulerAngles(Vector3 value);
+  const Vector3& localScale() const { return ownScale; }
+  void SetLocalScale(Vector3 value);
+  /// Moves on whenever the world placement may have changed: its own local placement, an
+  /// ancestor's, or the parent. Equal values mean an unchanged world placement.
+  uint32_t placementVersion() const { return version; }
 
   Vector3 position() const;  ///< world position
   void SetPosition(Vector3 world);
@@ -48,10 +58,16 @@ class Transform {
 
  private:
   void DetachFromParent();
+  /// The world placement of this transform and of its descendants changed.
+  void PlacementChanged();
   /// Drops the links in `sortedGone` (sorted by address) from this transform's children.
   void RemoveChildren(const std::vector<Transform*>& sortedGone);
 
-  // The parent link follows the placement: together they fit in the owner's first cache line.
+  // The placement, its version and the parent link fit in the owner's first cache line.
+  Vector3 ownPosition;
+  Vector3 ownEulerAngles;
+  Vector3 ownScale = Vector3::One();
+  uint32_t version = 0;
   Transform* parentLink = nullptr;
   GameObject* owner;
   std::vector<Transform*> childLinks;

@@ -67,14 +67,14 @@ void PhysicsWorld::MoveBody(Body& body, Vector2 velocity, LocalLinear& local, fl
   const Vector2 move = velocity * dt;
   if (move.x == 0 && move.y == 0) return;
   const Vector2 step = parent.inverse.ApplyLinear(move);
-  t.localPosition.x += step.x;
-  t.localPosition.y += step.y;
-  body.after.t = parent.world.Apply(t.localPosition.XY());
+  const Vector3& at = t.localPosition();
+  t.SetLocalPosition({at.x + step.x, at.y + step.y, at.z});
+  body.after.t = parent.world.Apply(t.localPosition().XY());
 }
 
 Affine2 PhysicsWorld::LocalMatrixOf(LocalLinear& cache, const Transform& t) {
-  const float angle = t.localEulerAngles.z;
-  const Vector3& s = t.localScale;
+  const float angle = t.localEulerAngles().z;
+  const Vector3& s = t.localScale();
   if (angle != cache.angle || s.x != cache.scaleX || s.y != cache.scaleY) [[unlikely]] {
     cache.angle = angle;
     cache.scaleX = s.x;
@@ -82,7 +82,7 @@ Affine2 PhysicsWorld::LocalMatrixOf(LocalLinear& cache, const Transform& t) {
     cache.matrix = LocalMatrix(t);
   }
   Affine2 local = cache.matrix;
-  local.t = t.localPosition.XY();
+  local.t = t.localPosition().XY();
   return local;
 }
 

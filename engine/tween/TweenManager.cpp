@@ -32,7 +32,7 @@ TweenHandle TweenManager::Move(Transform& target, Vector3 worldTo, float duratio
 }
 
 TweenHandle TweenManager::LocalMove(Transform& target, Vector3 localTo, float duration) {
-  return Start(target, Kind::LocalMove, target.localPosition, localTo, duration);
+  return Start(target, Kind::LocalMove, target.localPosition(), localTo, duration);
 }
 
 TweenHandle TweenManager::MoveY(Transform& target, float worldY, float duration) {
@@ -41,11 +41,11 @@ TweenHandle TweenManager::MoveY(Transform& target, float worldY, float duration)
 }
 
 TweenHandle TweenManager::Scale(Transform& target, Vector3 to, float duration) {
-  return Start(target, Kind::Scale, target.localScale, to, duration);
+  return Start(target, Kind::Scale, target.localScale(), to, duration);
 }
 
 TweenHandle TweenManager::Rotate(Transform& target, Vector3 eulerTo, float duration) {
-  return Start(target, Kind::Rotate, target.localEulerAngles, eulerTo, duration);
+  return Start(target, Kind::Rotate, target.localEulerAngles(), eulerTo, duration);
 }
 
 TweenHandle TweenManager::Start(Transform& target, Kind kind, Vector3 from, Vector3 to, float duration) {
@@ -137,14 +137,14 @@ void TweenManager::Apply(const Tween& tween, float progress) {
   const Vector3 value = Lerp(tween.from, tween.to, Evaluate(tween.ease, progress));
   switch (tween.kind) {
     case Kind::Move: t.SetPosition(value); break;
-    case Kind::LocalMove: t.localPosition = value; break;
+    case Kind::LocalMove: t.SetLocalPosition(value); break;
     case Kind::MoveY: {
       const Vector3 p = t.position();
       t.SetPosition({p.x, value.y, p.z});
       break;
     }
-    case Kind::Scale: t.localScale = value; break;
-    case Kind::Rotate: t.localEulerAngles = value; break;
+    case Kind::Scale: t.SetLocalScale(value); break;
+    case Kind::Rotate: t.SetLocalEulerAngles(value); break;
   }
 }
 

@@ -109,9 +109,10 @@ void RectTransform::SyncAgainst(const Rect& parentRect) {
     return;
   }
   if (reference == syncedReference) return;
-  Vector3& position = transform().localPosition;
+  Vector3 position = transform().localPosition();
   position.x += reference.x - syncedReference.x;
   position.y += reference.y - syncedReference.y;
+  transform().SetLocalPosition(position);
   syncedReference = reference;
 }
 
@@ -168,24 +169,23 @@ void RectTransform::SetSize(Vector2 size) {
 
 Vector2 RectTransform::anchoredPosition() {
   Sync();
-  return transform().localPosition.XY() - syncedReference;
+  return transform().localPosition().XY() - syncedReference;
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 value) {
   Sync();
-  Vector3& position = transform().localPosition;
-  position.x = syncedReference.x + value.x;
-  position.y = syncedReference.y + value.y;
+  const float z = transform().localPosition().z;
+  transform().SetLocalPosition({syncedReference.x + value.x, syncedReference.y + value.y, z});
 }
 
 Vector3 RectTransform::anchoredPosition3D() {
   const Vector2 p = anchoredPosition();
-  return {p.x, p.y, transform().localPosition.z};
+  return {p.x, p.y, transform().localPosition().z};
 }
 
 void RectTransform::SetAnchoredPosition3D(Vector3 value) {
-  SetAnchoredPosition(value.XY());
-  transform().localPosition.z = value.z;
+  Sync();
+  transform().SetLocalPosition({syncedReference.x + value.x, syncedReference.y + value.y, value.z});
 }
 
 std::array<Vector3, 4> RectTransform::WorldCorners() const {

@@ -62,7 +62,7 @@ PropSlot* GamePlay::CreateSlot(const Template& tpl, Transform* root, int index, 
     return nullptr;
   }
   slot->transform().SetPosition(position);
-  slot->transform().localScale = Vector3::One();
+  slot->transform().SetLocalScale(Vector3::One());
   if (row == PropSlotType::Top) {
     slot->InitSlot(index, PropSlotType::Top);
   } else {
@@ -220,7 +220,7 @@ void GamePlay::ShowFlyText(Vector3 pos, const std::string& str) {
   TweenManager& tweens = Engine::Get().Tweens();
   tweens.MoveY(t, pos.y + 0.3f, 0.5f);
   tweens.Scale(t, flyTextAniSize, 0.6f).SetEase(Ease::OutElastic).OnComplete([this, flyText] {
-    flyText->transform().localScale = Vector3::One();
+    flyText->transform().SetLocalScale(Vector3::One());
     flyTextList.push_back(flyText);
     flyText->gameObject().SetActive(false);
   });

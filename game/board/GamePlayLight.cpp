@@ -112,7 +112,7 @@ void GamePlayLight::ExecutePropEffect(const PropHit& prop) {
 }
 
 void GamePlayLight::Turn() {
-  const Vector3 angles = transform().localEulerAngles;
+  const Vector3 angles = transform().localEulerAngles();
   Engine::Get().Tweens().Rotate(transform(), angles + Vector3{0, 0, 90}, kTurnTime);
   ChangeDir();
 }
@@ -127,11 +127,11 @@ void GamePlayLight::ScatteLight(int dir, const PropHit& prop) {
   }
   copy->selfPrefab = selfPrefab;
   copy->gameObject().layer = gameObject().layer;
-  copy->transform().localEulerAngles = transform().localEulerAngles;
+  copy->transform().SetLocalEulerAngles(transform().localEulerAngles());
   copy->AddExcludePropList(excludePropList);
   copy->AddExcludeProp(prop.serial);
   copy->Init(lightValue);
-  const Vector3 turned = transform().localEulerAngles + Vector3{0, 0, 90.0f * static_cast<float>(dir)};
+  const Vector3 turned = transform().localEulerAngles() + Vector3{0, 0, 90.0f * static_cast<float>(dir)};
   Engine::Get().Tweens().Rotate(copy->transform(), turned, kTurnTime);
   // From where this beam is: the prop may have been picked up while the beam was carried to it.
   copy->transform().SetPosition(transform().position());

@@ -4,6 +4,6 @@
 
 void PropIconAnimator::PlayHit() {
   settle.Kill();
-  transform().localScale = Vector3{punchScale, punchScale, 1};
+  transform().SetLocalScale({punchScale, punchScale, 1});
   settle = Engine::Get().Tweens().Scale(transform(), Vector3::One(), settleTime);
 }

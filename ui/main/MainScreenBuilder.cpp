@@ -102,7 +102,7 @@ GameObject& Anchored(GameObject& parent, const std::string& name, Vector2 size, 
 Text& Pill(GameObject& parent, const std::string& name, Vector2 size, Vector2 anchor, Vector2 position,
            float textSize) {
   GameObject& pill = Anchored(parent, name, size, anchor, position);
-  pill.transform().localScale = {kPillScale, kPillScale, 1};
+  pill.transform().SetLocalScale({kPillScale, kPillScale, 1});
   UISkin::AddSliced(pill, UISkin::TipBackSprite()).raycastTarget = false;
   return UISkin::AddText(UISkin::Stretched(pill, "Text"), "", textSize / kPillScale, UISkin::kTextWhite);
 }

@@ -84,12 +84,12 @@ TEST_F(TimeAndTweenTest, TweensReachExactEndValuesAndCallBack) {
   for (int i = 0; i < 20; ++i) engine.Frame(1.0 / 30);
   EXPECT_TRUE(done);
   EXPECT_EQ(obj.transform().position(), (Vector3{3, 4, 0}));
-  EXPECT_EQ(obj.transform().localScale, (Vector3{2, 2, 2}));
-  EXPECT_EQ(obj.transform().localEulerAngles.z, 90);
+  EXPECT_EQ(obj.transform().localScale(), (Vector3{2, 2, 2}));
+  EXPECT_EQ(obj.transform().localEulerAngles().z, 90);
 }
 
 TEST_F(TimeAndTweenTest, MoveYLeavesXAndKillStopsInPlace) {
-  obj.transform().localPosition = {1, 0};
+  obj.transform().SetLocalPosition({1, 0});
   TweenHandle up = engine.Tweens().MoveY(obj.transform(), 10, 1.0f).SetEase(Ease::Linear);
   bool completed = false;
   up.OnComplete([&] { completed = true; });

@@ -67,8 +67,8 @@ TEST_P(TurnedBodyTest, TurnAndScaleChangedInFlightTurnTheBox) {
   GameObject& beam = Beam("beam", "Light1", {0, -5}, {0, 5});
   beam.GetComponent<BoxCollider2D>()->SetSize({0.1f, 2});
   Steps(25);
-  beam.transform().localEulerAngles = GetParam().angles;
-  beam.transform().localScale = GetParam().scale;
+  beam.transform().SetLocalEulerAngles(GetParam().angles);
+  beam.transform().SetLocalScale(GetParam().scale);
   Steps(40);
   EXPECT_EQ(EventsOf("beam"), (Events{"beam+prop", "beam-prop"}));
 }

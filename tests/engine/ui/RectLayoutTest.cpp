@@ -93,11 +93,11 @@ TEST_F(RectLayoutTest, HeadlessFramesKeepCanvasesFittedForCodeThatReadsPositions
 TEST_F(RectLayoutTest, NestedStretchFollowsParentResizeAndMovedPositionIsKept) {
   RectTransform& panel = MakeRect("panel", canvasObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 400});
   RectTransform& header = MakeRect("header", panel.gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 80});
-  header.transform().localPosition.x += 15;  // moved by code, as a tween would
+  header.transform().SetLocalPosition(header.transform().localPosition() + Vector3{15, 0, 0});  // as a tween would
   panel.SetSizeDelta({600, 500});
   EXPECT_FLOAT_EQ(header.Size().x, 600);
   EXPECT_FLOAT_EQ(header.anchoredPosition().x, 15);
-  EXPECT_FLOAT_EQ(header.transform().localPosition.y, 250);
+  EXPECT_FLOAT_EQ(header.transform().localPosition().y, 250);
 }
 
 // Four levels deep, each laid out against the one above, plus a rectangle that only the
@@ -111,7 +111,7 @@ TEST_F(RectLayoutTest, DeepTreeAndLateArrivalFollowAScreenResize) {
   // A column standing on the bottom edge: its centre rises as the canvas grows taller.
   RectTransform& column = MakeRect("column", canvasObject, {0, 0}, {1, 1}, {0.5f, 0}, {-100, -100});
   RectTransform& late = RectTransform::Of(scene.CreateObject("late", &column.transform()));
-  late.transform().localPosition = {0, 960, 0};
+  late.transform().SetLocalPosition({0, 960, 0});
   engine.Subsystem<UISystem>().UpdateLayout();
   ExpectCorners(panel, {50, 50}, {1030, 1870}, "panel at 1080x1920");
   ExpectCorners(bar, {50, 1670}, {1030, 1870}, "bar at 1080x1920");

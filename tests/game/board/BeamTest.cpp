@@ -167,7 +167,7 @@ TEST_P(BeamPasses, IgnoredPropLeavesTheBeamAsItWas) {
   EXPECT_EQ(beam.curSpeed, (Vector2{0, speed}));
   EXPECT_NEAR(beam.transform().position().x, TopSlotPos(kCentreSlot).x + 0.1f, 1e-4f);
   EXPECT_DOUBLE_EQ(beam.lightValue.AsDouble(), 4);
-  EXPECT_EQ(prop.iconAni->transform().localScale, Vector3::One());
+  EXPECT_EQ(prop.iconAni->transform().localScale(), Vector3::One());
   EXPECT_EQ(MissionValue(MissionType::ReflectLightTimes), 0);
 }
 
@@ -201,7 +201,7 @@ TEST_P(PropEffectOnBeam, ValueTurnColourAndMission) {
   EXPECT_EQ(beam.lightSpriteR->color, colour);
   EXPECT_EQ(beam.lightSpriteR2->color, colour);
   Play(0.1);
-  EXPECT_FLOAT_EQ(beam.transform().localEulerAngles.z, c.turns ? 90 : 0);
+  EXPECT_FLOAT_EQ(beam.transform().localEulerAngles().z, c.turns ? 90 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryType, PropEffectOnBeam,
