@@ -118,7 +118,7 @@ void PhysicsWorld::RefreshGrid() {
         grid.Insert(i, b.layerBit, r.cells);
       }
     }
-    const Aabb box = WorldMatrix(r.object->transform()).Box(r.shape.localBox);
+    const Aabb& box = GridBoxOf(r);
     if (!UsableBox(i, box)) continue;
     const bool moved = r.shape.fresh || box != b.now;
     if (moved) {
@@ -135,6 +135,15 @@ void PhysicsWorld::RefreshGrid() {
     gridMovers.push_back(i);
     r.dirty = false;
   }
+}
+
+const Aabb& PhysicsWorld::GridBoxOf(Record& r) {
+  const Transform& t = r.object->transform();
+  if (r.worldBoxKnown && r.placement == t.placementVersion()) [[likely]] return r.worldBox;
+  r.worldBox = WorldMatrix(t).Box(r.shape.localBox);
+  r.placement = t.placementVersion();
+  r.worldBoxKnown = true;
+  return r.worldBox;
 }
 
 void PhysicsWorld::SettleBodyCollider(Lane& lane, float dt) {

@@ -21,7 +21,8 @@ class Rigidbody2D;
 ///
 /// A step: bodies (Rigidbody2D) move by velocity × dt. Colliders without a body sit in a
 /// uniform grid and are rebucketed only when their box moved (for the step of the move they
-/// cover every cell the move crossed). Every collider that moved — a body's, or a grid
+/// cover every cell the move crossed); the world box of each is kept until its transform or an
+/// ancestor's changes (Transform::placementVersion). Every collider that moved — a body's, or a grid
 /// collider moved by its transform (tween, drag) — is swept from where the previous step left
 /// it to where it is now against the grid colliders of the cells it crossed, the other's own
 /// move included, so no speed lets it skip a thin wall. Bodies are never tested against each
@@ -105,6 +106,9 @@ class PhysicsWorld : public EngineSystem {
     int listPos = -1;                // position in gridList
     CellRange cells;
     Shape shape;  // while on a body, its Lane holds the current one
+    Aabb worldBox;              // a grid collider's box, worked out at placement version `placement`
+    uint32_t placement = 0;
+    bool worldBoxKnown = false;
     bool inGrid = false;
     bool sweptCells = false;  // its cells cover the last step's whole move, not only its box
     bool dirty = true;  // its contacts are settled at the next step even if it did not move
@@ -150,6 +154,8 @@ class PhysicsWorld : public EngineSystem {
   void PrefetchFar(const Lane& lane) const;
   void PrefetchNear(const Lane& lane) const;
   void RefreshGrid();
+  /// A grid collider's world box, worked out again only when its placement changed.
+  const Aabb& GridBoxOf(Record& record);
   void MoveBody(Body& body, Vector2 velocity, LocalLinear& local, float dt);
   /// The object's matrix relative to its parent; sine and cosine only when the turn changed.
   static Affine2 LocalMatrixOf(LocalLinear& cache, const Transform& t);
