@@ -3,13 +3,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
-// Leaves the frame list before the frame can meet a freed component.
+// Leaves the frame lists before the frame can meet a freed component.
 Component::~Component() {
-  if (frameListSlot >= 0 && Engine::Exists()) Engine::Get().LeaveFrameList(*this);
+  if ((frameListSlots[0] >= 0 || frameListSlots[1] >= 0) && Engine::Exists()) Engine::Get().LeaveFrameLists(*this);
 }
 
-void Component::Attach(GameObject& object, uint32_t attachOrder, Hooks classHooks) {
+void Component::Attach(GameObject& object, uint32_t attachOrder, Hooks classHooks, const void* key) {
   owner = &object;
+  classKey = key;
   attachRank = attachOrder;
   hooks = classHooks;
 }
@@ -41,7 +42,9 @@ void Component::RunEnableChange(bool nowEnabled) {
   enableSent = nowEnabled;
   if (nowEnabled) {
     OnEnable();
-    if (!startDone) Engine::Get().QueueStart(*this);
+    if (startDone) return;
+    if (hooks.start || hooks.update || hooks.lateUpdate) Engine::Get().QueueStart(*this);
+    else startDone = true;
   } else {
     OnDisable();
   }

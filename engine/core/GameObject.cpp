@@ -70,13 +70,14 @@ void GameObject::PropagateActive(bool nowActive) {
   }
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> component, Component::Hooks hooks) {
+void GameObject::AttachComponent(std::unique_ptr<Component> component, Component::Hooks hooks,
+                                 const void* classKey) {
   Component& c = *component;
-  c.Attach(*this, attachCounter++, hooks);
+  c.Attach(*this, attachCounter++, hooks, classKey);
   if (componentList.empty()) componentList.reserve(kUsualComponents);
   if (hooks.triggers && componentList.size() < kMaskedComponents) triggerMask |= 1u << componentList.size();
   componentList.push_back(std::move(component));
-  if ((hooks.update || hooks.lateUpdate) && Engine::Exists()) Engine::Get().JoinFrameList(c);
+  if ((hooks.update || hooks.lateUpdate) && Engine::Exists()) Engine::Get().JoinFrameLists(c);
   if (!activeInHierarchy()) return;
   c.RunAwake();
   if (c.enabled() && activeInHierarchy()) c.RunEnableChange(true);

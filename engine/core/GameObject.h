@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <type_traits>
-#include <typeinfo>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "engine/core/BlockPool.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeKey.h"
 
 class Scene;
 
@@ -71,10 +71,12 @@ class alignas(64) GameObject {
   T& AddComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& component = *owned;
-    AttachComponent(std::move(owned), {Overrides<&T::Update, &Component::Update>(),
+    AttachComponent(std::move(owned), {Overrides<&T::Start, &Component::Start>(),
+                                       Overrides<&T::Update, &Component::Update>(),
                                        Overrides<&T::LateUpdate, &Component::LateUpdate>(),
                                        Overrides<&T::OnTriggerEnter2D, &Component::OnTriggerEnter2D>() ||
-                                           Overrides<&T::OnTriggerExit2D, &Component::OnTriggerExit2D>()});
+                                           Overrides<&T::OnTriggerExit2D, &Component::OnTriggerExit2D>()},
+                    TypeKey<T>());
     return component;
   }
 
@@ -85,8 +87,7 @@ class alignas(64) GameObject {
       if constexpr (std::is_final_v<T>) {
         // Nothing derives from a final class, so its exact type answers what a cast would,
         // at a fraction of the cost on lookups made every frame.
-        const Component& component = *c;
-        if (typeid(component) == typeid(T)) return static_cast<T*>(c.get());
+        if (c->typeKey() == TypeKey<T>()) return static_cast<T*>(c.get());
       } else if (auto* t = dynamic_cast<T*>(c.get())) {
         return t;
       }
@@ -135,7 +136,7 @@ class alignas(64) GameObject {
   static constexpr size_t kUsualComponents = 4;
   // Components past this many count as trigger receivers (their flags do not fit the mask).
   static constexpr size_t kMaskedComponents = 32;
-  void AttachComponent(std::unique_ptr<Component> component, Component::Hooks hooks);
+  void AttachComponent(std::unique_ptr<Component> component, Component::Hooks hooks, const void* classKey);
   void RebuildTriggerMask();
   void PropagateActive(bool nowActive);
 

@@ -121,14 +121,17 @@ void Transform::SetAsLastSibling() {
   if (parentLink) SetSiblingIndex(static_cast<int>(parentLink->childLinks.size()));
 }
 
-void Transform::UnlinkAll(const std::vector<Transform*>& doomed) {
-  std::vector<Transform*> sorted = doomed;
+void Transform::UnlinkAll(const std::vector<Transform*>& doomed, UnlinkBuffers& buffers) {
+  std::vector<Transform*>& sorted = buffers.sorted;
+  sorted.assign(doomed.begin(), doomed.end());
   std::sort(sorted.begin(), sorted.end());
   const auto isDoomed = [&](const Transform* t) {
     return std::binary_search(sorted.begin(), sorted.end(), t);
   };
-  std::vector<std::pair<Transform*, Transform*>> leaving;  // (surviving parent, doomed child)
-  std::vector<Transform*> orphans;                         // surviving children of doomed ones
+  auto& leaving = buffers.leaving;
+  std::vector<Transform*>& orphans = buffers.orphans;  // surviving children of doomed ones
+  leaving.clear();
+  orphans.clear();
   for (Transform* t : doomed) {
     if (t->parentLink && !isDoomed(t->parentLink)) leaving.emplace_back(t->parentLink, t);
     t->parentLink = nullptr;
@@ -140,7 +143,7 @@ void Transform::UnlinkAll(const std::vector<Transform*>& doomed) {
     t->childLinks.clear();
   }
   std::sort(leaving.begin(), leaving.end());
-  std::vector<Transform*> gone;
+  std::vector<Transform*>& gone = buffers.gone;
   for (size_t first = 0; first < leaving.size();) {
     Transform* parent = leaving[first].first;
     gone.clear();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -52,9 +53,14 @@ class Transform {
   Vector3 TransformPoint(Vector3 local) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
 
+  /// What UnlinkAll works in, kept by its caller so that sweeping allocates nothing.
+  struct UnlinkBuffers {
+    std::vector<Transform*> sorted, orphans, gone;
+    std::vector<std::pair<Transform*, Transform*>> leaving;  // (surviving parent, doomed child)
+  };
   /// Cuts every parent and child link of `doomed` without lifecycle calls; used just before
   /// they are freed together. Each parent that keeps children is filtered once.
-  static void UnlinkAll(const std::vector<Transform*>& doomed);
+  static void UnlinkAll(const std::vector<Transform*>& doomed, UnlinkBuffers& buffers);
 
  private:
   void DetachFromParent();

@@ -17,7 +17,7 @@ struct PropHit;
 /// One beam in flight. It carries a value up the board; a prop it touches carries it to the
 /// prop's centre and changes it (adds, multiplies and turns, or splits it in three); a board
 /// edge pays its value into the gold and removes it.
-class GamePlayLight : public Component {
+class GamePlayLight final : public Component {
  public:
   static constexpr size_t kNotListed = static_cast<size_t>(-1);
 

@@ -6,7 +6,7 @@ class GameObject;
 
 /// A light source on the bottom edge of the board. From its first frame on it launches one
 /// beam (a child of the source) every launch interval, flashing its red point for 0.1 s.
-class LightSource : public Component {
+class LightSource final : public Component {
  public:
   Template lightPrefab;           ///< the beam template
   GameObject* redPoint = nullptr;  ///< the launch flash (link)
