@@ -50,14 +50,14 @@ void Component::RunEnableChange(bool nowEnabled) {
   }
 }
 
-void Component::Invoke(const std::string& name, double delay, std::function<void()> call) {
+void Component::Invoke(std::string_view name, double delay, std::function<void()> call) {
   Engine::Get().Timers().Schedule(this, name, delay, std::move(call));
 }
 
 void Component::CancelInvoke() { Engine::Get().Timers().CancelAll(this); }
 
-void Component::CancelInvoke(const std::string& name) { Engine::Get().Timers().Cancel(this, name); }
+void Component::CancelInvoke(std::string_view name) { Engine::Get().Timers().Cancel(this, name); }
 
-bool Component::IsInvoking(const std::string& name) const {
+bool Component::IsInvoking(std::string_view name) const {
   return Engine::Get().Timers().IsScheduled(this, name);
 }

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <string>
+#include <string_view>
 
 #include "engine/core/BlockPool.h"
 
@@ -52,10 +52,10 @@ class Component {
 
   /// Calls `call` after `delay` seconds of game time under `name`; several calls may share a
   /// name. Pending calls are cancelled when the object is destroyed.
-  void Invoke(const std::string& name, double delay, std::function<void()> call);
+  void Invoke(std::string_view name, double delay, std::function<void()> call);
   void CancelInvoke();
-  void CancelInvoke(const std::string& name);
-  bool IsInvoking(const std::string& name) const;
+  void CancelInvoke(std::string_view name);
+  bool IsInvoking(std::string_view name) const;
 
   // Lifecycle bookkeeping driven by GameObject and the engine's frame.
   /// Which hooks a component's class overrides, so that the frame and the trigger events

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/tween/TweenTargetIndex.h"
+#include "engine/core/AddressIndex.h"
 
 namespace {
 
@@ -140,10 +140,10 @@ TEST(TweenCallback, HoldsSmallAndLargeCallablesAndStaysEmptyForEmptyOnes) {
 }
 
 // Many keys crowding into runs, erased in a scattered order: every survivor is still found.
-TEST(TweenTargetIndex, FindsEverySurvivorAfterScatteredErasures) {
+TEST(AddressIndex, FindsEverySurvivorAfterScatteredErasures) {
   std::vector<unsigned char> arena(16 * 3000);
   auto key = [&](size_t i) { return reinterpret_cast<const Transform*>(&arena[16 * i]); };
-  TweenTargetIndex index;
+  AddressIndex index;
   for (size_t i = 0; i < 3000; ++i) index.At(key(i)) = static_cast<uint32_t>(i);
   for (size_t i = 0; i < 3000; i += 1 + i % 3) index.Erase(key(i));
   index.Erase(key(0));  // already gone
@@ -152,7 +152,7 @@ TEST(TweenTargetIndex, FindsEverySurvivorAfterScatteredErasures) {
     const uint32_t found = index.Find(key(i));
     bool erased = false;
     for (size_t j = 0; j <= i; j += 1 + j % 3) erased = erased || j == i;
-    EXPECT_EQ(found, erased ? TweenTargetIndex::kNone : static_cast<uint32_t>(i)) << i;
+    EXPECT_EQ(found, erased ? AddressIndex::kNone : static_cast<uint32_t>(i)) << i;
     survivors += erased ? 0 : 1;
   }
   EXPECT_EQ(index.size(), survivors);
