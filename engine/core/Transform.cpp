@@ -27,38 +27,21 @@ Vector3 Div(Vector3 a, Vector3 b) {
 
 }  // namespace
 
-// An equal value (a zero of the other sign included) leaves the version as it was.
-void Transform::SetLocalPosition(Vector3 value) {
-  const bool moved = value != ownPosition;
-  ownPosition = value;
-  if (moved) PlacementChanged();
-}
-
-void Transform::SetLocalEulerAngles(Vector3 value) {
-  const bool moved = value != ownEulerAngles;
-  ownEulerAngles = value;
-  if (moved) PlacementChanged();
-}
-
-void Transform::SetLocalScale(Vector3 value) {
-  const bool moved = value != ownScale;
-  ownScale = value;
-  if (moved) PlacementChanged();
-}
-
-void Transform::PlacementChanged() {
-  ++version;
+void Transform::ChildrenPlacementChanged() {
   for (Transform* child : childLinks) child->PlacementChanged();
 }
 
+// A unit scale leaves a point exactly as it was, so the multiplication or division is skipped.
 Vector3 Transform::TransformPoint(Vector3 local) const {
-  const Vector3 inParent = ownPosition + RotateZ(Mul(local, ownScale), ownEulerAngles.z);
+  const Vector3 scaled = ownScale == Vector3::One() ? local : Mul(local, ownScale);
+  const Vector3 inParent = ownPosition + RotateZ(scaled, ownEulerAngles.z);
   return parentLink ? parentLink->TransformPoint(inParent) : inParent;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   const Vector3 inParent = parentLink ? parentLink->InverseTransformPoint(world) : world;
-  return Div(RotateZ(inParent - ownPosition, -ownEulerAngles.z), ownScale);
+  const Vector3 turned = RotateZ(inParent - ownPosition, -ownEulerAngles.z);
+  return ownScale == Vector3::One() ? turned : Div(turned, ownScale);
 }
 
 Vector3 Transform::position() const {

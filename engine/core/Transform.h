@@ -20,12 +20,13 @@ class Transform {
 
   GameObject& gameObject() const { return *owner; }
 
+  // An equal value (a zero of the other sign included) leaves the version as it was.
   const Vector3& localPosition() const { return ownPosition; }
-  void SetLocalPosition(Vector3 value);
+  void SetLocalPosition(Vector3 value) { Place(ownPosition, value); }
   const Vector3& localEulerAngles() const { return ownEulerAngles; }
-  void SetLocalEulerAngles(Vector3 value);
+  void SetLocalEulerAngles(Vector3 value) { Place(ownEulerAngles, value); }
   const Vector3& localScale() const { return ownScale; }
-  void SetLocalScale(Vector3 value);
+  void SetLocalScale(Vector3 value) { Place(ownScale, value); }
   /// Moves on whenever the world placement may have changed: its own local placement, an
   /// ancestor's, or the parent. Equal values mean an unchanged world placement.
   uint32_t placementVersion() const { return version; }
@@ -64,8 +65,17 @@ class Transform {
 
  private:
   void DetachFromParent();
+  void Place(Vector3& field, Vector3 value) {
+    const bool moved = value != field;
+    field = value;
+    if (moved) PlacementChanged();
+  }
   /// The world placement of this transform and of its descendants changed.
-  void PlacementChanged();
+  void PlacementChanged() {
+    ++version;
+    if (!childLinks.empty()) ChildrenPlacementChanged();
+  }
+  void ChildrenPlacementChanged();
   /// Drops the links in `sortedGone` (sorted by address) from this transform's children.
   void RemoveChildren(const std::vector<Transform*>& sortedGone);
 

@@ -170,24 +170,34 @@ void PhysicsWorld::FindContacts(uint32_t index, Box& m, bool gridMover) {
   const Vector2 move = m.now.Center() - m.start.Center();
   const uint64_t stamp = ++queryCounter;
   const CellRange range = grid.QueryRange(Union(m.start, m.now));
-  // Within one cell each collider appears once; across cells the stamp skips repeats.
-  const bool oneCell = range.x0 == range.x1 && range.y0 == range.y1;
-  grid.ForEach(range, m.meetMask, [&](uint32_t e) {
-    Box& o = boxes[e];
-    if (!oneCell) {
-      if (o.queryStamp == stamp) return;
-      o.queryStamp = stamp;
-    }
+  size_t confirmed = 0;  // entries of its contact list this pass found still overlapping or added
+  const auto test = [&](uint32_t e, const Box& o) {
     if (e == index) return;
     if (gridMover && o.settledStep == stepCounter) return;  // its own pass settled the pair
     const bool atEnd = Overlaps(m.now, o.now);
-    const Vector2 relative = move - (o.now.Center() - o.start.Center());
-    if (!atEnd && !SweepOverlaps(m.start, relative, o.start)) return;
+    if (!atEnd) {
+      const Vector2 relative = move - (o.now.Center() - o.start.Center());
+      if (!SweepOverlaps(m.start, relative, o.start)) return;
+    }
     if (Destroyed(e)) return;
+    if (atEnd) ++confirmed;
     Touch(index, e, atEnd, stamp);
-  });
+  };
+  // Within one cell each collider appears once (most moves stay in one); across cells the
+  // stamp skips repeats.
+  if (range.x0 == range.x1 && range.y0 == range.y1) {
+    grid.ForEachInCell(range.x0, range.y0, m.meetMask, [&](uint32_t e) { test(e, boxes[e]); });
+  } else {
+    grid.ForEach(range, m.meetMask, [&](uint32_t e) {
+      Box& o = boxes[e];
+      if (o.queryStamp == stamp) return;
+      o.queryStamp = stamp;
+      test(e, o);
+    });
+  }
   if (gridMover) m.settledStep = stepCounter;
-  if (!contacts.Of(index).empty()) EndUntouched(index, stamp, gridMover);
+  // Each collider is met once a pass, so when every entry was confirmed none is left to end.
+  if (contacts.Of(index).size() > confirmed) EndUntouched(index, stamp, gridMover);
 }
 
 void PhysicsWorld::Touch(uint32_t index, uint32_t other, bool overlapsAtEnd, uint64_t stamp) {
