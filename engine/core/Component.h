@@ -49,6 +49,10 @@ class Component {
   /// The object was given another parent (or lost its parent). Only the object's rectangle
   /// hears it (GameObject::rectComponent), which relays the interface tree it now sits in.
   virtual void OnTransformParentChanged() {}
+  /// The inactive object is taken from a pool to serve as a new one (GameObject::PrepareReuse):
+  /// the component takes the place a component just made would take (a collider's order of
+  /// events, a renderer's drawing order).
+  virtual void OnReuse() {}
 
   /// Calls `call` after `delay` seconds of game time under `name`; several calls may share a
   /// name. Pending calls are cancelled when the object is destroyed.

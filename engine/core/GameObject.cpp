@@ -116,3 +116,7 @@ void GameObject::DeliverDestroy() {
   }
   engine.Tweens().KillAll(objectTransform);
 }
+
+void GameObject::PrepareReuse() {
+  for (auto& c : componentList) c->OnReuse();
+}

@@ -124,6 +124,9 @@ class alignas(64) GameObject {
   void SweepDestroyedComponents();
   /// Runs OnDisable and OnDestroy and cancels the object's delayed calls and tweens, once.
   void DeliverDestroy();
+  /// Before an inactive object kept in a pool is activated again as a new one: OnReuse on
+  /// each of its components, in order.
+  void PrepareReuse();
 
  private:
   // Whether a class's hook differs from the base one: name lookup finds the hook in the most
