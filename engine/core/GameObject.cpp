@@ -44,8 +44,14 @@ void GameObject::OnHierarchyActiveMaybeChanged(bool wasActive) {
   if (nowActive != wasActive) PropagateActive(nowActive);
 }
 
-// Awake runs for the whole tree before any OnEnable, as a newly activated prefab expects.
+// Awake runs for the whole tree before any OnEnable, as a newly activated prefab expects. A
+// lone object (a beam taken from its pool) is its own tree and needs no list of it.
 void GameObject::PropagateActive(bool nowActive) {
+  if (nowActive && objectTransform.children().empty()) {
+    RunAwakes();
+    RunEnables();
+    return;
+  }
   if (nowActive) {
     std::vector<GameObject*> tree{this};
     for (size_t i = 0; i < tree.size(); ++i) {
@@ -53,20 +59,25 @@ void GameObject::PropagateActive(bool nowActive) {
         if (child->gameObject().activeFlag) tree.push_back(&child->gameObject());
       }
     }
-    for (GameObject* obj : tree) {
-      for (size_t i = 0; i < obj->componentList.size(); ++i) obj->componentList[i]->RunAwake();
-    }
-    for (GameObject* obj : tree) {
-      for (size_t i = 0; i < obj->componentList.size(); ++i) {
-        Component& c = *obj->componentList[i];
-        if (c.enabled() && obj->activeInHierarchy()) c.RunEnableChange(true);
-      }
-    }
+    for (GameObject* obj : tree) obj->RunAwakes();
+    for (GameObject* obj : tree) obj->RunEnables();
     return;
   }
   for (auto& c : componentList) c->RunEnableChange(false);
   for (Transform* child : objectTransform.children()) {
     if (child->gameObject().activeFlag) child->gameObject().PropagateActive(false);
+  }
+}
+
+// By index: a hook may add components to the object.
+void GameObject::RunAwakes() {
+  for (size_t i = 0; i < componentList.size(); ++i) componentList[i]->RunAwake();
+}
+
+void GameObject::RunEnables() {
+  for (size_t i = 0; i < componentList.size(); ++i) {
+    Component& c = *componentList[i];
+    if (c.enabled() && activeInHierarchy()) c.RunEnableChange(true);
   }
 }
 

@@ -142,6 +142,8 @@ class alignas(64) GameObject {
   void AttachComponent(std::unique_ptr<Component> component, Component::Hooks hooks, const void* classKey);
   void RebuildTriggerMask();
   void PropagateActive(bool nowActive);
+  void RunAwakes();
+  void RunEnables();
 
   Scene* ownerScene;
   uint64_t orderInScene = 0;
