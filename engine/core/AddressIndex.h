@@ -3,6 +3,11 @@
 #include <cstdint>
 #include <vector>
 
+/// A slot's place in the list of its key's slots, threaded through the slots themselves.
+struct SlotLink {
+  uint32_t prev = UINT32_MAX, next = UINT32_MAX;  // UINT32_MAX: none (AddressIndex::kNone)
+};
+
 /// Maps an object's address to a slot number: the first of a transform's running tweens, the
 /// first of a component's delayed calls. Open addressing over one flat array, so the lookups
 /// done as tweens and calls start, end and are cancelled with their objects allocate nothing
@@ -17,6 +22,30 @@ class AddressIndex {
   uint32_t& At(const void* key);
   void Erase(const void* key);
   size_t size() const { return count; }
+
+  /// Puts `slot` first in the list of `key`; `linkOf(i)` gives slot i's SlotLink.
+  template <class LinkOf>
+  void PushFront(const void* key, uint32_t slot, LinkOf&& linkOf) {
+    uint32_t& first = At(key);
+    SlotLink& link = linkOf(slot);
+    link.prev = kNone;
+    link.next = first;
+    if (first != kNone) linkOf(first).prev = slot;
+    first = slot;
+  }
+  /// Takes `slot` out of the list of `key`, dropping the key with its last slot.
+  template <class LinkOf>
+  void Unlink(const void* key, uint32_t slot, LinkOf&& linkOf) {
+    const SlotLink link = linkOf(slot);
+    if (link.next != kNone) linkOf(link.next).prev = link.prev;
+    if (link.prev != kNone) {
+      linkOf(link.prev).next = link.next;
+    } else if (link.next != kNone) {
+      At(key) = link.next;
+    } else {
+      Erase(key);
+    }
+  }
 
  private:
   struct Entry {

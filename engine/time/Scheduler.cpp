@@ -31,13 +31,8 @@ TimerHandle Scheduler::Schedule(const Component* owner, std::string_view name, d
   c.order = nextOrder++;
   c.fn = std::move(call);
   c.live = true;
-  c.prevOfOwner = c.nextOfOwner = kNoSlot;
-  if (owner) {
-    uint32_t& first = byOwner.At(owner);
-    c.nextOfOwner = first;
-    if (first != kNoSlot) slots[first].prevOfOwner = slot;
-    first = slot;
-  }
+  c.ofOwner = {};
+  if (owner) byOwner.PushFront(owner, slot, [this](uint32_t i) -> SlotLink& { return slots[i].ofOwner; });
   ++liveCount;
   if (queue.size() >= 2 * liveCount + kStaleSlack) DropCancelled();
   queue.push_back({c.due, c.order, slot});
@@ -62,16 +57,7 @@ uint32_t Scheduler::Find(uint64_t id) const {
 // The callable is dropped last, when the slot is already consistent.
 void Scheduler::Release(uint32_t slot) {
   Call& c = slots[slot];
-  if (c.owner) {
-    if (c.nextOfOwner != kNoSlot) slots[c.nextOfOwner].prevOfOwner = c.prevOfOwner;
-    if (c.prevOfOwner != kNoSlot) {
-      slots[c.prevOfOwner].nextOfOwner = c.nextOfOwner;
-    } else if (c.nextOfOwner != kNoSlot) {
-      byOwner.At(c.owner) = c.nextOfOwner;
-    } else {
-      byOwner.Erase(c.owner);
-    }
-  }
+  if (c.owner) byOwner.Unlink(c.owner, slot, [this](uint32_t i) -> SlotLink& { return slots[i].ofOwner; });
   c.live = false;
   c.owner = nullptr;
   if (++c.generation == 0) c.generation = 1;
@@ -83,7 +69,7 @@ void Scheduler::Release(uint32_t slot) {
 template <class Fn>
 void Scheduler::ForEachOfOwner(const Component* owner, Fn&& fn) const {
   for (uint32_t slot = byOwner.Find(owner); slot != kNoSlot;) {
-    const uint32_t next = slots[slot].nextOfOwner;
+    const uint32_t next = slots[slot].ofOwner.next;
     fn(slot);
     slot = next;
   }
@@ -100,7 +86,7 @@ void Scheduler::Cancel(const Component* owner, std::string_view name) {
   bool released = true;
   while (released) {
     released = false;
-    for (uint32_t slot = byOwner.Find(owner); slot != kNoSlot; slot = slots[slot].nextOfOwner) {
+    for (uint32_t slot = byOwner.Find(owner); slot != kNoSlot; slot = slots[slot].ofOwner.next) {
       if (slots[slot].name != name) continue;
       Release(slot);
       released = true;

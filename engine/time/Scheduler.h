@@ -48,7 +48,7 @@ class Scheduler {
     std::function<void()> fn;
     uint32_t generation = 1;
     bool live = false;
-    uint32_t prevOfOwner = kNoSlot, nextOfOwner = kNoSlot;  // the owner's other calls
+    SlotLink ofOwner;  // the owner's other calls
   };
   // The queue is a heap on (due, order); a cancelled call's entry stays until it comes up.
   struct Due {

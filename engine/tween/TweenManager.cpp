@@ -66,11 +66,7 @@ TweenHandle TweenManager::Start(Transform& target, Kind kind, Vector3 from, Vect
   tween.to = to;
   tween.duration = std::max(0.0f, duration);
   tween.elapsed = 0;
-  uint32_t& first = byTarget.At(&target);
-  tween.prevOfTarget = kNoSlot;
-  tween.nextOfTarget = first;
-  if (first != kNoSlot) slots[first].prevOfTarget = slot;
-  first = slot;
+  byTarget.PushFront(&target, slot, [this](uint32_t i) -> SlotLink& { return slots[i].ofTarget; });
   ++liveCount;
   const uint64_t id = MakeId(tween.generation, slot);
   order.push_back(id);
@@ -93,15 +89,7 @@ void TweenManager::SetOnComplete(uint64_t id, TweenCallback callback) {
 }
 
 void TweenManager::Unlink(uint32_t slot) {
-  Tween& tween = slots[slot];
-  if (tween.nextOfTarget != kNoSlot) slots[tween.nextOfTarget].prevOfTarget = tween.prevOfTarget;
-  if (tween.prevOfTarget != kNoSlot) {
-    slots[tween.prevOfTarget].nextOfTarget = tween.nextOfTarget;
-  } else if (tween.nextOfTarget != kNoSlot) {
-    byTarget.At(tween.target) = tween.nextOfTarget;
-  } else {
-    byTarget.Erase(tween.target);
-  }
+  byTarget.Unlink(slots[slot].target, slot, [this](uint32_t i) -> SlotLink& { return slots[i].ofTarget; });
 }
 
 // Frees the slot; its generation moves on so ids of the ended tween stop matching.

@@ -63,7 +63,7 @@ class TweenManager {
     uint32_t generation = 1;
     Vector3 from, to;
     float duration = 0, elapsed = 0;
-    uint32_t prevOfTarget = kNoSlot, nextOfTarget = kNoSlot;  // the target's other tweens
+    SlotLink ofTarget;  // the target's other tweens
   };
 
   TweenHandle Start(Transform& target, Kind kind, Vector3 from, Vector3 to, float duration);
