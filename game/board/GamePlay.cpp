@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <iterator>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -181,22 +182,25 @@ int GamePlay::GetScattePropCount() const {
 
 void GamePlay::AddScatteId(int id) { scattePropIdList.push_back(id); }
 
-namespace {
-
-std::string SaveString(const std::vector<Prop*>& props) {
-  std::string text;
-  for (const Prop* prop : props) {
+void GamePlay::WriteSlotSaveStr(PropSlotType row, std::string& text) const {
+  text.clear();
+  for (const Prop* prop : row == PropSlotType::Top ? topPropList : bottomPropList) {
     if (!prop->curPropSlot) continue;
-    text += fmt::format("{},{},{}|", prop->curPropSlot->slotIndex, prop->propId, prop->level);
+    fmt::format_to(std::back_inserter(text), "{},{},{}|", prop->curPropSlot->slotIndex, prop->propId, prop->level);
   }
+}
+
+std::string GamePlay::GetTopSlotSaveStr() const {
+  std::string text;
+  WriteSlotSaveStr(PropSlotType::Top, text);
   return text;
 }
 
-}  // namespace
-
-std::string GamePlay::GetTopSlotSaveStr() const { return SaveString(topPropList); }
-
-std::string GamePlay::GetBottomSlotSaveStr() const { return SaveString(bottomPropList); }
+std::string GamePlay::GetBottomSlotSaveStr() const {
+  std::string text;
+  WriteSlotSaveStr(PropSlotType::Bottom, text);
+  return text;
+}
 
 LightFlyText* GamePlay::TakeFlyText() {
   if (!flyTextList.empty()) {

@@ -1,6 +1,5 @@
 #include "game/core/PlayerData.h"
 
-#include <optional>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -244,10 +243,8 @@ void PlayerData::SaveGold() { Prefs().SetString(KeyOf(UConst::Key_GoldCount), go
 
 void PlayerData::SaveCurPropInfo() {
   PlayFieldHooks& field = dataManager.PlayField();
-  if (std::optional<std::string> top = field.GetTopSlotSaveStr()) {
-    Prefs().SetString(KeyOf(UConst::Key_TopSlotInfo), *top);
-  }
-  if (std::optional<std::string> bottom = field.GetBottomSlotSaveStr()) {
+  if (const std::string* top = field.GetTopSlotSaveStr()) Prefs().SetString(KeyOf(UConst::Key_TopSlotInfo), *top);
+  if (const std::string* bottom = field.GetBottomSlotSaveStr()) {
     Prefs().SetString(KeyOf(UConst::Key_BottomSlotInfo), *bottom);
   }
 }
