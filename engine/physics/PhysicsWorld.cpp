@@ -42,7 +42,7 @@ void PhysicsWorld::SettleBodies(float dt) {
   for (size_t k = 0; k < lanes.size(); ++k) {
     if (k + kFarAhead < lanes.size()) PrefetchFar(lanes[k + kFarAhead]);
     if (k + kAhead < lanes.size()) PrefetchNear(lanes[k + kAhead]);
-    SettleBodyCollider(lanes[k], dt);
+    if (!bodyColliders.IsHole(k)) SettleBodyCollider(lanes[k], dt);
   }
 }
 
