@@ -114,6 +114,13 @@ class alignas(64) GameObject {
   /// Whether components()[index] handles trigger events; read from the object alone, so that
   /// delivering a beam's contacts does not visit its components that ignore them.
   bool ReceivesTriggers(size_t index) const { return index >= kMaskedComponents || (triggerMask >> index & 1u) != 0; }
+  /// The first index from `from` on whose component handles trigger events (it may be past
+  /// the last component), found from the object's mask without visiting the others.
+  size_t NextTriggerReceiver(size_t from) const {
+    if (from >= kMaskedComponents) return from;
+    const uint32_t ahead = triggerMask & (~0u << from);
+    return ahead ? static_cast<size_t>(__builtin_ctz(ahead)) : kMaskedComponents;
+  }
 
   // Engine bookkeeping: lifecycle calls when the object's place in an active tree changes.
   void OnHierarchyActiveMaybeChanged(bool wasActive);
