@@ -104,12 +104,19 @@ void PhysicsWorld::WorkOutFrame(ParentFrame& frame, const Transform& parent) {
   frame.inverse = frame.world.Inverse();
 }
 
-// Refreshes layer and box of each grid collider; moved, new and changed ones are settled.
+// Refreshes layer and box of each grid collider; moved, new and changed ones are settled. A
+// collider for which the last step found nothing to do, whose object kept its layer and
+// placement and that nothing marked since, has nothing to do again.
 void PhysicsWorld::RefreshGrid() {
   gridMovers.clear();
   for (uint32_t i : gridList) {
-    if (Destroyed(i)) continue;
     Record& r = records[i];
+    const GameObject& object = *r.object;
+    if (object.destroyRequested()) continue;
+    if (r.quiet && !r.dirty && r.worldBoxKnown && object.layer == r.shape.layer &&
+        object.transform().placementVersion() == r.placement) [[likely]] {
+      continue;
+    }
     Box& b = boxes[i];
     if (RefreshLayer(*r.object, r.shape, b)) {
       r.dirty = true;
@@ -118,6 +125,7 @@ void PhysicsWorld::RefreshGrid() {
         grid.Insert(i, b.layerBit, r.cells);
       }
     }
+    r.quiet = false;
     const Aabb& box = GridBoxOf(r);
     if (!UsableBox(i, box)) continue;
     const bool moved = r.shape.fresh || box != b.now;
@@ -130,6 +138,9 @@ void PhysicsWorld::RefreshGrid() {
     if (moved || !r.inGrid || r.sweptCells) {
       PlaceInGrid(i);
       r.sweptCells = moved;
+    } else if (!r.dirty) {
+      r.quiet = true;
+      continue;
     }
     if (!r.dirty) continue;
     gridMovers.push_back(i);

@@ -97,21 +97,23 @@ class PhysicsWorld : public EngineSystem {
     int layer = std::numeric_limits<int>::min();
     bool fresh = true;  // no box from an earlier step yet: the first test is not swept
   };
-  struct Record {
+  // What a step checks of a still grid collider comes first, in one cache line.
+  struct alignas(64) Record {
+    GameObject* object = nullptr;  // the collider's object, read every step without a hop
+    uint32_t placement = 0;        // the object's placement version worldBox was worked out at
+    bool quiet = false;       // the last step found nothing to do; stays so while nothing changes
+    bool worldBoxKnown = false;
+    bool dirty = true;  // its contacts are settled at the next step even if it did not move
+    bool inGrid = false;
+    Shape shape;  // while on a body, its Lane holds the current one
     Collider2D* collider = nullptr;  // none: a free record
-    GameObject* object = nullptr;    // the collider's object, read every step without a hop
     uint64_t id = 0;                 // the collider's id, for the order of events
     int body = -1;                   // its body's record; -1: the collider sits in the grid
     int nextOnBody = -1;             // next collider record of the same body
     int listPos = -1;                // position in gridList
     CellRange cells;
-    Shape shape;  // while on a body, its Lane holds the current one
-    Aabb worldBox;              // a grid collider's box, worked out at placement version `placement`
-    uint32_t placement = 0;
-    bool worldBoxKnown = false;
-    bool inGrid = false;
+    Aabb worldBox;  // a grid collider's box in the world
     bool sweptCells = false;  // its cells cover the last step's whole move, not only its box
-    bool dirty = true;  // its contacts are settled at the next step even if it did not move
     bool warnedBadBox = false;
   };
   // The object's own matrix without its position, kept while its rotation and scale stay.
