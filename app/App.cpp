@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Driver.h"
+#include "app/FolderInUse.h"
 #include "app/GameStart.h"
 #include "app/HeadlessLoop.h"
 #include "app/StopSignals.h"
@@ -14,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/prefs/disk/DataFolderLock.h"
 #include "engine/platform/Platform.h"
 #include "engine/sdl/SdlLocales.h"
 #include "engine/sdl/SdlClipboard.h"
@@ -36,10 +38,10 @@ std::unique_ptr<DeviceClock> MakeDeviceClock(const AppOptions& options) {
 }
 
 EngineConfig MakeEngineConfig(const AppOptions& options, std::filesystem::path assetRoot,
-                              const std::filesystem::path& dataFolder) {
+                              const std::filesystem::path& dataFolder, const GameTables& tables) {
   EngineConfig config;
   config.assetRoot = std::move(assetRoot);
-  config.prefs = PrefsStore::OpenInFolder(dataFolder);
+  config.prefs = PrefsStore::OpenInFolder(dataFolder, GameStoreOptions(tables));
   config.deviceClock = MakeDeviceClock(options);
   config.seed = options.seed;
   return config;
@@ -83,11 +85,16 @@ int RunApp(const AppOptions& options) {
   if (!LoadGameData(assetRoot, options.offline, options.debug, tables, std::cerr)) return brokenDataStatus;
   const BuildSettings& settings = BuildSettings::Current();
 
+  const std::filesystem::path dataFolder = options.dataDir.value_or(PrefsStore::DefaultFolder());
+  // Held until the engine has closed its store, so that a second game on the folder changes
+  // nothing.
+  const DataFolderLock folderLock(dataFolder);
+  if (folderLock.InUse()) return RefuseFolderInUse(options, assetRoot, dataFolder);
+
   // The hooks outlive the engine: the scene's objects may still call them while it shuts down.
   BoardHooks boardHooks;
   UIViewHooks viewHooks;
-  const std::filesystem::path dataFolder = options.dataDir.value_or(PrefsStore::DefaultFolder());
-  Engine engine(MakeEngineConfig(options, assetRoot, dataFolder));
+  Engine engine(MakeEngineConfig(options, assetRoot, dataFolder, tables));
   engine.Subsystem<Platform>().SetForcedOffline(settings.offline);
   engine.Subsystem<Platform>().persistentDataPath = dataFolder;
   // The window opens before the first scene is built, so the scenes lay out against its size.

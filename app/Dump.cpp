@@ -14,7 +14,7 @@
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
 #include "shell/bootstrap/ShellDump.h"
-#include "ui/UIManager.h"
+#include "uikit/UIManager.h"
 
 namespace {
 

@@ -6,13 +6,15 @@
 #include "app/Dump.h"
 #include "app/FrameLoop.h"
 #include "engine/core/Engine.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/resources/Resources.h"
 #include "framework/sound/SoundManager.h"
 #include "game/board/GamePlay.h"
 #include "game/core/DataManagerBeamora.h"
+#include "game/core/save/ProgressKeys.h"
 #include "scenes/SceneChain.h"
 #include "shell/bootstrap/SceneDirectory.h"
-#include "ui/UIManager.h"
+#include "uikit/UIManager.h"
 
 namespace {
 
@@ -36,6 +38,16 @@ DumpSources GameDumpSources() {
 }
 
 }  // namespace
+
+std::string FolderInUseMessage(const std::filesystem::path& dataFolder) {
+  return "another Beamora is using " + dataFolder.string() + "; close it first (nothing was changed)";
+}
+
+PrefsOpenOptions GameStoreOptions(const GameTables& tables) {
+  PrefsOpenOptions options;
+  options.progressKeys = ProgressKeys(tables);
+  return options;
+}
 
 bool LoadGameData(const std::filesystem::path& assetRoot, bool offline, bool debug, GameTables& tables, std::ostream& err) {
   std::string error;

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 #include <ostream>
+#include <string>
 
 #include "game/core/tables/TableLoader.h"
 #include "scenes/GameScene.h"
@@ -10,10 +11,19 @@
 class Driver;
 class Engine;
 class FrameLoop;
+struct PrefsOpenOptions;
 
 /// Exit statuses every entry of the game gives.
 inline constexpr int brokenDataStatus = 2;
 inline constexpr int noGameStatus = 3;
+/// Another Beamora holds the data folder; nothing was changed.
+inline constexpr int folderInUseStatus = 4;
+
+/// What a start refused on a held data folder says.
+std::string FolderInUseMessage(const std::filesystem::path& dataFolder);
+
+/// The options the game opens its store with: the tables' progress keys, taken together.
+PrefsOpenOptions GameStoreOptions(const GameTables& tables);
 
 /// Reads the game tables and the build settings under `assetRoot` and makes the settings
 /// current, `offline` and `debug` forcing theirs on. The game never runs on broken data: false,

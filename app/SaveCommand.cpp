@@ -11,9 +11,13 @@
 #include <sstream>
 #include <string>
 
+#include "app/GameStart.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/prefs/disk/DataFolderLock.h"
+#include "engine/resources/Resources.h"
 #include "game/core/save/SaveBackups.h"
 #include "game/core/save/SaveCode.h"
+#include "game/core/tables/TableLoader.h"
 
 namespace fs = std::filesystem;
 
@@ -69,12 +73,21 @@ int Export(const SaveOptions& options) {
   return 0;
 }
 
+// The store as the game opens it, so that a damaged one is repaired by the same rules; without
+// the tables, every value stands on its own.
+std::unique_ptr<PrefsStore> OpenStore(const SaveOptions& options) {
+  GameTables tables;
+  std::string error;
+  const bool tablesRead = LoadGameTables(Resources(Resources::DefaultRoot()), tables, error);
+  return PrefsStore::OpenInFolder(Folder(options), tablesRead ? GameStoreOptions(tables) : PrefsOpenOptions{});
+}
+
 // Opening the store keeps what it holds as its newest backup before anything is written. Returns
 // what to tell about the progress that was there, or none when the store could not save.
 std::optional<std::string> Replace(const SaveOptions& options, const SaveCode::Entries& entries) {
   std::error_code ec;
   const bool existed = fs::exists(Folder(options) / PrefsStore::fileName, ec);
-  std::unique_ptr<PrefsStore> store = PrefsStore::OpenInFolder(Folder(options));
+  std::unique_ptr<PrefsStore> store = OpenStore(options);
   if (!SaveCode::Apply(entries, *store)) return std::nullopt;
   return existed ? "the progress before it is kept as backup 1" : "there was no progress before";
 }
@@ -84,7 +97,12 @@ int CannotSave(const SaveOptions& options) {
               kWriteFailedStatus);
 }
 
+int FolderInUse(const SaveOptions& options) { return Fail(FolderInUseMessage(Folder(options)), folderInUseStatus); }
+
 int Import(const SaveOptions& options) {
+  // Held until the store has closed: a game playing on the folder would write over the import.
+  const DataFolderLock folderLock(Folder(options));
+  if (folderLock.InUse()) return FolderInUse(options);
   std::ifstream in(*options.file, std::ios::binary);
   if (!in) return Fail("cannot read " + options.file->string());
   std::ostringstream text;
@@ -112,6 +130,8 @@ int Backups(const SaveOptions& options) {
 }
 
 int Restore(const SaveOptions& options) {
+  const DataFolderLock folderLock(Folder(options));
+  if (folderLock.InUse()) return FolderInUse(options);
   const std::vector<SaveBackup> backups = ListSaveBackups(Folder(options));
   const auto chosen = std::find_if(backups.begin(), backups.end(),
                                    [&](const SaveBackup& backup) { return backup.number == options.backup; });
@@ -136,10 +156,11 @@ int SaveMain(int argc, const char* const* argv) {
   exportCommand->add_option("FILE", options.file, "Where to write the code");
   CLI::App* importCommand = command.add_subcommand(
       "import", "Replace the saved progress by the code in FILE (the current one is kept as a backup first); a damaged "
-                "or foreign code changes nothing and gives exit status 2");
+                "or foreign code changes nothing and gives exit status 2, a folder a running game is using 4");
   importCommand->add_option("FILE", options.file, "The file holding the code")->required();
   CLI::App* backupsCommand = command.add_subcommand("backups", "List the store's rotating backups with their time, gold and level");
-  CLI::App* restoreCommand = command.add_subcommand("restore", "Make backup N the saved progress (the current one is kept as a backup first)");
+  CLI::App* restoreCommand = command.add_subcommand("restore", "Make backup N the saved progress (the current one is kept as a backup first); a folder a running game is "
+      "using gives exit status 4");
   restoreCommand->add_option("N", options.backup, "The backup's number, as `beamora save backups` lists it")->required();
   for (CLI::App* sub : {exportCommand, importCommand, backupsCommand, restoreCommand}) {
     sub->add_option("--data-dir", options.dataDir, "The folder of the preference store")->type_name("DIR");

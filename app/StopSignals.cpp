@@ -44,6 +44,8 @@ bool StopSignals::QuitOnSignal(Engine& engine) {
   const int signal = stopSignal;
   if (signal == 0) return false;
   engine.Quit();
-  Log::Info("stopped by " + SignalName(signal) + "; progress saved");
+  // The quit waited for the disk: what it could not take, the store names as it closes.
+  if (engine.Prefs().HasPendingWrites()) Log::Error("stopped by " + SignalName(signal) + "; progress not saved");
+  else Log::Info("stopped by " + SignalName(signal) + "; progress saved");
   return true;
 }

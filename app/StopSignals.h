@@ -14,6 +14,7 @@ class StopSignals {
   ~StopSignals();
 
   /// When a stop signal has arrived: quits the engine (which saves and logs "application
-  /// quit"), logs which signal it was and returns true. False, and nothing done, otherwise.
+  /// quit"), logs which signal it was and whether the progress is on disk, and returns true.
+  /// False, and nothing done, otherwise.
   static bool QuitOnSignal(Engine& engine);
 };

@@ -3,6 +3,14 @@
 #include <optional>
 #include <string_view>
 
+/// Reads a member name; none for anything else. Each enumeration specialises it beside its names.
+template <class E>
+std::optional<E> EnumFromName(std::string_view name);
+
+/// Number of members of each enumeration, for loops and range checks.
+template <class E>
+constexpr int EnumCount();
+
 /// Member names of an enumeration whose values run 0, 1, 2 …, kept as a table of names.
 namespace EnumNames {
 

@@ -5,7 +5,7 @@
 #include "framework/sound/SoundManager.h"
 #include "game/core/BeamoraGameManger.h"
 #include "scenes/GameScene.h"
-#include "ui/UIManager.h"
+#include "uikit/UIManager.h"
 
 void RestartGameScene(Engine& engine, const GameSceneSetup& setup) {
   // The old game's tick would store its progress over the one just written.

@@ -10,7 +10,6 @@
 #include "game/board/BoardScene.h"
 #include "scenes/GameRestart.h"
 #include "shell/dialogs/ShellPanels.h"
-#include "shell/dialogs/ShellSettingLinks.h"
 #include "ui/main/BMUIManager.h"
 #include "ui/main/GamePanelsBuilder.h"
 #include "ui/panels/BMBotsPanelBuilder.h"
@@ -42,7 +41,7 @@ T& BuildManager(Scene& scene, std::string name) {
 }
 
 // The main screen and the seven pop-ups, each linked in the BMUIManager directory; returns the
-// settings panel, whose links the shell's dialogs provide.
+// settings panel, which opens the shell's gift-code panel.
 BMSettingPanel& BuildPanels(GameObject& panelLayer) {
   const GamePanels panels = BuildGamePanels(panelLayer);
   BMSettingPanel& settingPanel = BuildSettingPanel(panels.popupLayer);
@@ -81,7 +80,7 @@ GameSceneManagers BuildGameScene(Engine& engine, const GameSceneSetup& setup) {
   localization.gameObject().SetActive(true);
   BMSettingPanel& settingPanel = BuildPanels(managers.ui.panelLayer);
   // The shell's dialogs come last so they draw in front of the game's panels.
-  settingPanel.links = &BuildShellPanels(managers.ui.manager, managers.ui.panelLayer).settingLinks;
+  settingPanel.giftCodeUI = &BuildShellPanels(managers.ui.manager, managers.ui.panelLayer).giftCode;
   settingPanel.restartGame = [&engine, setup] { RestartGameScene(engine, setup); };
   ConfigureDataManager(managers.dataManager, setup);
   managers.tool.FillDefaults();

@@ -11,7 +11,7 @@
 #include "shell/launcher/IntroPlayer.h"
 #include "shell/launcher/UpdatePrompt.h"
 #include "shell/settings/BuildSettings.h"
-#include "ui/UISkin.h"
+#include "uikit/UISkin.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "shell/bootstrap/SplashVideo.h"
 #include "shell/settings/BuildSettings.h"
 #include "shell/util/ScreenShot.h"
-#include "ui/UISkin.h"
+#include "uikit/UISkin.h"
 
 namespace {
 

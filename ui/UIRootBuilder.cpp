@@ -6,11 +6,11 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "game/board/UICanvasScaler.h"
-#include "ui/LoadingPanelBuilder.h"
-#include "ui/MessageBoxBuilder.h"
-#include "ui/MessageTipBuilder.h"
-#include "ui/UIManager.h"
-#include "ui/UISkin.h"
+#include "uikit/LoadingPanelBuilder.h"
+#include "uikit/MessageBoxBuilder.h"
+#include "uikit/MessageTipBuilder.h"
+#include "uikit/UIManager.h"
+#include "uikit/UISkin.h"
 
 UIRoot BuildUIRoot(Scene& scene) {
   UISkin::LoadSpriteBorders();

@@ -1,6 +1,6 @@
 #include "ui/UIViewHooks.h"
 
-#include "ui/UIManager.h"
+#include "uikit/UIManager.h"
 #include "ui/main/BMMainPanel.h"
 #include "ui/main/BMRedPointCtrl.h"
 #include "ui/main/BMUIManager.h"
@@ -28,8 +28,6 @@ void UIViewHooks::UpdateRedPoint() {
   if (BMUIManager* panels = Panels(); panels && panels->redPointCtrl) panels->redPointCtrl->UpdateRedPoint();
 }
 
-void UIViewHooks::UpdateBotsState(std::vector<BotsData>& botsDataList) {
-  BMUIManager* panels = Panels();
-  if (panels && panels->botsPanel) panels->botsPanel->UpdateBotsState();
-  else ViewHooks::UpdateBotsState(botsDataList);
+void UIViewHooks::BotsTicked() {
+  if (BMUIManager* panels = Panels(); panels && panels->botsPanel) panels->botsPanel->UpdateBotsState();
 }

@@ -1,7 +1,10 @@
 #include "engine/http/LogRedaction.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include "engine/resources/JsonReader.h"
 
 namespace {
 
@@ -56,8 +59,17 @@ std::string RedactFormFields(std::string_view text, std::initializer_list<std::s
 }  // namespace
 
 std::string RedactForLog(std::string_view text, std::initializer_list<std::string_view> secretFields) {
-  Json json = Json::parse(text, nullptr, false);
-  if (json.is_discarded() || !json.is_structured()) return RedactFormFields(text, secretFields);
+  Json json;
+  std::string problem;
+  if (!JsonReader::Parse(text, "body", json, problem)) {
+    // A secret may sit beside the part too deep to read, so none of such a body is logged.
+    if (JsonReader::IsTooDeep(problem)) {
+      return fmt::format("({} bytes of JSON nested deeper than {} levels, not logged)", text.size(),
+                         JsonReader::maxDepth);
+    }
+    return RedactFormFields(text, secretFields);
+  }
+  if (!json.is_structured()) return RedactFormFields(text, secretFields);
   // A body without secrets is logged exactly as it came.
   if (!RedactMembers(json, secretFields)) return std::string(text);
   return json.dump(-1, ' ', false, Json::error_handler_t::replace);

@@ -9,6 +9,8 @@
 
 /// One stored value.
 using PrefsValue = std::variant<int, float, std::string>;
+/// Values by key, in no order: a batch of changes, or a whole store's values.
+using PrefsChanges = std::unordered_map<std::string, PrefsValue>;
 
 /// The values of a store as the game reads them, kept in memory by every store.
 class PrefsValues {
@@ -26,13 +28,15 @@ class PrefsValues {
   std::vector<PrefsKey> Keys() const;
   /// None when the key is absent.
   const PrefsValue* Find(const std::string& key) const;
+  /// Every value, in no order.
+  const PrefsChanges& All() const { return values; }
 
   /// Returns false when the key already held this very value (same kind, same bits), so
   /// that the caller has nothing to write.
   bool Set(const std::string& key, PrefsValue value);
 
  private:
-  std::unordered_map<std::string, PrefsValue> values;
+  PrefsChanges values;
 };
 
 /// A store whose reads and writes work on the values it keeps in memory, as every store's do;
@@ -45,6 +49,8 @@ class PrefsStoreOnValues : public PrefsStore {
     return values.Get(key, defaultValue);
   }
   bool HasKey(const std::string& key) const final { return values.Has(key); }
+  PrefsOrigin Origin() const final { return origin; }
+  void MarkOriginTold() final { origin = {}; }
   std::vector<PrefsKey> Keys() const final { return values.Keys(); }
 
   void SetInt(const std::string& key, int value) final { Set(key, value); }
@@ -63,6 +69,7 @@ class PrefsStoreOnValues : public PrefsStore {
   virtual void Changed(const std::string& key) = 0;
 
   PrefsValues values;
+  PrefsOrigin origin;  ///< set by the store as it opens
 
  private:
   void Set(const std::string& key, PrefsValue value) {

@@ -11,6 +11,7 @@ using Json = nlohmann::json;
 
 // Values are never part of a message: settings and service answers hold secrets.
 constexpr std::string_view kOutOfRange = "out of range";
+const std::string kTooDeep = "nested deeper than " + std::to_string(maxDepth) + " levels";
 
 // Follows a failed parse event by event, only to say where in the document it stopped.
 class WhereItFails : public nlohmann::json_sax<Json> {
@@ -54,6 +55,8 @@ class WhereItFails : public nlohmann::json_sax<Json> {
     } else {
       std::string what = error.what();
       if (const size_t cut = what.find("] "); cut != std::string::npos) what.erase(0, cut + 2);
+      // The parser quotes what it last read, which may be part of a secret.
+      if (const size_t quote = what.find("; last read"); quote != std::string::npos) what.erase(quote);
       problem = "not valid JSON (" + what + ")";
     }
     return false;
@@ -89,11 +92,31 @@ std::string Join(std::string_view path, std::string_view key) {
   return std::string(path) + "." + std::string(key);
 }
 
-}  // namespace
+// Parses in one pass; a list or object below maxDepth is skipped rather than built, and
+// `tooDeep` says so. nlohmann's parser itself keeps its levels in a vector, not on the stack.
+template <class AnyJson>
+bool ParseWithinDepth(std::string_view text, AnyJson& out, bool& tooDeep) {
+  tooDeep = false;
+  const auto withinDepth = [&tooDeep](int depth, nlohmann::json::parse_event_t event, AnyJson&) {
+    const bool opens =
+        event == nlohmann::json::parse_event_t::object_start || event == nlohmann::json::parse_event_t::array_start;
+    if (opens && depth >= maxDepth) tooDeep = true;
+    return !tooDeep;
+  };
+  out = AnyJson::parse(text, withinDepth, false);
+  if (tooDeep) out = AnyJson();
+  return !tooDeep && !out.is_discarded();
+}
 
-bool Parse(std::string_view text, std::string_view file, Json& out, std::string& problem) {
-  out = Json::parse(text, nullptr, false);
-  if (!out.is_discarded()) return true;
+template <class AnyJson>
+bool ParseAny(std::string_view text, std::string_view file, AnyJson& out, std::string& problem) {
+  bool tooDeep = false;
+  if (ParseWithinDepth(text, out, tooDeep)) return true;
+  problem = std::string(file);
+  if (tooDeep) {
+    problem += ": " + kTooDeep;
+    return false;
+  }
   WhereItFails sax;
   Json::sax_parse(text, &sax);
   const std::string path = sax.Path();
@@ -103,7 +126,19 @@ bool Parse(std::string_view text, std::string_view file, Json& out, std::string&
   return false;
 }
 
+}  // namespace
+
+bool Parse(std::string_view text, std::string_view file, Json& out, std::string& problem) {
+  return ParseAny(text, file, out, problem);
+}
+
+bool Parse(std::string_view text, std::string_view file, nlohmann::ordered_json& out, std::string& problem) {
+  return ParseAny(text, file, out, problem);
+}
+
 bool IsOutOfRange(std::string_view problem) { return problem.find(kOutOfRange) != std::string_view::npos; }
+
+bool IsTooDeep(std::string_view problem) { return problem.find(kTooDeep) != std::string_view::npos; }
 
 std::string Describe(const Json& value) {
   switch (value.type()) {

@@ -12,14 +12,25 @@
 /// path inside it and the field.
 namespace JsonReader {
 
-/// Parses `text`, read from `file`. False with `problem` set when it is not JSON, for example
+/// The deepest nesting of lists and objects read. The game's own files and the services'
+/// answers nest a few levels; the limit keeps everything that walks a parsed tree (redaction,
+/// dump, comparison) on a short stack whatever an answer holds.
+inline constexpr int maxDepth = 64;
+
+/// Parses `text`, read from `file`. False with `problem` set when it is not JSON or nests
+/// deeper than maxDepth, for example
 /// "data/LevelDB.json, field dataArray[3].baseincome: a number out of range".
 /// Messages never quote a value: settings and service answers hold secrets.
 bool Parse(std::string_view text, std::string_view file, nlohmann::json& out, std::string& problem);
+/// The same into an object that keeps its members in the order of the text.
+bool Parse(std::string_view text, std::string_view file, nlohmann::ordered_json& out, std::string& problem);
 
 /// Whether a problem from Parse or Read is a number beyond what a double or its field holds,
 /// rather than bad syntax or a value of another kind.
 bool IsOutOfRange(std::string_view problem);
+
+/// Whether a problem from Parse is nesting deeper than maxDepth.
+bool IsTooDeep(std::string_view problem);
 
 /// What a value is, in words ("text", "a whole number").
 std::string Describe(const nlohmann::json& value);

@@ -165,6 +165,20 @@ Prop* GamePlay::AddNewBaseProp() {
   return prop;
 }
 
+NewPropPurchase GamePlay::BuyNewBaseProp() {
+  if (!CanAddNewBaseProp()) return NewPropPurchase::TrayFull;
+  PlayerData* player = DataManagerBeamora::Instance().playerData.get();
+  if (!player) return NewPropPurchase::NoPlayerData;
+  if (!player->BuyNewProp()) return NewPropPurchase::NotEnoughGold;
+  AddNewBaseProp();
+  SaveProgress();
+  return NewPropPurchase::Bought;
+}
+
+void GamePlay::SaveProgress() const {
+  DataManagerBeamora::Instance().SaveProgress(GetTopSlotSaveStr(), GetBottomSlotSaveStr());
+}
+
 PropSlot* GamePlay::GetBottomEmptyPropSlot() const {
   for (PropSlot* slot : bottomPropSlotList) {
     if (slot->IsEmpty()) return slot;

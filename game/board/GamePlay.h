@@ -16,6 +16,9 @@ class Prop;
 class PropSlot;
 struct LevelDBData;
 
+/// What a press of the buy-new-prop button came to.
+enum class NewPropPurchase { Bought, TrayFull, NotEnoughGold, NoPlayerData };
+
 /// The live contents of the board: light sources, beams in flight, the 25 board and 18 tray
 /// slots, the props of each row and the pool of floating numbers. It builds the field at
 /// start-up, places bought props, writes the rows as slot strings and clears the field for
@@ -60,6 +63,12 @@ class GamePlay : public Singleton<GamePlay> {
   /// Places a new level-1 prop drawn from the level's list in the first free tray slot and
   /// returns it; none (with a log line) when CanAddNewBaseProp() is false.
   Prop* AddNewBaseProp();
+  /// Buys a new prop as one player step: room in the tray is checked before the price; then the
+  /// price is paid and raised (PlayerData::BuyNewProp), the prop placed and the step stored.
+  NewPropPurchase BuyNewBaseProp();
+  /// Stores a step of the board: the gold, both rows as they are now and the missions' progress,
+  /// in the commit at the end of this frame.
+  void SaveProgress() const;
   PropSlot* GetBottomEmptyPropSlot() const;
   int GetScattePropCount() const;
   void AddScatteId(int id);

@@ -222,7 +222,7 @@ void Prop::DragEnded() {
       break;
   }
   // The rows as they are now, in the same commit as anything the drop counted.
-  DataManagerBeamora::Instance().SaveProgress();
+  gamePlay.SaveProgress();
 }
 
 // The trigger events of the release frame's last move arrive only with the next physics step,

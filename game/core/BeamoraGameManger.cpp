@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "framework/sound/SoundManager.h"
 #include "game/core/DataManagerBeamora.h"
@@ -24,9 +23,8 @@ void BeamoraGameManger::TimeTick() {
   // Every tick, so that a crash loses at most a second of earnings. Unchanged values cost
   // nothing: the store writes only what differs.
   data.SaveProgress();
-  TellWhenSavingFails();
   data.View().UpdateRedPoint();
-  data.View().UpdateBotsState(data.botsDataList);
+  data.TickBots();
 }
 
 void BeamoraGameManger::OnApplicationPause(bool pause) {
@@ -44,11 +42,5 @@ void BeamoraGameManger::OnApplicationFocus(bool focus) {
 }
 
 void BeamoraGameManger::OnApplicationQuit() { SaveProgress(); }
-
-void BeamoraGameManger::TellWhenSavingFails() {
-  const bool canSave = Engine::Get().Prefs().CanSave();
-  if (!canSave && !toldSavingFails) DataManagerBeamora::Instance().View().ShowFlyTip(savingFailsTip, 3);
-  toldSavingFails = !canSave;
-}
 
 void BeamoraGameManger::SaveProgress() { DataManagerBeamora::Instance().SaveProgress(); }

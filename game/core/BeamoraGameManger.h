@@ -7,16 +7,12 @@
 class BeamoraGameManger : public Singleton<BeamoraGameManger> {
  public:
   int timeTickTime = 1;  ///< seconds of game time between two ticks
-  /// Shown once when progress stops reaching the disk (full or read-only disk), and again
-  /// only after saving worked in between.
-  static constexpr const char* savingFailsTip = "进度暂时无法保存";
 
   /// Start-up, strictly in this order: game data, board positions, play field, the first tick,
   /// the background music.
   void Start() override;
-  /// Schedules the next tick, saves the gold, the props and the missions' progress, tells the
-  /// player when that cannot reach the disk, refreshes the alert dots and advances the bots'
-  /// countdowns.
+  /// Schedules the next tick, saves the gold, the props and the missions' progress, refreshes
+  /// the alert dots and advances the bots' countdowns.
   void TimeTick();
 
   void OnApplicationPause(bool pause) override;
@@ -26,7 +22,4 @@ class BeamoraGameManger : public Singleton<BeamoraGameManger> {
  private:
   /// Gold, the board's props and the missions' progress; only once the player data exists.
   void SaveProgress();
-  void TellWhenSavingFails();
-
-  bool toldSavingFails = false;
 };

@@ -63,7 +63,7 @@ void BotsData::SettleInUse(int64_t now) {
   inUseCDEndTime = ReadTime(UConst::Key_BotsInUseCD).value_or(0);
   cdEndTime = ReadTime(UConst::Key_BotsCD).value_or(0);
   if (now < inUseCDEndTime) {
-    Log::Error("//还在使用中");
+    Log::Info("//还在使用中");
     return;
   }
   if (now < cdEndTime) {
@@ -130,12 +130,13 @@ void BotsData::RefreshCountdown() {
   const int64_t now = Util::NowMesc();
   useCDTime = botsState == BotsState::InUse ? SecondsLeft(inUseCDEndTime, now) : 0;
   cdTime = botsState == BotsState::CD ? SecondsLeft(cdEndTime, now) : 0;
+  shownTime = botsState == BotsState::CD ? cdTime : useCDTime;
 }
 
 bool BotsData::TickCountdown() {
   if (botsState == BotsState::InUse) {
     if (useCDTime > 0) {
-      --useCDTime;
+      shownTime = useCDTime--;
       return false;
     }
     UseFinish();
@@ -143,7 +144,7 @@ bool BotsData::TickCountdown() {
   }
   if (botsState == BotsState::CD) {
     if (cdTime > 0) {
-      --cdTime;
+      shownTime = cdTime--;
       return false;
     }
     CDFinish();

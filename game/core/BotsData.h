@@ -12,7 +12,7 @@ class DataManagerBeamora;
 /// One timed boost: a row of the bots table with its saved state. The ends of the effect and of
 /// the cooldown are wall-clock times (milliseconds since 1970-01-01 UTC, device clock), so a bot
 /// started before the app was closed is settled against the time that passed at the next launch.
-/// While the game runs, the per-tick countdown below ends the phases.
+/// While the game runs, the game loop's tick counts the phase down (TickCountdown) and ends it.
 class BotsData {
  public:
   /// Builds the bot from its row, reads its saved state and settles it against the device
@@ -27,6 +27,9 @@ class BotsData {
   int64_t cdEndTime = 0;       ///< ms when the cooldown ends; 0 when not set
   int useCDTime = 0;           ///< whole seconds of effect left, lowered once per tick
   int cdTime = 0;              ///< whole seconds of cooldown left, lowered once per tick
+  /// The seconds left that the countdown shows: after a refresh those of the current phase,
+  /// after a tick those before it lowered them, so a phase with 30 s left shows 30 twice.
+  int shownTime = 0;
 
   /// Starts the effect and the cooldown that follows it; only when the bot is ready.
   bool UseBots();

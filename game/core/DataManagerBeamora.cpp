@@ -83,9 +83,21 @@ void DataManagerBeamora::SaveMissionValue() {
   for (MissionData& mission : missionDataList) mission.SaveMissionData();
 }
 
+void DataManagerBeamora::TickBots() {
+  for (BotsData& bot : botsDataList) bot.TickCountdown();
+  View().BotsTicked();
+}
+
 void DataManagerBeamora::SaveProgress() {
   if (!playerDataInit || !playerData) return;
   playerData->SaveGold();
   playerData->SaveCurPropInfo();
+  SaveMissionValue();
+}
+
+void DataManagerBeamora::SaveProgress(const std::string& topSlots, const std::string& bottomSlots) {
+  if (!playerDataInit || !playerData) return;
+  playerData->SaveGold();
+  playerData->SaveCurPropInfo(topSlots, bottomSlots);
   SaveMissionValue();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/Singleton.h"
@@ -52,11 +53,16 @@ class DataManagerBeamora : public Singleton<DataManagerBeamora> {
   void AddMissionValue(MissionType missionType, const BigNumber& value);
   /// Stores the progress of every mission.
   void SaveMissionValue();
+  /// One tick of every bot's countdown, in list order (the game loop's tick), then the view
+  /// shows what changed.
+  void TickBots();
   /// Stores the gold, both rows of props and the missions' progress (levels and bots store
   /// themselves as they change). A player step calls it once it is done, so that everything the
   /// step changed lands in the commit at the end of that frame; the game loop calls it every
-  /// tick for the earnings.
+  /// tick for the earnings. The rows' slot strings come from the play field.
   void SaveProgress();
+  /// The same for a step of the board itself, which hands over both rows as it holds them.
+  void SaveProgress(const std::string& topSlots, const std::string& bottomSlots);
 
   /// Link the upper layers' implementations (not owned); none restores the defaults.
   void SetPlayFieldHooks(PlayFieldHooks* hooks) { playFieldHooks = hooks; }

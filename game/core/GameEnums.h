@@ -1,6 +1,7 @@
 #pragma once
-#include <optional>
 #include <string_view>
+
+#include "framework/EnumNames.h"
 
 /// The game's shared enumerations. Member names are part of saved keys and of the driver's
 /// output, so they are spelled exactly as they are stored.
@@ -34,13 +35,6 @@ std::string_view ToName(BotsType v);
 std::string_view ToName(BotsState v);
 std::string_view ToName(SoundType v);
 
-/// Reads a member name; none for anything else.
-template <class E>
-std::optional<E> EnumFromName(std::string_view name);
-
-/// Number of members of each enumeration, for loops and range checks.
-template <class E>
-constexpr int EnumCount();
 template <> constexpr int EnumCount<PropType>() { return 5; }
 template <> constexpr int EnumCount<PropState>() { return 3; }
 template <> constexpr int EnumCount<PropSlotType>() { return 2; }

@@ -1,14 +1,10 @@
 #pragma once
 #include <string>
-#include <vector>
-
-#include "game/core/BotsData.h"
 
 /// The calls the game core makes into the layers above it, in two parts: the board's (layout,
 /// play field, light sources) and the interface's (main screen, fly tips, alert dots, bots
 /// panel). Each layer implements its part and links it on DataManagerBeamora; until then the
-/// defaults stand in: they do nothing, except that the bots still count down so that their
-/// phases end in a run without panels.
+/// defaults stand in and do nothing.
 class PlayFieldHooks {
  public:
   virtual ~PlayFieldHooks() = default;
@@ -45,11 +41,8 @@ class ViewHooks {
   virtual void ShowFlyTip(const std::string& /*text*/, float /*seconds*/) {}
   /// BMRedPointCtrl: recomputes the main screen's alert dots (every tick).
   virtual void UpdateRedPoint() {}
-  /// BMBotsPanel: advances every bot's countdown by one tick (every tick). The panel's rows
-  /// hold links to the same bots and tick them itself.
-  virtual void UpdateBotsState(std::vector<BotsData>& botsDataList) {
-    for (BotsData& bot : botsDataList) bot.TickCountdown();
-  }
+  /// BMBotsPanel: every bot's countdown moved on by one tick (every tick); shows what changed.
+  virtual void BotsTicked() {}
 };
 
 /// Both parts in one object, for callers (tests, tools) that answer every call themselves.

@@ -223,10 +223,15 @@ void PlayerData::AddGold(int count, bool showTip) {
   if (showTip) dataManager.View().ShowFlyTip(LocalFormat("tip_gold_gain", {std::to_string(count)}), 2);
 }
 
-bool PlayerData::UseGold(const BigNumber& count) {
+bool PlayerData::Pay(const BigNumber& count) {
   if (!(goldCount >= count)) return false;
   goldCount = goldCount - count;
   SaveGold();
+  return true;
+}
+
+bool PlayerData::UseGold(const BigNumber& count) {
+  if (!Pay(count)) return false;
   dataManager.View().UpdateGoldCount();
   return true;
 }
@@ -239,14 +244,28 @@ bool PlayerData::UseGold(int count) {
   return true;
 }
 
+bool PlayerData::BuyNewProp() {
+  if (!Pay(newPropCost)) return false;
+  UpgradeNewProp();
+  dataManager.View().UpdateGoldCount();
+  return true;
+}
+
 void PlayerData::SaveGold() { Prefs().SetString(KeyOf(UConst::Key_GoldCount), goldCount.ToText()); }
 
 void PlayerData::SaveCurPropInfo() {
   PlayFieldHooks& field = dataManager.PlayField();
-  if (const std::string* top = field.GetTopSlotSaveStr()) Prefs().SetString(KeyOf(UConst::Key_TopSlotInfo), *top);
-  if (const std::string* bottom = field.GetBottomSlotSaveStr()) {
-    Prefs().SetString(KeyOf(UConst::Key_BottomSlotInfo), *bottom);
-  }
+  StoreSlotStrings(field.GetTopSlotSaveStr(), field.GetBottomSlotSaveStr());
+}
+
+void PlayerData::SaveCurPropInfo(const std::optional<std::string>& topSlots,
+                                 const std::optional<std::string>& bottomSlots) {
+  StoreSlotStrings(topSlots ? &*topSlots : nullptr, bottomSlots ? &*bottomSlots : nullptr);
+}
+
+void PlayerData::StoreSlotStrings(const std::string* topSlots, const std::string* bottomSlots) {
+  if (topSlots) Prefs().SetString(KeyOf(UConst::Key_TopSlotInfo), *topSlots);
+  if (bottomSlots) Prefs().SetString(KeyOf(UConst::Key_BottomSlotInfo), *bottomSlots);
 }
 
 void PlayerData::ChangeLevelId() { Prefs().SetInt(KeyOf(UConst::Key_LevelId), ++curLevelId); }

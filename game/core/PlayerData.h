@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -83,9 +84,15 @@ class PlayerData {
   /// The caller saves what the gold bought in the same frame.
   bool UseGold(const BigNumber& count);
   bool UseGold(int count);
+  /// The price side of buying a new prop: pays newPropCost when the gold covers it (saving the
+  /// gold) and raises the price, then the main screen shows the gold and the new price, once.
+  /// False and no change when the gold is short.
+  bool BuyNewProp();
   void SaveGold();
-  /// Stores the board's rows as slot strings.
+  /// Stores the board's rows as slot strings, as the play field gives them.
   void SaveCurPropInfo();
+  /// Stores the rows' slot strings a board step gives; a row without one keeps its stored string.
+  void SaveCurPropInfo(const std::optional<std::string>& topSlots, const std::optional<std::string>& bottomSlots);
 
   void ChangeLevelId();
   void UpdateLevelId(int levelId);
@@ -105,6 +112,10 @@ class PlayerData {
   void StepNewProp();
   void StepLightCount();
   int ReadUpgradeLevel(std::string_view key) const;
+  /// Takes the amount and saves the gold when there is enough, without showing it.
+  bool Pay(const BigNumber& count);
+  /// Stores each row's slot string that is given.
+  void StoreSlotStrings(const std::string* topSlots, const std::string* bottomSlots);
 
   DataManagerBeamora& dataManager;
 };

@@ -1,5 +1,8 @@
 #pragma once
-#include "game/core/GameEnums.h"
+#include <optional>
+#include <string_view>
+
+#include "framework/EnumNames.h"
 
 /// The channel (store) a build is distributed through. Most of the shell branches on it.
 enum class EChannelType {

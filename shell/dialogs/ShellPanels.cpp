@@ -6,11 +6,10 @@
 #include "framework/Util.h"
 #include "shell/giftcode/GiftCodeManager.h"
 #include "shell/giftcode/GiftCodeUI.h"
-#include "shell/dialogs/ShellSettingLinks.h"
 #include "shell/privacy/PrivacyUI.h"
 #include "shell/sdk/SDKManagerV2.h"
 #include "shell/sdk/ThanksUI.h"
-#include "ui/UIManager.h"
+#include "uikit/UIManager.h"
 
 namespace {
 
@@ -28,12 +27,6 @@ GiftCodeManager& BuildGiftCodeManager(Scene& scene) {
   return scene.CreateObject("GiftCodeManager").AddComponent<GiftCodeManager>();
 }
 
-ShellSettingLinks& BuildSettingLinks(Scene& scene, GiftCodeUI& giftCode) {
-  ShellSettingLinks& links = scene.CreateObject("ShellSettingLinks").AddComponent<ShellSettingLinks>();
-  links.giftCode = &giftCode;
-  return links;
-}
-
 }  // namespace
 
 ShellPanels BuildShellPanels(UIManager& manager, GameObject& panelLayer) {
@@ -42,6 +35,5 @@ ShellPanels BuildShellPanels(UIManager& manager, GameObject& panelLayer) {
   PrivacyUI& privacy = BuildAbove<PrivacyUI>(giftCode.gameObject(), PrivacyUI::MakeTemplate());
   manager.thanksUI = &thanks;
   if (SDKManagerV2::HasInstance()) SDKManagerV2::Instance().privacyUI = &privacy;
-  Scene& scene = panelLayer.scene();
-  return {thanks, giftCode, privacy, BuildGiftCodeManager(scene), BuildSettingLinks(scene, giftCode)};
+  return {thanks, giftCode, privacy, BuildGiftCodeManager(panelLayer.scene())};
 }

@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "shell/dialogs/UIManagerShellUi.h"
-#include "ui/UIManager.h"
+#include "uikit/UIManager.h"
 
 ShellUiHost::ShellUiHost() : gameUi(std::make_unique<UIManagerShellUi>()) {}
 

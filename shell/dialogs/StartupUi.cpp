@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shell/dialogs/ShellUiHost.h"
-#include "ui/UISkin.h"
+#include "uikit/UISkin.h"
 #include "framework/localization/Localization.h"
 
 namespace {

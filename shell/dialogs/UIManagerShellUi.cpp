@@ -4,8 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "shell/sdk/ThanksUI.h"
-#include "ui/MessageBoxUI.h"
-#include "ui/UIManager.h"
+#include "uikit/MessageBoxUI.h"
+#include "uikit/UIManager.h"
 
 void UIManagerShellUi::ShowOneBtnBox(const std::string& content, const std::string& btnText,
                                      BtnEventCallBack callBack) {

@@ -8,7 +8,7 @@
 #include "shell/fcm/FcmExitDialog.h"
 #include "shell/sdk/SDKManagerV2.h"
 #include "shell/util/KVToast.h"
-#include "ui/UISkin.h"
+#include "uikit/UISkin.h"
 #include "framework/localization/Localization.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/core/Template.h"
-#include "ui/BasePanelUI.h"
+#include "uikit/BasePanelUI.h"
 
 class Button;
 

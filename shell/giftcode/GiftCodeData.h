@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/panels/SettingPanelLinks.h"
+#include "shell/giftcode/GiftItem.h"
 
-/// One item granted by a gift code: the interface's own record, handed on to the settings panel.
+/// One item granted by a gift code, as the answer names it.
 using GCResponseContent = GiftItem;
 
 /// The gift-code service's answer to an accepted code.

@@ -9,7 +9,7 @@
 #include "shell/dialogs/ShellUiHost.h"
 #include "shell/giftcode/CodeInput.h"
 #include "shell/giftcode/GiftCodeManager.h"
-#include "ui/UISkin.h"
+#include "uikit/UISkin.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Template.h"
 #include "shell/giftcode/GiftCodeData.h"
-#include "ui/BasePanelUI.h"
+#include "uikit/BasePanelUI.h"
 
 class Button;
 class InputField;

@@ -5,8 +5,18 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
+
 namespace ServiceAnswer {
 namespace {
+
+// 2^53: below it a double holds every whole number exactly; no gift comes near it, and an
+// amount beyond (1e308) would be an astronomical credit.
+constexpr double kAmountLimit = 9007199254740992.0;
+
+std::optional<double> Bounded(double amount) {
+  return amount >= 0 && amount < kAmountLimit ? std::optional<double>(amount) : std::nullopt;
+}
 
 std::optional<double> WholeAmountOfText(const std::string& text) {
   const bool digits =
@@ -14,20 +24,16 @@ std::optional<double> WholeAmountOfText(const std::string& text) {
   if (!digits) return std::nullopt;
   double value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
-  return value;
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return Bounded(value);
 }
 
 std::optional<double> WholeAmountOf(const nlohmann::json& value) {
-  if (value.is_number_unsigned()) return static_cast<double>(value.get<unsigned long long>());
-  if (value.is_number_integer()) {
-    const long long number = value.get<long long>();
-    return number >= 0 ? std::optional<double>(static_cast<double>(number)) : std::nullopt;
-  }
+  if (value.is_number_unsigned()) return Bounded(static_cast<double>(value.get<unsigned long long>()));
+  if (value.is_number_integer()) return Bounded(static_cast<double>(value.get<long long>()));
   if (value.is_number_float()) {
     const double number = value.get<double>();
-    const bool whole = std::isfinite(number) && number >= 0 && std::floor(number) == number;
-    return whole ? std::optional<double>(number) : std::nullopt;
+    return std::floor(number) == number ? Bounded(number) : std::nullopt;
   }
   if (value.is_string()) return WholeAmountOfText(value.get<std::string>());
   return std::nullopt;
@@ -37,7 +43,11 @@ std::optional<double> WholeAmountOf(const nlohmann::json& value) {
 
 bool Parse(const std::string& body, nlohmann::json& out) {
   std::string problem;
-  return JsonReader::Parse(body, "service answer", out, problem) && out.is_object();
+  if (!JsonReader::Parse(body, "service answer", out, problem)) {
+    Log::Warning(problem + "; the answer is refused");
+    return false;
+  }
+  return out.is_object();
 }
 
 JsonReader::ObjectReader Fields(const nlohmann::json& object) {

@@ -19,9 +19,9 @@ bool Parse(const std::string& body, nlohmann::json& out);
 /// A reader over one object of an answer, for its record's fields.
 JsonReader::ObjectReader Fields(const nlohmann::json& object);
 
-/// An amount that must be a whole number of 0 or more, sent as an integer, as a number without
-/// a fraction or as a text of decimal digits; `amount` is none for anything else, so the caller
-/// can say why it skips it. `text` receives the value as written (empty when absent).
+/// An amount that must be a whole number of 0 or more below 2^53, sent as an integer, as a
+/// number without a fraction or as a text of decimal digits; `amount` is none for anything
+/// else, so the caller can say why it skips it. `text` receives the value as written (empty when absent).
 void ReadWholeAmount(const nlohmann::json& object, std::string_view key, std::optional<double>& amount,
                      std::string& text);
 

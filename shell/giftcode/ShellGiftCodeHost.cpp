@@ -5,8 +5,8 @@
 #include "shell/fcm/HykbSDK.h"
 #include "shell/fcm/TapSDK.h"
 #include "shell/sdk/SDKManagerV2.h"
-#include "ui/LoadingPanel.h"
-#include "ui/UIManager.h"
+#include "uikit/LoadingPanel.h"
+#include "uikit/UIManager.h"
 
 EChannelType ShellGiftCodeHost::Channel() const { return Main::Instance().channelType; }
 

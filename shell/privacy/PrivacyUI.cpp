@@ -9,7 +9,7 @@
 #include "shell/bootstrap/Main.h"
 #include "shell/privacy/PrivacyHyperText.h"
 #include "shell/settings/BuildSettings.h"
-#include "ui/UISkin.h"
+#include "uikit/UISkin.h"
 #include "framework/localization/Localization.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Template.h"
 #include "shell/sdk/ConsentPanel.h"
-#include "ui/BasePanelUI.h"
+#include "uikit/BasePanelUI.h"
 
 class Button;
 class PrivacyHyperText;

@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "shell/util/CommunityLinks.h"
-#include "ui/UISkin.h"
+#include "uikit/UISkin.h"
 #include "framework/localization/Localization.h"
 
 Template AdsPanel::MakeTemplate() {

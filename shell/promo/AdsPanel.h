@@ -3,7 +3,7 @@
 
 #include "engine/core/Template.h"
 #include "shell/promo/AdsPanelData.h"
-#include "ui/BasePanelUI.h"
+#include "uikit/BasePanelUI.h"
 
 class Button;
 class Image;

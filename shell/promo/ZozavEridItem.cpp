@@ -10,7 +10,7 @@
 #include "shell/bootstrap/Main.h"
 #include "shell/dialogs/ShellUiHost.h"
 #include "shell/launcher/HYKBManager.h"
-#include "ui/UISkin.h"
+#include "uikit/UISkin.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "framework/localization/Localization.h"
 #include "shell/bootstrap/Main.h"
 #include "shell/util/CommunityLinks.h"
-#include "ui/UISkin.h"
+#include "uikit/UISkin.h"
 
 namespace {
 

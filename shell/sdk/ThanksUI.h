@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Template.h"
 #include "shell/sdk/RewardVideoCallBack.h"
-#include "ui/BasePanelUI.h"
+#include "uikit/BasePanelUI.h"
 
 class Button;
 class Text;

@@ -151,7 +151,7 @@ void ApplyFile(BuildSettings& s, const std::filesystem::path& path, bool require
   std::string problem;
   if (!JsonReader::Parse(text, file, doc, problem) || !doc.is_object()) {
     if (JsonReader::IsOutOfRange(problem)) error = problem;
-    else Log::Warning("build settings: " + path.filename().string() + " is not a JSON object, ignored");
+    else Log::Warning("build settings: " + (problem.empty() ? file + " is not a JSON object" : problem) + "; ignored");
     return;
   }
   for (const Field& field : Fields()) {

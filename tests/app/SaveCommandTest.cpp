@@ -5,6 +5,7 @@
 #include <string>
 
 #include "AppRunner.h"
+#include "engine/prefs/disk/DataFolderLock.h"
 #include "game/core/save/SaveCode.h"
 #include "game/core/save/SaveKeys.h"
 
@@ -67,6 +68,27 @@ TEST_F(SaveCommandTest, ExportedProgressImportsElsewhereAndTheOldOneIsKept) {
   ASSERT_EQ(restored.status, 0) << restored.err;
   ExpectSameProgress(before, Save({"export"}, to.path).out);
   EXPECT_EQ(Save({"restore", "9"}, to.path).status, 2);
+}
+
+// A game playing on the folder would write over what an import or restore brings.
+TEST_F(SaveCommandTest, ImportAndRestoreLeaveAFolderAGameIsUsingAlone) {
+  Play(to.path);
+  Play(to.path, false);  // a backup to restore
+  const AppResult exported = Save({"export"}, to.path);
+  const fs::path codeFile = runner.folder() / "code.txt";
+  WriteFile(codeFile, exported.out);
+  const DataFolderLock game(to.path);
+  const std::string store = ReadFile(to.path / "prefs.sqlite");
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"import", codeFile.string()},
+                                               std::vector<std::string>{"restore", "1"}}) {
+    const AppResult refused = Save(args, to.path);
+    EXPECT_EQ(refused.status, 4) << args[0];
+    EXPECT_NE(refused.err.find("another Beamora is using " + to.path.string()), std::string::npos) << refused.err;
+  }
+  EXPECT_EQ(ReadFile(to.path / "prefs.sqlite"), store);
+  // Reading is no harm to the game.
+  EXPECT_EQ(Save({"export"}, to.path).out, exported.out);
+  EXPECT_EQ(Save({"backups"}, to.path).status, 0);
 }
 
 TEST_F(SaveCommandTest, RefusedCodeLeavesTheStoreUntouched) {

@@ -9,6 +9,10 @@
 // - the gold is no older than a second: with no purchase after it, the file holds at least
 //   the gold the game printed more than a second of game time before its last print.
 // Every tenth run begins on an empty folder, so that the very first start is killed too.
+// Every third run starts a second game on the folder at a random moment of the play: while the
+// first holds the folder it must end with status 4 and change nothing, which the checks above
+// see. Every tenth run (the fifth of each ten) deletes the store file mid-play: the game must
+// write everything to a new file, so the checks hold as if nothing had happened.
 // scripts/test runs 30 runs through ctest; longer campaigns take --runs N.
 //
 // crash_campaign [--runs N] [--seed S] [--exe PATH] [--keep]
@@ -29,6 +33,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -44,6 +49,8 @@ using Json = nlohmann::json;
 
 constexpr int cyclesPerRun = 24;
 constexpr int freshFolderEvery = 10;
+constexpr int secondGameEvery = 3;
+constexpr int deleteFileEvery = 10;  // at the fifth run of each ten
 constexpr double lowGold = 150;
 constexpr double topUpGold = 900;  // below a thousand the text has hundredths: a second's earnings show
 constexpr auto checkTimeout = std::chrono::seconds(120);
@@ -216,7 +223,22 @@ struct RunReport {
   std::vector<std::string> faults;
   bool killed = false;         ///< the kill came before the script ended
   bool killedAtStart = false;  ///< before the game printed anything
+  bool secondGame = false;     ///< a second game started while the first ran
+  bool secondRefused = false;  ///< and ended with status 4
+  bool deleted = false;        ///< the store file was deleted while the game ran
+  bool deletedLate = false;    ///< deleted as the game ended: its store may have closed before
 };
+
+bool Running(pid_t pid) {
+  siginfo_t info{};
+  return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
+}
+
+// The complete lines a run has printed so far.
+size_t LinesIn(const fs::path& out) {
+  const std::string text = ReadFile(out);
+  return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+}
 
 /// The state the game printed before the kill that the store must keep, checked against the
 /// state a restart shows. `playedAt` holds the least game time at which each was printed.
@@ -249,14 +271,15 @@ class Campaign {
   Campaign(Options options, fs::path work) : options(std::move(options)), work(std::move(work)) {}
 
   /// The starting state of the folder: a restart that only prints it.
-  std::optional<Json> Restart(RunReport& report) {
+  std::optional<Json> Restart(RunReport& report, bool fileMayBeMissing = false) {
     const fs::path out = work / "check.out", err = work / "check.err";
     const pid_t pid = Spawn({options.exe.string(), "--headless", "--data-dir", data.string(), "--seed", "1",
                              "--script", (work / "check.txt").string()},
                             out, err);
     const int status = WaitFor(pid, checkTimeout);
     const std::string log = ReadFile(err);
-    for (const char* word : {"damaged", "cannot be saved", "neither written"}) {
+    for (const char* word : {"damaged", "cannot be saved", "neither written", "is missing"}) {
+      if (fileMayBeMissing && std::string_view(word) == "is missing") continue;
       if (log.find(word) != std::string::npos) report.faults.push_back("the restart says \"" + std::string(word) + "\":\n" + log);
     }
     for (const auto& entry : fs::directory_iterator(data)) {
@@ -304,9 +327,12 @@ class Campaign {
     // the store, and on a fresh folder creating it. The rest come a moment after a random
     // number of printed states, so that they spread over the play however fast it runs.
     using std::chrono::microseconds;
-    const bool early = std::uniform_int_distribution<int>(0, 2)(random) == 0;
+    const bool deletes = number % deleteFileEvery == deleteFileEvery / 2;
+    // A deletion comes during the play, with a state printed after it.
+    const bool early = !deletes && std::uniform_int_distribution<int>(0, 2)(random) == 0;
     const microseconds delay(std::uniform_int_distribution<int64_t>(0, early ? 8'000 : 3'000)(random));
-    const size_t dumpsBefore = early ? 0 : std::uniform_int_distribution<size_t>(1, playedAt.size())(random);
+    const size_t lastDump = deletes ? playedAt.size() - 2 : playedAt.size();
+    const size_t dumpsBefore = early ? 0 : std::uniform_int_distribution<size_t>(1, lastDump)(random);
     const fs::path out = work / "play.out", err = work / "play.err";
     const pid_t pid = Spawn({options.exe.string(), "--headless", "--data-dir", data.string(), "--seed",
                              std::to_string(number), "--script", (work / "play.txt").string()},
@@ -317,28 +343,69 @@ class Campaign {
     }
     WaitForDumps(pid, out, dumpsBefore);
     std::this_thread::sleep_for(delay);
+    if (number % secondGameEvery == 0 && Running(pid)) StartSecondGame(pid, out, report);
+    if (deletes && Running(pid)) DeleteStoreFile(pid, out, random, report);
     int status = 0;
     report.killed = waitpid(pid, &status, WNOHANG) == 0;
     if (report.killed) {
       kill(pid, SIGKILL);
       waitpid(pid, &status, 0);
     } else {
-      // The plan must fit the board: a script that stops early plays less than it should.
-      if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) report.faults.push_back("the play stopped:\n" + ReadFile(err));
+      // The plan must fit the board: a script that stops early plays less than it should. A
+      // second game started at the same moment may have taken the folder first.
+      const bool keptOut = report.secondGame && !report.secondRefused && WIFEXITED(status) && WEXITSTATUS(status) == 4;
+      if (!keptOut && (!WIFEXITED(status) || WEXITSTATUS(status) != 0)) {
+        report.faults.push_back("the play stopped:\n" + ReadFile(err));
+      }
     }
     const std::vector<Json> printed = Dumps(ReadFile(out));
     report.killedAtStart = report.killed && printed.empty();
     playedAt.resize(printed.size());
 
-    std::optional<Json> restarted = Restart(report);
+    // A store closed before the deletion leaves its backups, which the restart restores.
+    std::optional<Json> restarted = Restart(report, report.deletedLate);
     if (!restarted) return report;
-    CheckRestart(printed, playedAt, *restarted, report);
+    if (!report.deletedLate) CheckRestart(printed, playedAt, *restarted, report);
     state = restarted;
     TopUpGold();
     return report;
   }
 
  private:
+  // Another game on the same folder, buying as soon as it can; the first must keep it out once
+  // it holds the folder (it printed a state), and at the very start one of the two plays.
+  void StartSecondGame(pid_t first, const fs::path& firstOut, RunReport& report) {
+    report.secondGame = true;
+    const bool firstHolds = LinesIn(firstOut) > 0;
+    const fs::path err = work / "second.err";
+    const pid_t second = Spawn({options.exe.string(), "--headless", "--data-dir", data.string(), "--seed", "2",
+                                "--script", (work / "second.txt").string()},
+                               work / "second.out", err);
+    const int status = WaitFor(second, checkTimeout);
+    report.secondRefused = status == 4;
+    // Only while the first held the folder from before the second began until after it ended
+    // must the second have been refused; otherwise it may have played before or after it.
+    if (firstHolds && Running(first) && status != 4) {
+      report.faults.push_back("a second game on the held folder ended with status " + std::to_string(status) +
+                              ":\n" + ReadFile(err));
+    } else if (status == 4 && ReadFile(err).find("another Beamora is using") == std::string::npos) {
+      report.faults.push_back("a refused second game did not say why:\n" + ReadFile(err));
+    }
+  }
+
+  // The file (and what SQLite keeps beside it) taken away while the game plays. The second
+  // state printed after that comes from a dump that began after it, and a dump waits for the
+  // disk: by then the game has written everything to a new file. A game that prints no two
+  // states more may have closed its store before the deletion, as if no game ran.
+  void DeleteStoreFile(pid_t pid, const fs::path& out, std::mt19937& random, RunReport& report) {
+    for (const char* side : {"", "-wal", "-shm"}) fs::remove(data / (std::string(PrefsStore::fileName) + side));
+    const size_t printedBefore = LinesIn(out);
+    WaitForDumps(pid, out, printedBefore + 2);
+    report.deleted = LinesIn(out) >= printedBefore + 2;
+    report.deletedLate = !report.deleted;
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3'000)(random)));
+  }
+
   Options options;
   fs::path work;
   fs::path data = work / "data";
@@ -357,20 +424,27 @@ int main(int argc, char** argv) {
   fs::remove_all(work);
   fs::create_directories(work);
   std::ofstream(work / "check.txt") << "dump\n";
+  std::ofstream(work / "second.txt") << "click newPropBtn\nwait 0.2\nclick newPropBtn\nwait 1.2\nquit\n";
   Campaign campaign(*options, work);
   std::mt19937 random(options->seed);
 
-  int killed = 0, killedAtStart = 0, faultyRuns = 0;
+  int killed = 0, killedAtStart = 0, faultyRuns = 0, secondGames = 0, secondRefused = 0, deleted = 0, deletedLate = 0;
   for (int run = 1; run <= options->runs; ++run) {
     const RunReport report = campaign.Run(run, random);
     killed += report.killed;
     killedAtStart += report.killedAtStart;
+    secondGames += report.secondGame;
+    secondRefused += report.secondRefused;
+    deleted += report.deleted;
+    deletedLate += report.deletedLate;
     if (report.faults.empty()) continue;
     ++faultyRuns;
     for (const std::string& fault : report.faults) std::cerr << "run " << run << ": " << fault << '\n';
   }
   std::cout << options->runs << " runs: " << killed << " killed (" << killedAtStart
-            << " before the game printed anything), " << faultyRuns << " with faults\n";
+            << " before the game printed anything), " << secondGames << " with a second game (" << secondRefused
+            << " refused), " << deleted << " with the file deleted mid-play (" << deletedLate
+            << " more as the game ended), " << faultyRuns << " with faults\n";
   if (!options->keep) fs::remove_all(work);
   else std::cout << "work folder: " << work.string() << '\n';
   return faultyRuns == 0 ? 0 : 1;

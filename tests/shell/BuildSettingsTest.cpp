@@ -77,6 +77,21 @@ TEST(BuildSettings, BadValuesKeepDefaultsAndTheLogNeverShowsAValue) {
   EXPECT_FALSE(log.AnyContains("seven"));
 }
 
+// A local layer that cannot be read is ignored as a whole, and the log says why without any of it.
+TEST(BuildSettings, UnreadableLocalLayersAreIgnoredAndNamed) {
+  const std::string deep = R"({"nonceStr": "s3cr3", "x": )" + std::string(65, '[') + std::string(65, ']') + "}";
+  for (const std::string& local : {deep, std::string(R"({"nonceStr": "s3cr3)")}) {
+    TempAssets assets;
+    assets.Write("settings/BuildSettings.json", R"({"nonceStr": "aaaaa"})");
+    assets.Write("settings/BuildSettings.local.json", local);
+    LogLines log;
+    EXPECT_EQ(BuildSettings::Load(assets.root).nonceStr, "aaaaa");
+    EXPECT_TRUE(log.AnyContains("settings/BuildSettings.local.json: ")) << local;
+    EXPECT_EQ(log.AnyContains("nested deeper than 64 levels"), local == deep);
+    EXPECT_FALSE(log.AnyContains("s3cr3"));
+  }
+}
+
 TEST(BuildSettings, MissingFileGivesDefaults) {
   TempAssets assets;
   LogLines log;

@@ -9,14 +9,13 @@
 #include "shell/bootstrap/Main.h"
 #include "shell/bootstrap/SceneDirectory.h"
 #include "shell/bootstrap/ShellDump.h"
-#include "shell/dialogs/ShellSettingLinks.h"
 #include "shell/dialogs/StartupUi.h"
 #include "shell/giftcode/GiftCodeManager.h"
 #include "shell/giftcode/GiftCodeUI.h"
 #include "shell/launcher/HYKBManager.h"
 #include "shell/sdk/SDKManagerV2.h"
 #include "shell/util/ScreenShot.h"
-#include "ui/UIManager.h"
+#include "uikit/UIManager.h"
 #include "ui/main/BMUIManager.h"
 #include "ui/panels/BMSettingPanel.h"
 
@@ -132,11 +131,9 @@ TEST(SceneChain, RealChainReachesTheGameKeepingTheShellAndTheLauncher) {
   EXPECT_EQ(&Main::Instance().gameObject().scene(), &kept);
   ASSERT_TRUE(HYKBManager::HasInstance());
   EXPECT_EQ(&HYKBManager::Instance().gameObject().scene(), &kept);
-  // The settings panel reaches the shell's gift-code panel through the links the scene wired.
+  // The settings panel reaches the shell's gift-code panel the scene linked.
   ASSERT_NE(BMUIManager::Instance().settingPanel, nullptr);
-  auto* links = dynamic_cast<ShellSettingLinks*>(BMUIManager::Instance().settingPanel->links);
-  ASSERT_NE(links, nullptr);
-  GiftCodeUI* giftCode = links->giftCode;
+  GiftCodeUI* giftCode = BMUIManager::Instance().settingPanel->giftCodeUI;
   ASSERT_NE(giftCode, nullptr);
   // Laid out in the interface's root like the letter, not left where the template built it.
   for (BasePanelUI* panel : {UIManager::Instance().thanksUI, static_cast<BasePanelUI*>(giftCode)}) {

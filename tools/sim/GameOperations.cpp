@@ -13,8 +13,8 @@
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/MissionData.h"
 #include "game/core/PlayerData.h"
-#include "ui/MessageBoxUI.h"
-#include "ui/UIManager.h"
+#include "uikit/MessageBoxUI.h"
+#include "uikit/UIManager.h"
 #include "ui/main/BMMainPanel.h"
 #include "ui/main/BMRedPointCtrl.h"
 #include "ui/main/BMUIManager.h"
@@ -143,7 +143,7 @@ bool GameOperations::ClaimMission(const MissionData& mission) {
   BMMissionPanel* panel = panels.missionPanel;
   if (!Open(panel, &BMMainPanel::missionBtn)) return false;
   for (BMMissionPanelItem* item : panel->itemList) {
-    if (item->missionData != &mission) continue;
+    if (item->Mission() != &mission) continue;
     const MissionState state = mission.missionState;
     const int stage = mission.curLevel;
     Click(item->getRewardBtn);
@@ -156,7 +156,7 @@ bool GameOperations::StartBot(const BotsData& bot) {
   BMBotsPanel* panel = panels.botsPanel;
   if (!Open(panel, &BMMainPanel::botsBtn)) return false;
   for (BotsPanelItem* item : panel->itemList) {
-    if (item->botsData != &bot) continue;
+    if (item->Bot() != &bot) continue;
     const bool ready = bot.botsState == BotsState::Empty;
     Click(item->useBtn);
     return ready && bot.botsState == BotsState::InUse;

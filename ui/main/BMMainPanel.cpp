@@ -69,21 +69,18 @@ void BMMainPanel::UpdateLevel() {
 }
 
 void BMMainPanel::OnNewPropBtn() {
-  GamePlay& gamePlay = GamePlay::Instance();
-  if (!gamePlay.CanAddNewBaseProp()) {
-    BMPanel::Refuse("tip_props_full");
-    return;
+  switch (GamePlay::Instance().BuyNewBaseProp()) {
+    case NewPropPurchase::Bought:
+      BMPanel::PlaySound(SoundType::NewProp);
+      return;
+    case NewPropPurchase::TrayFull:
+      BMPanel::Refuse("tip_props_full");
+      return;
+    case NewPropPurchase::NotEnoughGold:
+      BMPanel::Refuse("tip_not_enough_gold");
+      return;
+    case NewPropPurchase::NoPlayerData:
+      Log::Error("the panels are used before the player data is loaded");
+      return;
   }
-  PlayerData* player = BMPanel::Player();
-  if (!player) return;
-  const BigNumber price = player->newPropCost;
-  if (!player->UseGold(price)) {
-    BMPanel::Refuse("tip_not_enough_gold");
-    return;
-  }
-  gamePlay.AddNewBaseProp();
-  player->UpgradeNewProp();
-  DataManagerBeamora::Instance().SaveProgress();
-  UpdateNewPropCost();
-  BMPanel::PlaySound(SoundType::NewProp);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/BasePanelUI.h"
+#include "uikit/BasePanelUI.h"
 
 class Button;
 class Text;

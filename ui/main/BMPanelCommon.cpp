@@ -6,8 +6,8 @@
 #include "game/core/BigNumber.h"
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
-#include "ui/BasePanelV2.h"
-#include "ui/UIManager.h"
+#include "uikit/BasePanelV2.h"
+#include "uikit/UIManager.h"
 #include "framework/localization/Localization.h"
 
 namespace BMPanel {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,9 @@
 #include "framework/Util.h"
 
 /// The lists of the game's pop-ups (missions, bots, handbook): rows made from a template as the
-/// data needs them, stacked top down, and bound to their entries at every opening.
+/// data needs them, stacked top down, and bound to their entries at every opening. A row keeps
+/// its entry's place in the data manager's list, never a link into it, and reads the entry
+/// through the data manager each time.
 namespace BMPanel {
 
 /// A list's row template, where its rows go and the gap between two of them (canvas units).
@@ -39,18 +42,24 @@ Item* CreateStackedRow(const RowList& list, size_t index) {
   return item;
 }
 
-/// Makes the rows still missing and binds row i to entry i with Item::Init; rows beyond the
-/// entries are left as they are.
-template <class Item, class Entries>
-void BindRows(const RowList& list, std::vector<Item*>& rows, Entries& entries) {
-  for (size_t i = 0; i < entries.size(); ++i) {
+/// Makes the rows still missing for a list of `count` entries and binds row i to entry i with
+/// Item::Init(i); rows beyond the entries are left as they are.
+template <class Item>
+void BindRows(const RowList& list, std::vector<Item*>& rows, size_t count) {
+  for (size_t i = 0; i < count; ++i) {
     if (i == rows.size()) {
       Item* item = CreateStackedRow<Item>(list, rows.size());
       if (!item) return;
       rows.push_back(item);
     }
-    rows[i]->Init(entries[i]);
+    rows[i]->Init(i);
   }
+}
+
+/// The entry at a row's place; none for a row not bound yet or a place the list lacks.
+template <class Entries>
+auto EntryAt(Entries& entries, std::optional<size_t> index) -> decltype(&entries[0]) {
+  return index && *index < entries.size() ? &entries[*index] : nullptr;
 }
 
 }  // namespace BMPanel

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "ui/UISkin.h"
+#include "uikit/UISkin.h"
 #include "ui/main/BMUIManager.h"
 #include "ui/main/MainScreenBuilder.h"
 #include "ui/panels/BMLevelPanelBuilder.h"

@@ -10,9 +10,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/board/BoardScene.h"
-#include "ui/UISkin.h"
+#include "uikit/UISkin.h"
 #include "ui/main/BMMainPanel.h"
 #include "ui/main/BMRedPointCtrl.h"
+#include "ui/main/SaveBanner.h"
+#include "ui/main/SaveOriginNotice.h"
 
 namespace {
 
@@ -33,6 +35,8 @@ struct MainScreenLayout {
   Place upgrade, mission, newProp, bots, levels;
   float goldPlateWidth;
   float botsStripWidth;
+  Place saveBanner;  ///< "progress cannot be saved", in free room at the bottom edge
+  float saveBannerWidth;
 };
 
 constexpr Vector2 kTop{0.5f, 1};
@@ -48,7 +52,7 @@ constexpr float kBarButtonY = 236;
 constexpr MainScreenLayout kTallLayout{
     {kTop, {0, kGoldY}}, {kTop, {0, -180}}, {kTop, {0, -264}}, {kTop, {-410, kGoldY}}, {kTop, {410, kGoldY}},
     {kBottom, {-442, kBarButtonY}}, {kBottom, {-292, kBarButtonY}}, {kBottom, {0, 210}},
-    {kBottom, {292, kBarButtonY}}, {kBottom, {442, kBarButtonY}}, 270, 1000};
+    {kBottom, {292, kBarButtonY}}, {kBottom, {442, kBarButtonY}}, 270, 1000, {kBottom, {0, 56}}, 440};
 
 // Columns of BoardScreenArea::kWideColumn (500) units; their middles 250 units in.
 constexpr float kColumnMiddle = BoardScreenArea::kWideColumn / 2;
@@ -57,7 +61,7 @@ constexpr MainScreenLayout kWideLayout{
     {kTopRight, {-kColumnMiddle - 110, kGoldY}}, {kTopRight, {-kColumnMiddle + 110, kGoldY}},
     {kBottomLeft, {kColumnMiddle - 110, kBarButtonY}}, {kBottomLeft, {kColumnMiddle + 110, kBarButtonY}},
     {kBottomRight, {-kColumnMiddle, 430}}, {kBottomRight, {-kColumnMiddle - 110, kBarButtonY}},
-    {kBottomRight, {-kColumnMiddle + 110, kBarButtonY}}, 190, 460};
+    {kBottomRight, {-kColumnMiddle + 110, kBarButtonY}}, 190, 460, {kBottomLeft, {kColumnMiddle, 56}}, 240};
 
 const MainScreenLayout& LayoutFor(const Screen& screen) {
   return BoardScreenArea::IsWide(screen.width(), screen.height()) ? kWideLayout : kTallLayout;
@@ -72,6 +76,9 @@ constexpr float kGoldTextSize = 60;
 constexpr float kLevelTextSize = 42;
 
 constexpr Vector2 kNewPropSize{400, 176};
+constexpr float kSaveBannerHeight = 36;
+constexpr float kSaveBannerTextSize = 30;
+constexpr Color kSaveBannerTint{1, 0.45f, 0.4f, 1};  // the tip art in red: a warning, not news
 
 // A round button: icon on the disc, caption under it, alert dot on its upper right.
 constexpr float kRoundSize = 136;
@@ -166,6 +173,20 @@ void BuildBottomBar(GameObject& root, BMMainPanel& panel, BMRedPointCtrl& dots, 
   dots.levelPoint = &level.dot;
 }
 
+// Hidden until saving fails; the banner and the notice of where the progress came from both
+// watch the store.
+void BuildSaveNotices(GameObject& root, GameObject& panelObject, const MainScreenLayout& layout) {
+  GameObject& banner = Anchored(root, "SaveBanner", {layout.saveBannerWidth, kSaveBannerHeight},
+                                layout.saveBanner.anchor, layout.saveBanner.position);
+  banner.transform().localScale = {kPillScale, kPillScale, 1};
+  UISkin::AddSliced(banner, UISkin::TipBackSprite(), kSaveBannerTint).raycastTarget = false;
+  UISkin::AddLocalizedText(UISkin::Stretched(banner, "Text", 6), "save_failing", kSaveBannerTextSize / kPillScale,
+                           UISkin::kTextWhite);
+  banner.SetActive(false);
+  panelObject.AddComponent<SaveBanner>().banner = &banner;
+  panelObject.AddComponent<SaveOriginNotice>();
+}
+
 }  // namespace
 
 MainScreen BuildMainScreen(GameObject& parent) {
@@ -179,5 +200,6 @@ MainScreen BuildMainScreen(GameObject& parent) {
   GameObject& botsStrip = Anchored(root, "BotsStrip", {layout.botsStripWidth, kBotsStripHeight},
                                    layout.botsStrip.anchor, layout.botsStrip.position);
   BuildBottomBar(root, panel, dots, layout);
+  BuildSaveNotices(root, object, layout);
   return {panel, dots, botsStrip};
 }

@@ -30,7 +30,7 @@ void BMBotsPanel::Show() {
 
 void BMBotsPanel::UpdateBotsItemList() {
   const BMPanel::RowList rows{itemPrefab, gridTsf, kItemSpacing, "BMBotsPanel"};
-  BMPanel::BindRows(rows, itemList, DataManagerBeamora::Instance().botsDataList);
+  BMPanel::BindRows(rows, itemList, DataManagerBeamora::Instance().botsDataList.size());
 }
 
 void BMBotsPanel::RefreshTexts() {

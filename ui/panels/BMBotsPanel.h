@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/core/Template.h"
-#include "ui/BasePanelV2.h"
+#include "uikit/BasePanelV2.h"
 
 class BotsMainPanelItem;
 class BotsPanelItem;
@@ -10,7 +10,8 @@ class RectTransform;
 
 /// The bots pop-up: one row per bot of the data manager's list, each with its indicator in
 /// the main screen's strip. The rows are made when the panel starts, before it is ever opened,
-/// so the countdowns run from the start of the game; the game loop's tick advances them.
+/// so the indicators show running bots from the start of the game; the game loop's tick counts
+/// the bots down and the panel shows what changed.
 class BMBotsPanel : public BasePanelV2 {
  public:
   using BasePanelV2::Show;
@@ -34,8 +35,8 @@ class BMBotsPanel : public BasePanelV2 {
   /// Makes the rows still missing and binds row i to bot i, in list order.
   void UpdateBotsItemList();
   void RefreshTexts() override;
-  /// One game tick on every row, in list order, whether the panel is open or not. Rows still
-  /// missing (a tick before the panel started) are made first.
+  /// After each game tick, whether the panel is open or not: every row, in list order, shows
+  /// what the tick changed. Rows still missing (a tick before the panel started) are made first.
   void UpdateBotsState();
   /// A new indicator in the strip; none without a template or a strip.
   BotsMainPanelItem* CreateMainItem();

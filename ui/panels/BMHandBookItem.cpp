@@ -9,23 +9,32 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/BeamoraTool.h"
+#include "game/core/DataManagerBeamora.h"
 #include "game/core/tables/TableRows.h"
+#include "ui/main/BMPanelRows.h"
 #include "framework/localization/Localization.h"
 
-void BMHandBookItem::Init(const HandBookDBData& dbData) {
+void BMHandBookItem::Init(size_t index) {
   if (init) return;
-  gameObject().SetName("item_" + std::string(ToName(dbData.proptype)));
+  rowIndex = index;
+  const HandBookDBData* row = Row();
+  if (!row) return;
+  gameObject().SetName("item_" + std::string(ToName(row->proptype)));
   if (itemIcon) {
     const BeamoraTool& tool = BeamoraTool::Instance();
-    itemIcon->sprite = tool.GetHandBookImage(dbData.proptype);
-    itemIcon->color = tool.GetPropColor(dbData.proptype);
+    itemIcon->sprite = tool.GetHandBookImage(row->proptype);
+    itemIcon->color = tool.GetPropColor(row->proptype);
   }
-  row = &dbData;
   UpdateText();
   init = true;
 }
 
+const HandBookDBData* BMHandBookItem::Row() const {
+  return BMPanel::EntryAt(DataManagerBeamora::Instance().handbookDB.dataList, rowIndex);
+}
+
 void BMHandBookItem::UpdateText() {
+  const HandBookDBData* row = Row();
   if (!nameDescText || !row) return;
   Localization& localization = Localization::Instance();
   const std::string id = std::to_string(row->id);

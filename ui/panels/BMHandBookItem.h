@@ -1,4 +1,7 @@
 #pragma once
+#include <cstddef>
+#include <optional>
+
 #include "engine/core/Component.h"
 
 class Image;
@@ -14,10 +17,12 @@ class BMHandBookItem : public Component {
   Text* nameDescText = nullptr;  ///< the name
   Text* descText = nullptr;      ///< the description
   bool init = false;  ///< set once the entry has been filled
-  const HandBookDBData* row = nullptr;  ///< the table row shown; owned by the tables
+  std::optional<size_t> rowIndex;  ///< the row shown: its place in the handbook table
 
-  /// Fills the entry from `dbData` the first time; later calls do nothing.
-  void Init(const HandBookDBData& dbData);
+  /// Fills the entry from row `index` of the handbook table the first time; later calls do nothing.
+  void Init(size_t index);
+  /// The row shown, read from the data manager's table; none before Init.
+  const HandBookDBData* Row() const;
   /// The row's name and description in the current language ("handbook_name_<id>",
   /// "handbook_desc_<id>").
   void UpdateText();

@@ -26,5 +26,5 @@ void BMHandBookPanel::RefreshTexts() {
 
 void BMHandBookPanel::UpdateHandBookList() {
   const BMPanel::RowList rows{handBookPrefab, gridTsf, kItemSpacing, "BMHandBookPanel"};
-  BMPanel::BindRows(rows, itemList, DataManagerBeamora::Instance().handbookDB.dataList);
+  BMPanel::BindRows(rows, itemList, DataManagerBeamora::Instance().handbookDB.dataList.size());
 }

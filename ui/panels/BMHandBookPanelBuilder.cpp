@@ -6,8 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "ui/PopupPanelBuilder.h"
-#include "ui/UISkin.h"
+#include "uikit/PopupPanelBuilder.h"
+#include "uikit/UISkin.h"
 #include "ui/panels/BMHandBookItem.h"
 #include "ui/panels/BMHandBookPanel.h"
 

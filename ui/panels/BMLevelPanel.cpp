@@ -10,7 +10,7 @@
 #include "framework/UtilGrey.h"
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
-#include "ui/UIManager.h"
+#include "uikit/UIManager.h"
 #include "ui/main/BMPanelCommon.h"
 #include "ui/panels/LevelPanelItem.h"
 #include "framework/localization/Localization.h"

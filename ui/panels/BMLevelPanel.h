@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "game/core/BigNumber.h"
-#include "ui/BasePanelV2.h"
+#include "uikit/BasePanelV2.h"
 
 class Button;
 class GameObject;

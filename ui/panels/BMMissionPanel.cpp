@@ -22,5 +22,5 @@ void BMMissionPanel::Show() {
 
 void BMMissionPanel::UpdateMissionList() {
   const BMPanel::RowList rows{missionItemPrefab, missionListGrid, kItemSpacing, "BMMissionPanel"};
-  BMPanel::BindRows(rows, itemList, DataManagerBeamora::Instance().missionDataList);
+  BMPanel::BindRows(rows, itemList, DataManagerBeamora::Instance().missionDataList.size());
 }

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/core/Template.h"
-#include "ui/BasePanelV2.h"
+#include "uikit/BasePanelV2.h"
 
 class BMMissionPanelItem;
 class RectTransform;

@@ -10,8 +10,10 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/BeamoraTool.h"
+#include "game/core/DataManagerBeamora.h"
 #include "game/core/MissionData.h"
 #include "ui/main/BMPanelCommon.h"
+#include "ui/main/BMPanelRows.h"
 #include "framework/localization/Localization.h"
 
 namespace {
@@ -36,8 +38,11 @@ void BMMissionPanelItem::Start() {
   if (getRewardBtn) getRewardBtn->onClick.AddListener([this] { OnGetRewardClick(); });
 }
 
-void BMMissionPanelItem::Init(MissionData& md) {
-  missionData = &md;
+void BMMissionPanelItem::Init(size_t index) {
+  missionIndex = index;
+  const MissionData* mission = Mission();
+  if (!mission) return;
+  const MissionData& md = *mission;
   gameObject().SetName("item_" + std::string(ToName(md.missionType)));
   if (iconBg) iconBg->color = md.missionColor;
   if (prograssBar) prograssBar->color = md.missionColor;
@@ -45,9 +50,14 @@ void BMMissionPanelItem::Init(MissionData& md) {
   UpdateItem();
 }
 
+MissionData* BMMissionPanelItem::Mission() const {
+  return BMPanel::EntryAt(DataManagerBeamora::Instance().missionDataList, missionIndex);
+}
+
 void BMMissionPanelItem::UpdateItem() {
-  if (!missionData) return;
-  const MissionData& md = *missionData;
+  const MissionData* mission = Mission();
+  if (!mission) return;
+  const MissionData& md = *mission;
   if (missionNameText) {
     missionNameText->text = WithoutZeroDecimals(MissionText("name", md.missionType, {std::to_string(md.curLevel)}));
   }
@@ -65,14 +75,15 @@ void BMMissionPanelItem::UpdateItem() {
 }
 
 void BMMissionPanelItem::OnGetRewardClick() {
-  if (!missionData) return;
-  switch (missionData->missionState) {
+  MissionData* mission = Mission();
+  if (!mission) return;
+  switch (mission->missionState) {
     case MissionState::Normal:
       BMPanel::Refuse("tip_mission_not_done");
       return;
     case MissionState::Reward:
       BMPanel::PlaySound(SoundType::GetGold);
-      missionData->GetReward();
+      mission->GetReward();
       UpdateItem();
       return;
     case MissionState::Clear: return;

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstddef>
+#include <optional>
+
 #include "engine/core/Component.h"
 
 class Button;
@@ -23,12 +26,15 @@ class BMMissionPanelItem : public Component {
   Button* getRewardBtn = nullptr;
   GameObject* maskObj = nullptr;    ///< over the claim button while the stage is not reached
   GameObject* clearRoot = nullptr;  ///< shown once every stage is claimed
-  MissionData* missionData = nullptr;  ///< owned by the data manager's mission list
+  std::optional<size_t> missionIndex;  ///< the mission shown: its place in the data manager's list
 
   /// Wires the claim button.
   void Start() override;
-  /// Binds the row to `md` (a link), colours and icon by its type, then refreshes it.
-  void Init(MissionData& md);
+  /// Binds the row to mission `index` of the data manager's list, colours and icon by its type,
+  /// then refreshes it.
+  void Init(size_t index);
+  /// The mission shown, read from the data manager; none before Init.
+  MissionData* Mission() const;
   void UpdateItem();
   /// The claim button: claims a reached stage; refuses one in progress with a tip.
   void OnGetRewardClick();

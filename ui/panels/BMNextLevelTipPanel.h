@@ -1,6 +1,6 @@
 #pragma once
 #include "game/core/BigNumber.h"
-#include "ui/BasePanelV2.h"
+#include "uikit/BasePanelV2.h"
 
 class Button;
 class Text;

@@ -1,6 +1,7 @@
 #include "ui/panels/BMSettingPanel.h"
 
 #include <limits>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -9,6 +10,8 @@
 #include "engine/ui/Text.h"
 #include "framework/localization/Localization.h"
 #include "framework/sound/SoundManager.h"
+#include "shell/bootstrap/Main.h"
+#include "shell/giftcode/GiftCodeUI.h"
 #include "ui/main/BMPanelCommon.h"
 #include "ui/panels/SaveTransfer.h"
 #include "game/core/DataManagerBeamora.h"
@@ -18,6 +21,14 @@ namespace {
 
 void ShowExactly(Image* image, bool shown) {
   if (image) image->SetEnabled(shown);
+}
+
+// The shell's app object, which opens the legal pages; none, with a log line naming the
+// `action` that cannot run, where the shell is not running.
+Main* Shell(const char* action) {
+  if (Main::HasInstance()) return &Main::Instance();
+  Log::Warning(std::string("BMSettingPanel: no app shell; cannot ") + action);
+  return nullptr;
 }
 
 }  // namespace
@@ -113,33 +124,30 @@ void BMSettingPanel::OnPianoClick() {
   UpdatePianonImage();
 }
 
-SettingPanelLinks* BMSettingPanel::Links(const char* action) const {
-  if (!links) Log::Warning(std::string("BMSettingPanel: no app shell; cannot ") + action);
-  return links;
-}
-
 void BMSettingPanel::OnPrivacyClick() {
-  if (SettingPanelLinks* shell = Links("open the privacy policy")) shell->OpenPrivacy();
+  if (Main* shell = Shell("open the privacy policy")) shell->OpenPrivacy();
 }
 
 void BMSettingPanel::OnUserAgreementClick() {
-  if (SettingPanelLinks* shell = Links("open the user agreement")) shell->OpenUserAgreement();
+  if (Main* shell = Shell("open the user agreement")) shell->OpenUserAgreement();
 }
 
 void BMSettingPanel::OnGiftCodeClick() {
-  if (SettingPanelLinks* shell = Links("redeem a code")) {
-    shell->OpenGiftCode([this](const std::vector<GiftItem>& items) { OnGiftCodeRedeemed(items); });
+  if (!giftCodeUI) {
+    Log::Warning("BMSettingPanel: no gift-code panel; cannot redeem a code");
+    return;
   }
+  giftCodeUI->Show([this](const GCResponseData& answer) { OnGiftCodeRedeemed(answer); });
 }
 
-void BMSettingPanel::OnGiftCodeRedeemed(const std::vector<GiftItem>& items) {
+void BMSettingPanel::OnGiftCodeRedeemed(const GCResponseData& answer) {
   PlayerData* player = DataManagerBeamora::Instance().playerData.get();
-  for (const GiftItem& item : items) {
+  for (const GCResponseContent& item : answer.content_obj) {
     if (item.name != "金币") continue;
     // A signed answer may still carry a bad amount; gold is never taken away by a gift.
     if (!item.number || !(*item.number >= 0)) {
       Log::Warning("gift code: the gold amount " + (item.numberText.empty() ? "(none)" : item.numberText) +
-                   " is not a whole number of 0 or more; it is skipped");
+                   " is not a whole number of 0 or more below 2^53; it is skipped");
       continue;
     }
     if (*item.number == 0) continue;
@@ -152,7 +160,7 @@ void BMSettingPanel::OnGiftCodeRedeemed(const std::vector<GiftItem>& items) {
     if (amount <= std::numeric_limits<int>::max()) player->AddGold(static_cast<int>(amount), true);
     else player->AddGold(BigNumber(amount), true);
   }
-  if (links) links->CloseGiftCode();
+  if (giftCodeUI) giftCodeUI->Hide();
 }
 
 void BMSettingPanel::RefreshTexts() {

@@ -2,13 +2,14 @@
 #include <functional>
 #include <vector>
 
-#include "ui/BasePanelV2.h"
-#include "ui/panels/SettingPanelLinks.h"
+#include "uikit/BasePanelV2.h"
 
 class Button;
 class GameObject;
+class GiftCodeUI;
 class Image;
 class Text;
+struct GCResponseData;
 
 /// The settings pop-up: switches for sound effects, music, the floating value texts over the
 /// board and the piano notes; the language; the privacy policy and user agreement; gift-code
@@ -41,7 +42,7 @@ class BMSettingPanel : public BasePanelV2 {
   Button* importSaveBtn = nullptr;   ///< progress from a save code on the clipboard
   /// Starts the game again on the store's progress, after an import; wired by the game scene.
   std::function<void()> restartGame;
-  SettingPanelLinks* links = nullptr;  ///< the shell's pages and gift-code panel; none: the buttons only click
+  GiftCodeUI* giftCodeUI = nullptr;  ///< the shell's gift-code panel, a link; none: the button only clicks
 
   /// The base start, then the opening and closing take 0.3 s.
   void Init() override;
@@ -67,9 +68,5 @@ class BMSettingPanel : public BasePanelV2 {
   void CloseLanguageChoice();
   /// An accepted gift code: every "金币" entry pays its amount as gold, one tip each; then the
   /// gift-code panel closes, whether or not anything was granted.
-  void OnGiftCodeRedeemed(const std::vector<GiftItem>& items);
-
- private:
-  /// The links, or none with a log line naming the `action` that cannot run.
-  SettingPanelLinks* Links(const char* action) const;
+  void OnGiftCodeRedeemed(const GCResponseData& answer);
 };

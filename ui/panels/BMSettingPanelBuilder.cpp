@@ -9,8 +9,8 @@
 #include "engine/ui/Text.h"
 #include "framework/localization/AppLanguage.h"
 #include "framework/localization/LanguageBtn.h"
-#include "ui/PopupPanelBuilder.h"
-#include "ui/UISkin.h"
+#include "uikit/PopupPanelBuilder.h"
+#include "uikit/UISkin.h"
 #include "ui/panels/BMSettingPanel.h"
 
 namespace {

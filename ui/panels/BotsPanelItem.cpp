@@ -14,8 +14,10 @@
 #include "framework/localization/PositionalFormat.h"
 #include "game/core/BeamoraTool.h"
 #include "game/core/BotsData.h"
-#include "ui/UISkin.h"
+#include "game/core/DataManagerBeamora.h"
+#include "uikit/UISkin.h"
 #include "ui/main/BMPanelCommon.h"
+#include "ui/main/BMPanelRows.h"
 #include "ui/main/BMUIManager.h"
 #include "ui/panels/BMBotsPanel.h"
 #include "ui/panels/BotsMainPanelItem.h"
@@ -57,20 +59,27 @@ void BotsPanelItem::Start() {
   if (useBtn) useBtn->onClick.AddListener([this] { OnUseClick(); });
 }
 
-void BotsPanelItem::Init(BotsData& bd) {
-  botsData = &bd;
-  gameObject().SetName("item_" + std::to_string(bd.id));
+void BotsPanelItem::Init(size_t index) {
+  botsIndex = index;
+  const BotsData* bot = Bot();
+  if (!bot) return;
+  gameObject().SetName("item_" + std::to_string(bot->id));
   if (icon) {
-    icon->sprite = BotsMainPanelItem::IconSprite(bd.botsType);
-    icon->color = BeamoraTool::Instance().GetBotsIconColor(bd.botsType);
+    icon->sprite = BotsMainPanelItem::IconSprite(bot->botsType);
+    icon->color = BeamoraTool::Instance().GetBotsIconColor(bot->botsType);
   }
   if (!mainBotsItem) CreateMainItem();
   UpdateTexts();
 }
 
+BotsData* BotsPanelItem::Bot() const {
+  return BMPanel::EntryAt(DataManagerBeamora::Instance().botsDataList, botsIndex);
+}
+
 void BotsPanelItem::UpdateTexts() {
-  if (!botsData) return;
-  const BotsDBData& db = botsData->dbData;
+  const BotsData* bot = Bot();
+  if (!bot) return;
+  const BotsDBData& db = bot->dbData;
   if (nameText) nameText->text = NameOf(db);
   if (durText) durText->text = LocalFormat("bot_duration", {std::to_string(db.effectdur), std::to_string(db.cdtime)});
   UpdateBtnState();
@@ -83,14 +92,20 @@ void BotsPanelItem::CreateMainItem() {
     return;
   }
   mainBotsItem = panel->CreateMainItem();
-  if (mainBotsItem) mainBotsItem->Init(botsData->botsType);
+  if (mainBotsItem) mainBotsItem->Init(Bot()->botsType);
 }
 
 void BotsPanelItem::UpdateBtnState() {
-  if (!botsData) return;
-  botsData->RefreshCountdown();
-  if (useBtn) UISkin::SetButtonStyle(*useBtn, FaceOf(botsData->botsState));
-  switch (botsData->botsState) {
+  BotsData* bot = Bot();
+  if (!bot) return;
+  bot->RefreshCountdown();
+  ShowState(*bot);
+}
+
+void BotsPanelItem::ShowState(const BotsData& bot) {
+  shownState = bot.botsState;
+  if (useBtn) UISkin::SetButtonStyle(*useBtn, FaceOf(bot.botsState));
+  switch (bot.botsState) {
     case BotsState::Empty:
       if (useBtnText) useBtnText->text = LocalText("bot_use");
       if (cdText) cdText->text.clear();
@@ -110,29 +125,37 @@ void BotsPanelItem::UpdateBtnState() {
 }
 
 void BotsPanelItem::ItemTick() {
-  if (!botsData) return;
-  if (botsData->botsState == BotsState::CD && botsData->cdTime > 0) UpdateCDText();
-  if (botsData->botsState == BotsState::InUse && botsData->useCDTime > 0) UpdateUseCdText();
-  if (botsData->TickCountdown()) UpdateBtnState();
+  const BotsData* bot = Bot();
+  if (!bot) return;
+  if (bot->botsState != shownState) {
+    ShowState(*bot);
+  } else if (bot->botsState == BotsState::CD) {
+    UpdateCDText();
+  } else if (bot->botsState == BotsState::InUse) {
+    UpdateUseCdText();
+  }
 }
 
 void BotsPanelItem::UpdateCDText() {
-  if (botsData && cdText) cdText->text = TimeText(botsData->cdTime);
+  const BotsData* bot = Bot();
+  if (bot && cdText) cdText->text = TimeText(bot->shownTime);
 }
 
 void BotsPanelItem::UpdateUseCdText() {
-  if (!botsData) return;
-  const std::string left = TimeText(botsData->useCDTime);
+  const BotsData* bot = Bot();
+  if (!bot) return;
+  const std::string left = TimeText(bot->shownTime);
   if (cdText) cdText->text = left;
   if (mainBotsItem) mainBotsItem->UpdateText(left);
 }
 
 void BotsPanelItem::OnUseClick() {
-  if (!botsData) return;
-  switch (botsData->botsState) {
+  BotsData* bot = Bot();
+  if (!bot) return;
+  switch (bot->botsState) {
     case BotsState::Empty:
       BMPanel::PlaySound(SoundType::Upgrade);
-      botsData->UseBots();
+      bot->UseBots();
       UpdateBtnState();
       return;
     case BotsState::InUse:

@@ -1,5 +1,9 @@
 #pragma once
+#include <cstddef>
+#include <optional>
+
 #include "engine/core/Component.h"
+#include "game/core/GameEnums.h"
 
 class BotsData;
 class BotsMainPanelItem;
@@ -9,8 +13,7 @@ class Text;
 
 /// One row of the bots panel: the bot's icon, name, duration and cool-down, the time left and
 /// a use button labelled by the bot's state. The row also drives the bot's indicator on the
-/// main screen and, once per game tick, the bot's countdown (kept on the bot itself), which is
-/// what ends a running bot and a cool-down while the game runs.
+/// main screen. The game counts the bot down; the row only shows it.
 class BotsPanelItem : public Component {
  public:
   Image* icon = nullptr;
@@ -19,19 +22,22 @@ class BotsPanelItem : public Component {
   Text* cdText = nullptr;
   Text* useBtnText = nullptr;
   Button* useBtn = nullptr;
-  BotsData* botsData = nullptr;             ///< owned by the data manager's bot list
+  std::optional<size_t> botsIndex;            ///< the bot shown: its place in the data manager's list
   BotsMainPanelItem* mainBotsItem = nullptr;  ///< the indicator, made once
 
   /// Wires the use button.
   void Start() override;
-  /// Binds the row to `bd` (a link): icon, name, durations, the indicator, then the state.
-  void Init(BotsData& bd);
+  /// Binds the row to bot `index` of the data manager's list: icon, name, durations, the
+  /// indicator, then the state.
+  void Init(size_t index);
+  /// The bot shown, read from the data manager; none before Init.
+  BotsData* Bot() const;
   /// Name, durations and state in the current language.
   void UpdateTexts();
   /// Label, time left and indicator by the bot's state; the seconds left are recomputed from
   /// the stored end times.
   void UpdateBtnState();
-  /// One game tick: shows the seconds left, then counts them down; at 0 the phase ends.
+  /// After a game tick: the time left, and the label and indicator too when the phase ended.
   void ItemTick();
   void UpdateCDText();
   void UpdateUseCdText();
@@ -41,4 +47,8 @@ class BotsPanelItem : public Component {
  private:
   /// The row's indicator, made by the bots panel of the directory.
   void CreateMainItem();
+  /// Label, face, time left and indicator as the bot stands.
+  void ShowState(const BotsData& bot);
+
+  BotsState shownState = BotsState::Empty;  ///< the state the label and indicator show
 };

@@ -9,7 +9,8 @@
 #include "framework/localization/Localization.h"
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/save/SaveCode.h"
-#include "ui/UIManager.h"
+#include "game/core/save/SaveLimits.h"
+#include "uikit/UIManager.h"
 #include "ui/main/BMPanelCommon.h"
 
 namespace {
@@ -27,6 +28,7 @@ const char* RefusalKey(SaveCode::Fault fault) {
   switch (fault) {
     case SaveCode::Fault::None:
     case SaveCode::Fault::NotACode:
+    case SaveCode::Fault::NoTables:
       return "save_code_not_code";
     case SaveCode::Fault::Truncated:
       return "save_code_truncated";
@@ -43,6 +45,13 @@ const char* RefusalKey(SaveCode::Fault fault) {
 }
 
 Clipboard& DeviceClipboard() { return Engine::Get().Subsystem<Platform>().clipboard(); }
+
+// A code is checked against the tables the game plays with.
+SaveCode::Reading ReadCode(const std::string& code) {
+  if (!DataManagerBeamora::HasInstance()) return SaveCode::Read(code);
+  const DataManagerBeamora& data = DataManagerBeamora::Instance();
+  return SaveCode::Read(code, SaveLimits{data.levelDB, data.propDB, data.botsDB, data.missionDB});
+}
 
 }  // namespace
 
@@ -64,7 +73,7 @@ void ImportFromClipboard(std::function<void()> restartGame) {
     Refuse("save_code_empty");
     return;
   }
-  SaveCode::Reading reading = SaveCode::Read(pasted);
+  SaveCode::Reading reading = ReadCode(pasted);
   if (!reading.ok()) {
     Log::Warning("save code refused: " + SaveCode::Describe(reading));
     Refuse(RefusalKey(reading.fault));

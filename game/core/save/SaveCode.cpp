@@ -14,6 +14,8 @@
 #include "game/core/BigNumber.h"
 #include "game/core/UConst.h"
 #include "game/core/save/SaveKeys.h"
+#include "game/core/save/SaveLimits.h"
+#include "game/core/tables/TableLoader.h"
 
 namespace SaveCode {
 namespace {
@@ -115,24 +117,22 @@ std::optional<PrefsValue> EntryValue(const nlohmann::json& kind, const nlohmann:
   return std::nullopt;
 }
 
-// The key list: a well-formed list whose every entry is a known key with a value the game reads.
+// The key list: a well-formed list of known keys, each once, with a value of the kind the game
+// keeps under it.
 Reading ReadEntries(const std::string& text) {
   nlohmann::json list;
   std::string problem;
-  if (!JsonReader::Parse(text, "save code", list, problem) || !list.is_array()) {
-    return Refuse(Fault::NotACode, "the key list is not readable");
-  }
+  if (!JsonReader::Parse(text, "the key list", list, problem)) return Refuse(Fault::NotACode, problem);
+  if (!list.is_array()) return Refuse(Fault::NotACode, "the key list is not a list");
   Reading reading;
   for (const nlohmann::json& entry : list) {
     if (!entry.is_array() || entry.size() != 3 || !entry[0].is_string()) {
       return Refuse(Fault::NotACode, "an entry of the key list is not [key, kind, value]");
     }
     const std::string key = entry[0].get<std::string>();
-    const std::optional<SaveKey> known = FindSaveKey(key);
-    if (!known) return Refuse(Fault::UnknownKey, key);
+    if (!FindSaveKey(key)) return Refuse(Fault::UnknownKey, key);
     const std::optional<PrefsValue> value = EntryValue(entry[1], entry[2]);
-    std::string why = "the value is not of a kind the store keeps";
-    if (!value || !ReadsAsGameValue(*known, *value, why)) return Refuse(Fault::BadValue, key + ": " + why);
+    if (!value) return Refuse(Fault::BadValue, key + ": the value is not of a kind the store keeps");
     reading.entries.emplace_back(key, *value);
   }
   std::sort(reading.entries.begin(), reading.entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -151,6 +151,25 @@ const PrefsValue* Find(const Entries& entries, std::string_view key) {
     if (name == key) return &value;
   }
   return nullptr;
+}
+
+// Every value one the game could have written: the level first, as it bounds the upgrades.
+Reading CheckEntries(Reading reading, const SaveLimits& limits) {
+  const PrefsValue* level = Find(reading.entries, UConst::Key_LevelId);
+  const int levelId = level && std::holds_alternative<int>(*level) ? std::get<int>(*level) : 1;
+  if (!Find(reading.entries, UConst::Key_GoldCount)) {
+    return Refuse(Fault::NotACode, fmt::format("it holds no progress: {} is missing", UConst::Key_GoldCount));
+  }
+  std::string why;
+  if (level && !ReadsAsGameValue(*FindSaveKey(std::string(UConst::Key_LevelId)), *level, limits, levelId, why)) {
+    return Refuse(Fault::BadValue, fmt::format("{}: {}", UConst::Key_LevelId, why));
+  }
+  for (const auto& [key, value] : reading.entries) {
+    const SaveKey known = *FindSaveKey(key);
+    if (!KeyFitsTables(known, limits, why)) return Refuse(Fault::UnknownKey, key + " (" + why + ")");
+    if (!ReadsAsGameValue(known, value, limits, levelId, why)) return Refuse(Fault::BadValue, key + ": " + why);
+  }
+  return reading;
 }
 
 }  // namespace
@@ -185,6 +204,14 @@ std::string Seal(std::string_view keyList) {
 }
 
 Reading Read(std::string_view code) {
+  std::string problem;
+  const std::optional<GameTables> tables = LoadShippedTables(problem);
+  if (!tables) return Refuse(Fault::NoTables, problem);
+  return Read(code, SaveLimits::Of(*tables));
+}
+
+Reading Read(std::string_view code, const SaveLimits& limits) {
+  if (code.size() > maxBytes) return Refuse(Fault::NotACode, "it is larger than 1 MB");
   code = Trim(code);
   const std::vector<std::string_view> parts = SplitDots(code);
   if (parts[0] != kPrefix) return Refuse(Fault::NotACode, "");
@@ -202,7 +229,8 @@ Reading Read(std::string_view code) {
   if (ChecksumText(signedPart) != parts[3]) return Refuse(Fault::Checksum, "");
   const std::optional<std::string> list = FromBase64(parts[2]);
   if (!list) return Refuse(Fault::NotACode, "the key list is not base64");
-  return ReadEntries(*list);
+  Reading reading = ReadEntries(*list);
+  return reading.ok() ? CheckEntries(std::move(reading), limits) : reading;
 }
 
 bool Apply(const Entries& entries, PrefsStore& store) {
@@ -252,6 +280,8 @@ std::string Describe(const Reading& reading) {
       return "the save code holds a key this game does not use: " + reading.detail;
     case Fault::BadValue:
       return "the save code holds a value the game cannot read: " + reading.detail;
+    case Fault::NoTables:
+      return "the game's tables cannot be read, so the save code cannot be checked: " + reading.detail;
   }
   return "the save code cannot be read";
 }

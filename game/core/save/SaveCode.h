@@ -7,6 +7,7 @@
 #include "engine/prefs/PrefsValues.h"
 
 class PrefsStore;
+struct SaveLimits;
 
 /// The whole store as one line of plain text that moves progress between devices and builds:
 /// "BEAMORA-SAVE.<version>.<base64 of the key list>.<CRC-32 of what comes before, 8 hex digits>".
@@ -14,12 +15,14 @@ class PrefsStore;
 namespace SaveCode {
 
 constexpr int version = 1;
+/// The longest code read: a whole store's progress is a few kilobytes.
+constexpr size_t maxBytes = 1 << 20;
 
 /// The store's keys and values, sorted by key.
 using Entries = std::vector<std::pair<std::string, PrefsValue>>;
 
 /// Why a code was refused.
-enum class Fault { None, NotACode, Truncated, Checksum, FutureVersion, UnknownKey, BadValue };
+enum class Fault { None, NotACode, Truncated, Checksum, FutureVersion, UnknownKey, BadValue, NoTables };
 
 /// A code read and checked.
 struct Reading {
@@ -35,8 +38,11 @@ std::string Seal(std::string_view keyList);
 std::string Write(const Entries& entries);
 inline std::string Write(const PrefsStore& store) { return Write(EntriesOf(store)); }
 
-/// Reads a code (white space around it is ignored) and checks the version, the checksum, that
-/// every key is one the game uses and every value reads as the game reads it.
+/// Reads a code (white space around it is ignored) and checks its size (maxBytes), the
+/// version, the checksum, that every key is one the game uses, that it holds progress (the
+/// gold) and that every value is one the game itself could have written with these tables.
+Reading Read(std::string_view code, const SaveLimits& limits);
+/// The same against the tables shipped with the build; Fault::NoTables when they cannot be read.
 Reading Read(std::string_view code);
 
 /// Makes `store` hold exactly the code's progress: every key of the code is written, and a key

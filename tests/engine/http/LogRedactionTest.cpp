@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/http/LogRedaction.h"
 
 namespace {
@@ -23,6 +25,14 @@ TEST(LogRedaction, OnlyTheValuesOfSecretFieldsAreRedacted) {
        }) {
     EXPECT_EQ(RedactForLog(c.text, {"nonce_str", "sign"}), c.logged) << c.text;
   }
+}
+
+// Too deep to read for its secrets, and so not logged at all; one level less is redacted as usual.
+TEST(LogRedaction, ABodyNestedTooDeeplyIsNotLogged) {
+  const std::string deep = R"({"sign":"s3cret","x":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  EXPECT_EQ(RedactForLog(deep, {"sign"}), "(200022 bytes of JSON nested deeper than 64 levels, not logged)");
+  const std::string deepest = R"({"sign":"s3cret","x":)" + std::string(63, '[') + std::string(63, ']') + "}";
+  EXPECT_EQ(RedactForLog(deepest, {"sign"}), R"({"sign":"***","x":)" + std::string(63, '[') + std::string(63, ']') + "}");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "PhysicsFixture.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -17,7 +18,8 @@ TEST_P(BeamThroughPropTest, EntersOnceAndExitsOnce) {
   EXPECT_EQ(world.contactCount(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, BeamThroughPropTest, ::testing::Values(1.0f, 5.0f, 30.0f, 60.0f));
+INSTANTIATE_TEST_SUITE_P(Speeds, BeamThroughPropTest, ::testing::Values(1.0f, 5.0f, 30.0f, 60.0f),
+                         test_names::Printed());
 
 struct WallCase {
   const char* name;

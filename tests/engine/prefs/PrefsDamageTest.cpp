@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <sys/mount.h>
 
 #include <fstream>
 #include <functional>
@@ -183,32 +181,6 @@ TEST(PrefsDiskErrorTest, FullDiskAtTheFirstStartSavesOnceThereIsRoom) {
   EXPECT_FALSE(AnyMovedAside(folder.path));
 }
 
-// A tmpfs on a fresh folder, in a mount namespace of this process alone, so that nothing
-// outside sees it. Needs the right to mount (root in CI); Mounted() says whether it worked.
-class ScratchMount {
- public:
-  explicit ScratchMount(const fs::path& at) : path(at) {
-    mounted = PrivateMounts() && ::mount("tmpfs", path.c_str(), "tmpfs", 0, "size=4m") == 0;
-  }
-  ScratchMount(const ScratchMount&) = delete;
-  ScratchMount& operator=(const ScratchMount&) = delete;
-  ~ScratchMount() {
-    if (mounted) ::umount2(path.c_str(), MNT_DETACH);
-  }
-  bool Mounted() const { return mounted; }
-  bool MakeReadOnly() const { return ::mount(nullptr, path.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0; }
-
- private:
-  static bool PrivateMounts() {
-    static const bool ready =
-        ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-    return ready;
-  }
-
-  fs::path path;
-  bool mounted = false;
-};
-
 TEST(PrefsDiskErrorTest, ReadOnlyFileSystemShowsTheSavedProgressAndSaysOnceItCannotSave) {
   TempFolder folder;
   ScratchMount disk(folder.path);
@@ -228,8 +200,11 @@ TEST(PrefsDiskErrorTest, ReadOnlyFileSystemShowsTheSavedProgressAndSaysOnceItCan
     store.Flush();
     EXPECT_EQ(store.GetString("gold"), "950");
   });
-  ASSERT_EQ(log.Errors().size(), 1u);
+  ASSERT_EQ(log.Errors().size(), 2u);
   EXPECT_NE(log.Errors()[0].find("cannot be saved"), std::string::npos) << log.Errors()[0];
+  // Closing tells what the disk never got.
+  EXPECT_NE(log.Errors()[1].find("1 changed values could not be saved"), std::string::npos) << log.Errors()[1];
+  EXPECT_NE(log.Errors()[1].find("are lost: gold"), std::string::npos) << log.Errors()[1];
   EXPECT_FALSE(AnyMovedAside(folder.path));
 }
 

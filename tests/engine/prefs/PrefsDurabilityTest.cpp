@@ -96,7 +96,8 @@ TEST(PrefsDurabilityTest, UnusableFolderGivesAWorkingStoreInMemory) {
   EXPECT_EQ(store->GetInt("level"), 2);
   EXPECT_TRUE(store->HasPendingWrites()) << "kept for when the folder can be made";
   store.reset();
-  EXPECT_EQ(log.Lines().size(), 1u);
+  ASSERT_EQ(log.Errors().size(), 2u);
+  EXPECT_NE(log.Errors()[1].find("are lost: level"), std::string::npos) << log.Errors()[1];
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "PrefsTestSupport.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -114,6 +114,8 @@ TEST_P(PrefsRecoveryTest, DamagedFileIsMovedAsideAndTheNewestGoodBackupUsed) {
   LogCapture log;
   auto store = PrefsStore::OpenInFolder(folder.path);
   EXPECT_EQ(store->GetInt("session", -1), c.expectedSession);
+  // What the game tells the player.
+  EXPECT_EQ(store->Origin().source, c.expectedSession == -1 ? PrefsSource::Defaults : PrefsSource::Backup);
   ASSERT_EQ(log.Errors().size(), 1u);
   const std::string line = log.Errors()[0];
   EXPECT_NE(line.find("damaged"), std::string::npos) << line;
@@ -138,15 +140,8 @@ std::vector<RecoveryCase> RecoveryCases() {
   return cases;
 }
 
-std::string CaseName(const ::testing::TestParamInfo<RecoveryCase>& info) {
-  std::string name;
-  for (char ch : std::string(info.param.name)) {
-    if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
-  }
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Damages, PrefsRecoveryTest, ::testing::ValuesIn(RecoveryCases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Damages, PrefsRecoveryTest, ::testing::ValuesIn(RecoveryCases()),
+                         [](const auto& info) { return test_names::CaseName(info.param.name); });
 
 TEST(PrefsRecoveryWithoutBackupTest, DamagedFileGivesDefaults) {
   TempFolder folder;
@@ -158,6 +153,7 @@ TEST(PrefsRecoveryWithoutBackupTest, DamagedFileGivesDefaults) {
   auto store = PrefsStore::OpenInFolder(folder.path);
   EXPECT_FALSE(store->HasKey("session"));
   EXPECT_EQ(store->GetInt("session", -1), -1);
+  EXPECT_EQ(store->Origin().source, PrefsSource::Defaults);
   ASSERT_EQ(log.Errors().size(), 1u);
   EXPECT_NE(log.Errors()[0].find("no good backup"), std::string::npos) << log.Errors()[0];
   EXPECT_EQ(DamagedFiles(folder.path).size(), 1u);

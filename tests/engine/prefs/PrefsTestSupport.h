@@ -1,4 +1,6 @@
 #pragma once
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -106,6 +108,33 @@ class FileSizeCap {
  private:
   rlimit saved{};
   void (*previousHandler)(int);
+};
+
+/// A tmpfs on a fresh folder, in a mount namespace of this process alone (and of the programs
+/// it starts), so that nothing outside sees it. Needs the right to mount (root in CI); Mounted()
+/// says whether it worked.
+class ScratchMount {
+ public:
+  explicit ScratchMount(const fs::path& at) : path(at) {
+    mounted = PrivateMounts() && ::mount("tmpfs", path.c_str(), "tmpfs", 0, "size=4m") == 0;
+  }
+  ScratchMount(const ScratchMount&) = delete;
+  ScratchMount& operator=(const ScratchMount&) = delete;
+  ~ScratchMount() {
+    if (mounted) ::umount2(path.c_str(), MNT_DETACH);
+  }
+  bool Mounted() const { return mounted; }
+  bool MakeReadOnly() const { return ::mount(nullptr, path.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0; }
+
+ private:
+  static bool PrivateMounts() {
+    static const bool ready =
+        ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    return ready;
+  }
+
+  fs::path path;
+  bool mounted = false;
 };
 
 /// Opens a store in `folder`, runs `body` on it and closes it again (which commits).

@@ -25,6 +25,8 @@ TEST(JsonReader, ParseNamesTheFileAndWhereANumberOverflows) {
       {"7e777", "t.json: a number out of range"},
       {R"({"a": 1,})", "t.json: not valid JSON (parse error at line 1, column 9"},
       {"", "t.json: not valid JSON ("},
+      {R"({"key": "s3cret)", "t.json: not valid JSON (parse error at line 1, column 16: syntax error while parsing "
+                             "value - invalid string: missing closing quote)"},
   };
   for (const ParseCase& c : cases) {
     json out;
@@ -32,6 +34,45 @@ TEST(JsonReader, ParseNamesTheFileAndWhereANumberOverflows) {
     EXPECT_EQ(JsonReader::Parse(c.text, "t.json", out, problem), c.problem.empty()) << c.text;
     EXPECT_EQ(problem.substr(0, c.problem.size()), c.problem) << c.text;
     EXPECT_EQ(JsonReader::IsOutOfRange(problem), c.problem.find("out of range") != std::string::npos) << c.text;
+  }
+}
+
+std::string Nested(int levels, const std::string& inner = "1") {
+  return std::string(levels, '[') + inner + std::string(levels, ']');
+}
+
+// Whatever the text, nothing deeper than maxDepth is built, so nothing that walks the tree
+// afterwards can exhaust the stack.
+TEST(JsonReader, ParseRefusesNestingDeeperThanTheLimit) {
+  const std::string tooDeep = "t.json: nested deeper than 64 levels";
+  const std::vector<ParseCase> cases{
+      {Nested(64), ""},
+      {R"({"a":)" + Nested(62, "{}") + "}", ""},
+      {Nested(65), tooDeep},
+      {R"({"a":)" + Nested(63, "{}") + "}", tooDeep},
+      {R"({"ok":[1,2],"deep":)" + Nested(100000) + "}", tooDeep},
+      {Nested(100000, "1,"), tooDeep},  // broken too, but the depth is what stops the reading
+      {std::string(100000, '['), tooDeep},
+      {std::string(64, '['), "t.json: not valid JSON ("},
+  };
+  for (const ParseCase& c : cases) {
+    for (const bool ordered : {false, true}) {
+      std::string problem;
+      bool parsed = false;
+      if (ordered) {
+        nlohmann::ordered_json out;
+        parsed = JsonReader::Parse(c.text, "t.json", out, problem);
+      } else {
+        json out;
+        parsed = JsonReader::Parse(c.text, "t.json", out, problem);
+        if (parsed) {
+          EXPECT_EQ(json::parse(out.dump()), out);
+        }
+      }
+      EXPECT_EQ(parsed, c.problem.empty()) << c.text.substr(0, 80);
+      EXPECT_EQ(problem.substr(0, c.problem.size()), c.problem) << c.text.substr(0, 80);
+      EXPECT_EQ(JsonReader::IsTooDeep(problem), c.problem == tooDeep) << c.text.substr(0, 80);
+    }
   }
 }
 

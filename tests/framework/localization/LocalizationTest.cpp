@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Platform.h"
 #include "framework/localization/Localization.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -87,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Devices, FirstStart,
                                                           AppLanguage::ChineseTraditional, "妳好"},
                                            FirstStartCase{"fr_FR", "English", AppLanguage::English, "Hello"},
                                            FirstStartCase{"ja_JP", "English", AppLanguage::English, "Hello"},
-                                           FirstStartCase{"C", "English", AppLanguage::English, "Hello"}));
+                                           FirstStartCase{"C", "English", AppLanguage::English, "Hello"}),
+                         test_names::Printed());
 
 // Without locales of its own the component asks the platform, which a run without a window
 // reports as Simplified Chinese whatever the machine's locale; an empty list there falls back to

@@ -9,6 +9,7 @@
 #include "EnvironmentGuard.h"
 #include "engine/sdl/SdlLocales.h"
 #include "framework/localization/SystemLanguage.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SdlCase{"zh_CN.UTF-8", std::nullopt, {"zh_CN"}, AppLanguage::ChineseSimplified},
                       SdlCase{"fr_FR.UTF-8", "ja_JP:en", {"fr_FR", "ja_JP", "en"}, AppLanguage::Japanese},
                       SdlCase{"de_DE.UTF-8", std::nullopt, {"de_DE"}, AppLanguage::English},
-                      SdlCase{std::nullopt, std::nullopt, {}, AppLanguage::English}));
+                      SdlCase{std::nullopt, std::nullopt, {}, AppLanguage::English}),
+    test_names::Printed());
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "framework/localization/SystemLanguage.h"
 #include "EnvironmentGuard.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleCase{"C", AppLanguage::Unknown},
                       LocaleCase{"C.UTF-8", AppLanguage::Unknown},
                       LocaleCase{"POSIX", AppLanguage::Unknown},
-                      LocaleCase{"", AppLanguage::Unknown}));
+                      LocaleCase{"", AppLanguage::Unknown}),
+    test_names::Printed());
 
 TEST(SystemLanguage, FirstLanguageTheAppKnowsWinsElseEnglish) {
   EXPECT_EQ(SystemLanguage::FromLocales({"fr_FR", "zh_TW", "en_US"}), AppLanguage::ChineseTraditional);

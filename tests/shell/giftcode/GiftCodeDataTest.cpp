@@ -21,15 +21,15 @@ TEST(GiftCodeDataTest, MissingOrMistypedKeysKeepTheirDefaults) {
   EXPECT_FALSE(ParseGCErrorData("<html>"));
 }
 
-// Whole amounts of 0 or more are read however the service writes them; anything else is none,
-// with the text as written kept for the log.
+// Whole amounts of 0 or more below 2^53 are read however the service writes them; anything else
+// is none, with the text as written kept for the log.
 TEST(GiftCodeDataTest, AnAmountIsAWholeNumberOfZeroOrMoreInAnyForm) {
   struct Case {
     const char* number;
     std::optional<double> amount;
   };
   for (const Case& c : {Case{"99999999999", 99999999999.0}, Case{"100.0", 100.0}, Case{"\"100\"", 100.0},
-                        Case{"0", 0.0}, Case{"18446744073709551615", 18446744073709551615.0}, Case{"1.5", {}},
+                        Case{"0", 0.0}, Case{"9007199254740991", 9007199254740991.0}, Case{"9007199254740992", {}}, Case{"1e308", {}}, Case{"18446744073709551615", {}}, Case{"1.5", {}},
                         Case{"-3", {}}, Case{"-0.5", {}}, Case{"\"1e3\"", {}}, Case{"\" 100\"", {}},
                         Case{"\"\"", {}}, Case{"\"-1\"", {}}, Case{"true", {}}, Case{"[100]", {}}}) {
     const auto data = ParseGCResponseData(std::string(R"({"content":{"name":"金币","number":)") + c.number + "}}");

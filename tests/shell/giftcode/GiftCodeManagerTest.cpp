@@ -77,6 +77,18 @@ TEST_F(GiftCodeManagerTest, FailuresWithoutAReadableAnswerShowTheNetworkTip) {
   EXPECT_EQ(TipTexts().back(), "兌換失敗，請檢查網路後重試");
 }
 
+// 100,000 nested lists, 200 KB, under the size cap: read and logged without walking them.
+TEST_F(GiftCodeManagerTest, ADeeplyNestedAnswerIsRefusedAndNotLoggedWhole) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  service.Answer(std::string(GiftCodeManager::giftPath), 200, R"({"sign":"s3cret","x":)" + deep + "}");
+  LogLines log;
+  Redeem("GIFT2024ABCD");
+  EXPECT_TRUE(answers.empty());
+  EXPECT_EQ(TipTexts(), std::vector<std::string>{"Redeem failed, please check the network and try again"});
+  EXPECT_FALSE(log.AnyContains("s3cret"));
+  EXPECT_FALSE(log.AnyContains("[[[["));
+}
+
 TEST_F(GiftCodeManagerTest, RequestsInTheSameSecondSignAlike) {
   service.Answer(std::string(GiftCodeManager::giftPath), 200, "{}");
   Redeem("GIFT2024ABCD");

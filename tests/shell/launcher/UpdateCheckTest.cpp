@@ -89,12 +89,15 @@ TEST(UpdateCheckTest, InterfaceStaysOnlyForAnOlderBuild) {
 }
 
 TEST(UpdateCheckTest, AnUnreadableOrMissingAnswerPutsTheInterfaceAway) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
   for (const auto& [status, body] : std::vector<std::pair<int, std::string>>{
-           {500, "<html>oops"}, {200, R"({"code":"100","result":{"last_client_version":"1.0.7e777"},"x":7e777})"}}) {
+           {500, "<html>oops"},
+           {200, R"({"code":"100","result":{"last_client_version":"1.0.7e777"},"x":7e777})"},
+           {200, R"({"code":"100","result":{"last_client_version":"1.0.99"},"x":)" + deep + "}"}}) {
     VersionRun run(14, status, body);
     shell_test::LogLines log;
-    EXPECT_FALSE(run.InterfaceStaysUp()) << body;
-    EXPECT_TRUE(log.Has("解析失败")) << body;
+    EXPECT_FALSE(run.InterfaceStaysUp()) << body.substr(0, 80);
+    EXPECT_TRUE(log.Has("解析失败")) << body.substr(0, 80);
   }
   {
     SilentListener silent;

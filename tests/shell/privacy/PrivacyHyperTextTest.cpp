@@ -11,7 +11,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/privacy/PrivacyHyperText.h"
-#include "ui/UISkin.h"
+#include "uikit/UISkin.h"
 
 namespace {
 

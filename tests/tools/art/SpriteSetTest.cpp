@@ -10,6 +10,7 @@
 #include "game/core/BeamoraTool.h"
 #include "game/core/tables/TempFolder.h"
 #include "tools/art/Generator.h"
+#include "tools/art/HicolorIcons.h"
 #include "tools/art/Painter.h"
 
 namespace {
@@ -93,6 +94,24 @@ TEST(SpriteGenerator, RefusesAFolderItCannotWriteTo) {
   TempFolder folder;
   folder.Write("Sprites", "a file where the sprite folder should be");
   EXPECT_FALSE(Art::WriteSprites(Art::AllSprites(), folder.path));
+}
+
+// The desktop's icon theme gets the app icon at every size, the largest the web build's picture.
+TEST(HicolorIcons, EverySizeIsDrawnFromTheAppIconOfTheWebBuild) {
+  TempFolder theme;
+  ASSERT_TRUE(Art::WriteHicolorIcons(theme.path, "com.example.game"));
+  for (const int size : Art::kHicolorSizes) {
+    const std::string folder = std::to_string(size) + "x" + std::to_string(size);
+    SCOPED_TRACE(folder);
+    const std::filesystem::path file = theme.path / folder / "apps" / "com.example.game.png";
+    EXPECT_EQ(PngSize(file), std::make_pair(size, size));
+    if (size == 512) {
+      EXPECT_TRUE(ReadFile(file) == ReadFile(std::filesystem::path(BEAMORA_ASSET_DIR) / "Sprites/Icon.png"));
+    }
+  }
+  TempFolder taken;
+  taken.Write("theme", "a file where the theme folder should be");
+  EXPECT_FALSE(Art::WriteHicolorIcons(taken.path / "theme", "com.example.game"));
 }
 
 // Edges are anti-aliased by the area of each pixel that lies inside the shape.

@@ -5,7 +5,7 @@
 #include "game/board/GamePlay.h"
 #include "game/core/DataManagerBeamora.h"
 #include "scenes/GameScene.h"
-#include "ui/UIManager.h"
+#include "uikit/UIManager.h"
 #include "ui/main/BMUIManager.h"
 
 namespace sim_test {

@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/ui/Text.h"
 #include "game/board/GamePlay.h"
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
 #include "ui/main/GameUIFixture.h"
-#include "ui/BasePanelV2.h"
+#include "uikit/BasePanelV2.h"
 #include "ui/main/BMMainPanel.h"
 #include "ui/main/BMPanelCommon.h"
 #include "ui/main/BMUIManager.h"
@@ -91,6 +95,58 @@ TEST_F(MainScreenTest, GoldExactlyThePriceBuysAndLeavesZeroWithTheRaisedPriceInR
   EXPECT_EQ(Main().goldCount->text, BigNumber::Zero.ToText());
   EXPECT_EQ(Main().newPropCostText->text, player->newPropCost.ToText());
   EXPECT_EQ(Main().newPropCostText->color, BMPanel::kTooDear);
+}
+
+// Linked in place of the scene's hooks, passes every call on, noting the price the main screen
+// holds each time it is told to show the gold, and every time the core asks the board for its rows.
+struct PurchaseWatch : UIViewHooks, BoardHooks {
+  const PlayerData* player = nullptr;
+  std::vector<std::string> pricesShown;
+  int rowRequests = 0;
+
+  void UpdateGoldCount() override {
+    pricesShown.push_back(player->newPropCost.ToText());
+    UIViewHooks::UpdateGoldCount();
+  }
+  std::optional<std::string> GetTopSlotSaveStr() override {
+    ++rowRequests;
+    return BoardHooks::GetTopSlotSaveStr();
+  }
+  std::optional<std::string> GetBottomSlotSaveStr() override {
+    ++rowRequests;
+    return BoardHooks::GetBottomSlotSaveStr();
+  }
+};
+
+class PurchasePathTest : public MainScreenTest {
+ protected:
+  void Watch() {
+    watch.player = player;
+    data->SetViewHooks(&watch);
+    data->SetPlayFieldHooks(&watch);
+  }
+  void TearDown() override {
+    if (data) {
+      data->SetViewHooks(&viewHooks);
+      data->SetPlayFieldHooks(&boardHooks);
+    }
+    MainScreenTest::TearDown();
+  }
+  PurchaseWatch watch;
+};
+
+// One step, one path: the board's purchase pays and raises the price before the main screen is
+// told once, and stores the rows it holds without being asked for them through the core.
+TEST_F(PurchasePathTest, APurchaseShowsGoldAndRaisedPriceOnceAndStoresTheRowsTheBoardHolds) {
+  StartGame();
+  SetGold(1e6);
+  Watch();
+  ASSERT_TRUE(Click("newPropBtn"));
+  EXPECT_THAT(watch.pricesShown, ElementsAre(player->newPropCost.ToText()));
+  EXPECT_EQ(Main().newPropCostText->text, player->newPropCost.ToText());
+  EXPECT_EQ(watch.rowRequests, 0);
+  EXPECT_EQ(engine.Prefs().GetString("bottomSlotInfo", ""), gamePlay->GetBottomSlotSaveStr());
+  EXPECT_EQ(TrayProps(), 1u);
 }
 
 TEST_F(MainScreenTest, BuyingWithoutTheGoldChangesNothing) {

@@ -38,7 +38,7 @@ TEST_F(GameLoopTest, StartUpBuildsDataThenBoardThenTicksThenPlaysTheMusic) {
   engine->Frame(0.5);
   ASSERT_TRUE(data->playerDataInit);
   EXPECT_EQ(hooks.calls, (std::vector<std::string>{"UpdateGoldCount", "UpdateLevel", "AddScatteId 2", "InitNodePos",
-                                                   "InitGamePlay", "UpdateRedPoint", "UpdateBotsState"}));
+                                                   "InitGamePlay", "UpdateRedPoint", "BotsTicked"}));
   EXPECT_EQ(data->missionDataList.size(), 2u);
   EXPECT_EQ(data->botsDataList.size(), 1u);
   EXPECT_EQ(SoundManager::Instance().TakeRecentSounds(), std::vector<std::string>{"BGM"});
@@ -56,19 +56,6 @@ TEST_F(GameLoopTest, EarningsReachTheStoreWithinASecond) {
     EXPECT_EQ(Prefs().GetString("mvMegreTimes", ""), BigNumber(second).ToText()) << second;
   }
   EXPECT_EQ(std::count(hooks.calls.begin(), hooks.calls.end(), "UpdateRedPoint"), 4);
-}
-
-TEST_F(GameLoopTest, ThePlayerIsToldOnceWhenProgressCannotBeSaved) {
-  engine->Frame(0.5);
-  const std::string tip = std::string(BeamoraGameManger::savingFailsTip) + " 3s";
-  store->canSave = false;
-  Play(3);
-  EXPECT_EQ(hooks.flyTips, std::vector<std::string>{tip});
-  store->canSave = true;
-  Play(1);
-  store->canSave = false;  // it failed again after working
-  Play(2);
-  EXPECT_EQ(hooks.flyTips, (std::vector<std::string>{tip, tip}));
 }
 
 TEST_F(GameLoopTest, TheTickEndsABotsEffectAndCooldownWithoutABotsPanel) {

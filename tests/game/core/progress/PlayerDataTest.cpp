@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "ProgressFixture.h"
+#include "support/CaseName.h"
 
 namespace progress_test {
 namespace {
@@ -82,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UpgradeCase{1, 3, 2, 22.5, 2.5f, 80, 2.25f, 46.875, 20, 900},
                       UpgradeCase{2, 2, 2.5, 30, 2.25f, 80, 2.375f, 75, 20, 600},
                       UpgradeCase{3, 5, 5, 30 * std::pow(1.5, 4), 3, 60 * 16, 2, 90 * std::pow(1.25, 4), 15 * 16,
-                                  300 * 81}));
+                                  300 * 81}),
+    test_names::Printed());
 
 TEST_F(PlayerDataTest, EachBoughtStepStoresItsLevelAndMatchesLoadingThatLevel) {
   RecordingHooks hooks;
@@ -141,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(Bots, RunningBotTest,
                          ::testing::Values(BotCase{BotsType::MoveSpeed, 1, 1.5f, 2.5f, 1},
                                            BotCase{BotsType::CreateSpeed, 0.2f, 1, 2.0f, 1},
                                            BotCase{BotsType::BaseInCome, 3, 1, 2.5f, 3},
-                                           BotCase{BotsType::Prop_Add, 5, 1, 2.5f, 1}));
+                                           BotCase{BotsType::Prop_Add, 5, 1, 2.5f, 1}),
+                         test_names::Printed());
 
 TEST_F(PlayerDataTest, ABeamSpeedBotStartedAndEndedInPlayMovesTheFinalSpeedAtOnce) {
   bots.dataList = {BotRow(1, BotsType::MoveSpeed, 1, 60, 60)};

@@ -46,7 +46,7 @@ class CountingStore final : public PrefsStore {
   void Commit() override {}
   void Flush() override {}
   bool HasPendingWrites() const override { return false; }
-  bool CanSave() const override { return canSave; }
+  bool CanSave() const override { return true; }
 
   int Writes(const std::string& key) const {
     auto it = writes.find(key);
@@ -58,8 +58,6 @@ class CountingStore final : public PrefsStore {
     return total;
   }
   const StoreContents& Contents() const { return values; }
-
-  bool canSave = true;  ///< what CanSave answers, as a full or read-only disk would make it
 
  private:
   template <class T>
@@ -100,10 +98,7 @@ class RecordingHooks : public GameHooks {
     flyTips.push_back(text + " " + std::to_string(static_cast<int>(seconds)) + "s");
   }
   void UpdateRedPoint() override { calls.push_back("UpdateRedPoint"); }
-  void UpdateBotsState(std::vector<BotsData>& bots) override {
-    calls.push_back("UpdateBotsState");
-    GameHooks::UpdateBotsState(bots);
-  }
+  void BotsTicked() override { calls.push_back("BotsTicked"); }
 };
 
 /// A level row whose figures follow simple rules, so that expected values are exact:

@@ -14,7 +14,7 @@ std::unique_ptr<PrefsStore> PlayedStore() {
   std::unique_ptr<PrefsStore> store = PrefsStore::OpenInMemory();
   store->SetString("goldCount", "12.34M");
   store->SetInt("levelId", 4);
-  store->SetString("topSlotInfo", "3,12,2|0,5,1|");
+  store->SetString("topSlotInfo", "3,402,2|0,401,1|");
   store->SetString("bottomSlotInfo", "");
   store->SetInt("mlGoldCount", 3);
   store->SetString("mvGoldCount", "1.5K");
@@ -100,6 +100,9 @@ TEST(SaveCodeTest, RefusesEveryDamagedOrForeignCode) {
       {"a switch beyond any whole number", SaveCode::Seal(R"([["isFinal","i",18446744073709551615]])"),
        SaveCode::Fault::BadValue},
       {"a level that no double holds", SaveCode::Seal(R"([["levelId","i",7e777]])"), SaveCode::Fault::NotACode},
+      {"lists nested too deep",
+       SaveCode::Seal(R"([["goldCount","s","10.00"],)" + std::string(100000, '[') + std::string(100000, ']') + "]"),
+       SaveCode::Fault::NotACode},
   };
   for (const Case& c : cases) {
     const SaveCode::Reading reading = SaveCode::Read(c.code);
@@ -109,6 +112,94 @@ TEST(SaveCodeTest, RefusesEveryDamagedOrForeignCode) {
   const SaveCode::Reading unknown = SaveCode::Read(cases[7].code);
   EXPECT_NE(SaveCode::Describe(unknown).find("cheatMode"), std::string::npos);
   EXPECT_NE(SaveCode::Describe(SaveCode::Read(future)).find("newer version"), std::string::npos);
+  EXPECT_NE(SaveCode::Describe(SaveCode::Read(std::end(cases)[-1].code)).find("nested deeper than 64 levels"),
+            std::string::npos);
+}
+
+// Values at the edges of what the game writes with the shipped tables: 10 levels of 15 beam-speed
+// and 21 launch-interval steps and 5 light sources, 9 stages a mission, 7 bots.
+TEST(SaveCodeTest, TakesEveryValueTheGameWrites) {
+  void (*const changes[])(PrefsStore&) = {
+      [](PrefsStore& s) { s.SetString("goldCount", "0.00"); },
+      [](PrefsStore& s) { s.SetString("goldCount", "10"); },
+      [](PrefsStore& s) { s.SetString("goldCount", "1000.00"); },
+      [](PrefsStore& s) { s.SetString("goldCount", "999.99zz"); },
+      [](PrefsStore& s) { s.SetString("goldCount", "5Kᵗʰ"); },
+      [](PrefsStore& s) { s.SetString("mvGoldCount", "1.5T"); },
+      [](PrefsStore& s) {
+        s.SetInt("levelId", 10);
+        s.SetInt("moveSpeed", 15);
+        s.SetInt("createSpeed", 21);
+        s.SetInt("newLight", 5);
+        s.SetInt("baseIncome", 1'000'000);
+      },
+      [](PrefsStore& s) {
+        s.SetInt("mlLevel", 9);
+        s.SetInt("mrlLevel", 9);
+        s.SetInt("mrlGoldCount", 0);
+      },
+      [](PrefsStore& s) {
+        s.SetInt("botsState7", 1);
+        s.SetInt("levelPanelId9", 10);
+        s.SetInt("levelPanelId1", -1);
+      },
+      [](PrefsStore& s) {
+        s.SetString("topSlotInfo", "24,1005,1|0,101,40|");
+        s.SetString("bottomSlotInfo", "17,305,3|");
+      },
+  };
+  for (size_t i = 0; i < std::size(changes); ++i) {
+    const SaveCode::Reading reading = SaveCode::Read(CodeWith(changes[i]));
+    EXPECT_TRUE(reading.ok()) << "change " << i << ": " << SaveCode::Describe(reading);
+  }
+}
+
+// A code whose values the game would not itself write is refused, naming the key.
+TEST(SaveCodeTest, RefusesValuesTheGameWouldNotWrite) {
+  struct Case {
+    const char* key;
+    void (*change)(PrefsStore&);
+    SaveCode::Fault fault = SaveCode::Fault::BadValue;
+  };
+  const Case cases[] = {
+      {"goldCount", [](PrefsStore& s) { s.SetString("goldCount", "-5000"); }},
+      {"goldCount", [](PrefsStore& s) { s.SetString("goldCount", "999.99 zzzzzz"); }},
+      {"goldCount", [](PrefsStore& s) { s.SetString("goldCount", "1,234.5"); }},
+      {"goldCount", [](PrefsStore& s) { s.SetString("goldCount", " 12"); }},
+      {"mvGoldCount", [](PrefsStore& s) { s.SetString("mvGoldCount", "-1.00"); }},
+      {"levelId", [](PrefsStore& s) { s.SetInt("levelId", 2147483647); }},
+      {"levelId", [](PrefsStore& s) { s.SetInt("levelId", 11); }},
+      {"moveSpeed", [](PrefsStore& s) { s.SetInt("moveSpeed", 16); }},
+      {"createSpeed", [](PrefsStore& s) { s.SetInt("createSpeed", 22); }},
+      {"newLight", [](PrefsStore& s) { s.SetInt("newLight", 6); }},
+      {"baseIncome", [](PrefsStore& s) { s.SetInt("baseIncome", 1'000'001); }},
+      {"newProp", [](PrefsStore& s) { s.SetInt("newProp", -3); }},
+      {"mlGoldCount", [](PrefsStore& s) { s.SetInt("mlGoldCount", 10); }},
+      {"mrlGoldCount", [](PrefsStore& s) { s.SetInt("mrlGoldCount", -1); }},
+      {"levelPanelId3", [](PrefsStore& s) { s.SetInt("levelPanelId3", 11); }},
+      {"levelPanelId3", [](PrefsStore& s) { s.SetInt("levelPanelId3", 0); }},
+      {"botsState99", [](PrefsStore& s) { s.SetInt("botsState99", 0); }, SaveCode::Fault::UnknownKey},
+      {"botscd0", [](PrefsStore& s) { s.SetString("botscd0", ""); }, SaveCode::Fault::UnknownKey},
+      {"topSlotInfo", [](PrefsStore& s) { s.SetString("topSlotInfo", "25,101,1|"); }},
+      {"topSlotInfo", [](PrefsStore& s) { s.SetString("topSlotInfo", "3,9999,1|"); }},
+      {"topSlotInfo", [](PrefsStore& s) { s.SetString("topSlotInfo", "3,101,0|"); }},
+      {"topSlotInfo", [](PrefsStore& s) { s.SetString("topSlotInfo", "3,101,1|3,102,1|"); }},
+      {"bottomSlotInfo", [](PrefsStore& s) { s.SetString("bottomSlotInfo", "18,101,1|"); }},
+      {"goldCount", [](PrefsStore& s) { s.SetString("userTimeId", std::string(SaveCode::maxBytes, '7')); },
+       SaveCode::Fault::NotACode},
+  };
+  for (const Case& c : cases) {
+    const SaveCode::Reading reading = SaveCode::Read(CodeWith(c.change));
+    EXPECT_EQ(reading.fault, c.fault) << c.key << ": " << SaveCode::Describe(reading);
+    EXPECT_TRUE(reading.entries.empty()) << c.key;
+    if (c.fault != SaveCode::Fault::NotACode) {
+      EXPECT_NE(SaveCode::Describe(reading).find(c.key), std::string::npos) << SaveCode::Describe(reading);
+    }
+  }
+  // Without the gold, a code holds no progress to import.
+  const SaveCode::Reading empty = SaveCode::Read(SaveCode::Seal(R"([["musicVolume","f",0.5]])"));
+  EXPECT_EQ(empty.fault, SaveCode::Fault::NotACode);
+  EXPECT_NE(SaveCode::Describe(empty).find("goldCount is missing"), std::string::npos) << SaveCode::Describe(empty);
 }
 
 TEST(SaveCodeTest, KnowsTheKeysFormedFromPatterns) {

@@ -239,6 +239,11 @@ const std::vector<BadCase>& BadCases() {
        {"data/BotsDB.json", "missing"}},
       {"bad JSON", [](TableFiles&, const TempFolder& f) { f.Write("data/PropDB.json", R"({"dataArray": [)"); },
        {"data/PropDB.json", "not valid JSON"}},
+      {"nested too deep",
+       [](TableFiles&, const TempFolder& f) {
+         f.Write("data/HandBookDB.json", R"({"dataArray": )" + std::string(100000, '[') + std::string(100000, ']') + "}");
+       },
+       {"data/HandBookDB.json", "nested deeper than 64 levels"}},
       {"text where a number belongs",
        [](TableFiles& t, const TempFolder& f) { Rewrite(t, f, [](TableFiles& x) { x.level["dataArray"][0]["newpropcost"] = "ten"; }); },
        {"data/LevelDB.json row 1 (id 1), field newpropcost", "expected a number"}},

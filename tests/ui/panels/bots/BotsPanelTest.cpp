@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/BeamoraTool.h"
 #include "game/core/DataManagerBeamora.h"
-#include "ui/UISkin.h"
+#include "uikit/UISkin.h"
 #include "ui/main/BMUIManager.h"
 #include "ui/panels/BMBotsPanel.h"
 #include "ui/panels/BMBotsPanelBuilder.h"
@@ -47,10 +47,11 @@ class BotsPanelTest : public GamePanelTest {
     Run(0.1);
     return *panel;
   }
-  // One tick of the game loop, a second of wall-clock time after the previous one.
+  // One tick of the game loop, a second of wall-clock time after the previous one: the game
+  // counts the bots down and the panel shows it.
   void Tick() {
     clock->Advance(1000);
-    panel->UpdateBotsState();
+    data->TickBots();
   }
   BotsPanelItem& Row(size_t i) { return *panel->itemList.at(i); }
   BotsData& BotAt(size_t i) { return data->botsDataList.at(i); }
@@ -74,7 +75,7 @@ TEST_F(BotsPanelTest, AtTheStartEveryBotHasItsRowAndHiddenIndicatorBeforeThePane
   const std::vector<std::string> names{"光速提升6", "发射间隔缩短20%", "增光棱镜加成+1"};
   const std::vector<std::string> durations{"时长:30s  CD:60s", "时长:180s  CD:600s", "时长:120s  CD:600s"};
   for (size_t i = 0; i < 3; ++i) {
-    EXPECT_EQ(Row(i).botsData, &BotAt(i));
+    EXPECT_EQ(Row(i).Bot(), &BotAt(i));
     EXPECT_EQ(Row(i).gameObject().name(), "item_" + std::to_string(i + 1));
     EXPECT_EQ(Row(i).nameText->text, names[i]);
     EXPECT_EQ(Row(i).durText->text, durations[i]);

@@ -96,7 +96,8 @@ TEST_F(HandBookPanelTest, TheShippedTableGivesAnEntryPerPropTypeAndAnUnknownType
   BMHandBookItem& fresh = object.AddComponent<BMHandBookItem>();
   Image& icon = object.AddComponent<Image>();
   fresh.itemIcon = &icon;
-  fresh.Init(Entry(9, static_cast<PropType>(9), "?", ""));
+  data->handbookDB.dataList.push_back(Entry(9, static_cast<PropType>(9), "?", ""));
+  fresh.Init(data->handbookDB.dataList.size() - 1);
   EXPECT_FALSE(static_cast<bool>(icon.sprite));
   EXPECT_EQ(icon.color, BeamoraTool::Instance().propColor_Add);
 }

@@ -7,7 +7,7 @@
 #include "game/core/BeamoraTool.h"
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
-#include "ui/UIManager.h"
+#include "uikit/UIManager.h"
 
 namespace panel_test {
 

@@ -12,8 +12,8 @@
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
 #include "game/core/save/SaveCode.h"
-#include "ui/MessageBoxUI.h"
-#include "ui/UIManager.h"
+#include "uikit/MessageBoxUI.h"
+#include "uikit/UIManager.h"
 #include "ui/panels/BMSettingPanel.h"
 #include "ui/panels/BMSettingPanelBuilder.h"
 
@@ -73,6 +73,7 @@ TEST_F(SaveTransferTest, ImportAsksNamingGoldAndLevelThenWritesTheCodeAndRestart
 
 TEST_F(SaveTransferTest, CancelledImportChangesNothing) {
   std::unique_ptr<PrefsStore> other = PrefsStore::OpenInMemory();
+  other->SetString("goldCount", "45.5M");
   other->SetInt("levelId", 3);
   clipboard().SetText(SaveCode::Write(*other));
   const SaveCode::Entries before = SaveCode::EntriesOf(store());
@@ -95,6 +96,9 @@ TEST_F(SaveTransferTest, BadCodesShowOneClearMessageAndChangeNothing) {
     other->SetString(key, value);
     return SaveCode::Write(*other);
   };
+  std::unique_ptr<PrefsStore> beyond = PrefsStore::OpenInMemory();
+  beyond->SetString("goldCount", "10.00");
+  beyond->SetInt("levelId", 2147483647);
   const struct {
     std::string pasted, message;
   } cases[] = {
@@ -105,6 +109,9 @@ TEST_F(SaveTransferTest, BadCodesShowOneClearMessageAndChangeNothing) {
       {future, "save_code_newer"},
       {codeWith("autoClicker", "on"), "save_code_unknown_key"},
       {codeWith("goldCount", "a lot"), "save_code_bad_value"},
+      {codeWith("goldCount", "999.99 zzzzzz"), "save_code_bad_value"},
+      {SaveCode::Write(*beyond), "save_code_bad_value"},
+      {codeWith("userTimeId", "no gold in it"), "save_code_not_code"},
   };
   const SaveCode::Entries before = SaveCode::EntriesOf(store());
   for (const auto& c : cases) {

@@ -14,7 +14,6 @@
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
 #include "shell/bootstrap/Main.h"
-#include "shell/dialogs/ShellSettingLinks.h"
 #include "shell/giftcode/GiftCodeData.h"
 #include "shell/giftcode/GiftCodeUI.h"
 #include "shell/settings/BuildSettings.h"
@@ -29,11 +28,11 @@ class SettingPanelTest : public GamePanelTest {
  protected:
   BMSettingPanel& panel = BuildSettingPanel(ui->panelLayer);
 
-  // The shell's links, wired as the game scene does.
-  ShellSettingLinks& WireShellLinks() {
-    ShellSettingLinks& links = engine->ActiveScene().CreateObject("ShellSettingLinks").AddComponent<ShellSettingLinks>();
-    panel.links = &links;
-    return links;
+  // The shell's gift-code panel, linked as the game scene does.
+  GiftCodeUI& WireGiftCodePanel() {
+    GiftCodeUI* giftCode = Util::CreateItem<GiftCodeUI>(GiftCodeUI::MakeTemplate(), &ui->panelLayer.transform());
+    panel.giftCodeUI = giftCode;
+    return *giftCode;
   }
 
   void Open() {
@@ -124,10 +123,7 @@ TEST_F(SettingPanelTest, SwitchesTurnedOffAreAppliedAtOnceAndAfterARestart) {
 
 class SettingGiftCodeTest : public SettingPanelTest {
  protected:
-  SettingGiftCodeTest() {
-    giftCode = Util::CreateItem<GiftCodeUI>(GiftCodeUI::MakeTemplate(), &ui->panelLayer.transform());
-    WireShellLinks().giftCode = giftCode;
-  }
+  SettingGiftCodeTest() : giftCode(&WireGiftCodePanel()) {}
 
   // Opens the gift-code panel through the settings and answers it with `answer`.
   void Redeem(const GCResponseData& answer) {
@@ -185,7 +181,11 @@ TEST_F(SettingGiftCodeTest, AWholeAmountInAnyFormIsPaidInFullAndAnyOtherIsSkippe
   };
   for (const Case& c : {Case{"99999999999", "金币+99.99B", 99999999999.0}, Case{"100.0", "金币+100", 100},
                         Case{"\"100\"", "金币+100", 100}, Case{"0", nullptr, 0}, Case{"1.5", nullptr, 0},
-                        Case{"\"abc\"", nullptr, 0}, Case{"null", nullptr, 0}}) {
+                        Case{"\"abc\"", nullptr, 0}, Case{"null", nullptr, 0},
+                        // 2^53 and beyond: no gift is that large, and 1e308 would be astronomical gold.
+                        Case{"9007199254740991", "金币+9a", 9007199254740991.0}, Case{"9007199254740992", nullptr, 0},
+                        Case{"\"9007199254740993\"", nullptr, 0}, Case{"1e308", nullptr, 0},
+                        Case{"18446744073709551615", nullptr, 0}}) {
     SCOPED_TRACE(c.number);
     const auto answer =
         ParseGCResponseData(std::string(R"({"content_obj":[{"name":"金币","number":)") + c.number + "}]}");
@@ -204,15 +204,12 @@ TEST_F(SettingPanelTest, TheLegalLinksOpenTheShellsPagesAndDoNothingWithoutTheSh
   Launch();
   Open();
   Platform& platform = engine->Subsystem<Platform>();
-  // Neither links wired nor an app object behind them: each click only sounds and warns.
-  for (bool wired : {false, true}) {
-    if (wired) WireShellLinks();
-    ASSERT_TRUE(Click(panel.ysBtn));
-    ASSERT_TRUE(Click(panel.yhBtn));
-    EXPECT_TRUE(platform.TakeOpenedUrls().empty());
-    EXPECT_EQ(Warnings().size(), wired ? 4u : 2u);
-    EXPECT_EQ(Sounds(), (std::vector<std::string>{"BtnClick", "BtnClick"}));
-  }
+  // Without the shell's app object each click only sounds and warns.
+  ASSERT_TRUE(Click(panel.ysBtn));
+  ASSERT_TRUE(Click(panel.yhBtn));
+  EXPECT_TRUE(platform.TakeOpenedUrls().empty());
+  EXPECT_EQ(Warnings().size(), 2u);
+  EXPECT_EQ(Sounds(), (std::vector<std::string>{"BtnClick", "BtnClick"}));
 
   // With the shell's app object the pages open; the channel here is none of the global stores.
   GameObject& holder = engine->ActiveScene().CreateObject("Main");
@@ -228,12 +225,9 @@ TEST_F(SettingPanelTest, WithoutAGiftCodePanelTheButtonOnlyClicks) {
   Launch();
   Open();
   Sounds();
-  for (bool wired : {false, true}) {
-    if (wired) WireShellLinks();
-    ASSERT_TRUE(Click(panel.giftCodeBtn));
-    EXPECT_EQ(Sounds(), std::vector<std::string>{"BtnClick"});
-    EXPECT_EQ(Warnings().size(), wired ? 2u : 1u);
-  }
+  ASSERT_TRUE(Click(panel.giftCodeBtn));
+  EXPECT_EQ(Sounds(), std::vector<std::string>{"BtnClick"});
+  EXPECT_EQ(Warnings().size(), 1u);
 }
 
 }  // namespace
