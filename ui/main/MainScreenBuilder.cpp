@@ -178,7 +178,7 @@ void BuildBottomBar(GameObject& root, BMMainPanel& panel, BMRedPointCtrl& dots, 
 void BuildSaveNotices(GameObject& root, GameObject& panelObject, const MainScreenLayout& layout) {
   GameObject& banner = Anchored(root, "SaveBanner", {layout.saveBannerWidth, kSaveBannerHeight},
                                 layout.saveBanner.anchor, layout.saveBanner.position);
-  banner.transform().localScale = {kPillScale, kPillScale, 1};
+  banner.transform().SetLocalScale({kPillScale, kPillScale, 1});
   UISkin::AddSliced(banner, UISkin::TipBackSprite(), kSaveBannerTint).raycastTarget = false;
   UISkin::AddLocalizedText(UISkin::Stretched(banner, "Text", 6), "save_failing", kSaveBannerTextSize / kPillScale,
                            UISkin::kTextWhite);
