@@ -30,6 +30,7 @@
 #include <string>
 #include <string_view>
 
+#include "bench/AllocationCount.h"
 #include "bench/GameBenchSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -163,8 +164,10 @@ class HeadlessGame {
   }
 
   void Frame() {
+    const uint64_t allocationsBefore = AllocationCount();
     engine.Device().Advance(1000 / kFramesPerSecond);
     engine.Frame(kFrame);
+    allocations += AllocationCount() - allocationsBefore;
     const size_t beams = GamePlay::Instance().lightList.size();
     peakBeams = std::max(peakBeams, beams);
     leastBeams = std::min(leastBeams, beams);
@@ -177,6 +180,7 @@ class HeadlessGame {
   size_t leastBeams = SIZE_MAX;
   size_t beamFrames = 0;
   size_t frames = 0;
+  uint64_t allocations = 0;  ///< heap allocations during the counted frames
 
  private:
   static EngineConfig Config(std::unique_ptr<PrefsStore> prefs) {
@@ -222,6 +226,8 @@ void ReportCounters(benchmark::State& state, const HeadlessGame& game) {
   state.counters["leastBeams"] = game.frames ? static_cast<double>(game.leastBeams) : 0;
   state.counters["beamsInFlight"] =
       game.frames ? static_cast<double>(game.beamFrames) / static_cast<double>(game.frames) : 0;
+  state.counters["allocationsPerFrame"] =
+      game.frames ? static_cast<double>(game.allocations) / static_cast<double>(game.frames) : 0;
   state.counters["sources"] = static_cast<double>(game.census.sources);
   state.counters["props"] = static_cast<double>(game.census.boardProps + game.census.trayProps);
   state.counters["splitProps"] = static_cast<double>(game.census.splitProps);
@@ -242,6 +248,7 @@ void PlayGame(benchmark::State& state, const SavedGame& saved, size_t minBeams) 
     error = CensusError(game.census, saved, *tables);
     if (error.empty()) {
       game.frames = game.beamFrames = 0;
+      game.allocations = 0;
       game.leastBeams = SIZE_MAX;
       for (auto _ : state) {
         for (int i = 0; i < kFramesPerSecond; ++i) game.Frame();

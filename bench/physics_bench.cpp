@@ -144,21 +144,21 @@ class GridBoard {
     for (size_t i = 0; i < pieces.size(); ++i) {
       GameObject& obj = scene.CreateObject(pieces[i].layer);
       obj.layer = PhysicsLayers::LayerFromName(pieces[i].layer);
-      obj.transform().localPosition = {pieces[i].at.x, pieces[i].at.y, 0};
+      obj.transform().SetLocalPosition({pieces[i].at.x, pieces[i].at.y, 0});
       obj.AddComponent<BoxCollider2D>().SetSize(pieces[i].size);
       if (i >= kEdges && i < kEdges + kProps) props.emplace(&obj, static_cast<int>(i) - kEdges);
     }
     std::vector<Transform*> sources;
     for (int column = 0; column < 5; ++column) {
       GameObject& source = scene.CreateObject("LightSource");
-      source.transform().localPosition = {ColumnX(column), kBoardBottom, 0};
+      source.transform().SetLocalPosition({ColumnX(column), kBoardBottom, 0});
       sources.push_back(&source.transform());
     }
     const int launched = PhysicsLayers::LayerFromName("Light1");
     for (const BeamStart& start : BeamStarts()) {
       GameObject& beam = scene.CreateObject("Light", sources[static_cast<size_t>(start.column)]);
       beam.layer = launched;
-      beam.transform().localPosition = {0, start.y - kBoardBottom, 0};
+      beam.transform().SetLocalPosition({0, start.y - kBoardBottom, 0});
       beam.AddComponent<BoxCollider2D>().SetSize({0.1f, 0.1f});
       auto& body = beam.AddComponent<Rigidbody2D>();
       body.SetVelocity({0, start.speed});
@@ -176,7 +176,7 @@ class GridBoard {
     ++steps;
     world.FixedStep(dt);
     for (Rigidbody2D* body : beams) {
-      if (body->transform().localPosition.y <= kBoardTop - kBoardBottom) continue;
+      if (body->transform().localPosition().y <= kBoardTop - kBoardBottom) continue;
       body->Teleport(body->transform().parent()->position().XY());
       ++respawns;
     }

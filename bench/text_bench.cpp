@@ -25,10 +25,10 @@ struct FloatingNumbers {
   FloatingNumbers() {
     GameObject& camera = scene.CreateObject("Camera");
     camera.AddComponent<Camera>().orthographicSize = 9;
-    camera.transform().localPosition = {0, 0, -10};
+    camera.transform().SetLocalPosition({0, 0, -10});
     for (int i = 0; i < kNumbers; ++i) {
       GameObject& number = scene.CreateObject("number");
-      number.transform().localPosition = {static_cast<float>(i % 25) * 0.2f - 2.5f, static_cast<float>(i / 25) * 0.4f - 4, 0};
+      number.transform().SetLocalPosition({static_cast<float>(i % 25) * 0.2f - 2.5f, static_cast<float>(i / 25) * 0.4f - 4, 0});
       auto& text = number.AddComponent<TextMesh>();
       text.text = "+" + std::to_string(1000 + i) + "K";
       text.fontSize = 40;

@@ -7,8 +7,8 @@ namespace Util {
 GameObject& InstantiateItem(const Template& tpl, Transform* parent) {
   Scene& scene = parent ? parent->gameObject().scene() : Engine::Get().ActiveScene();
   GameObject& copy = scene.Instantiate(tpl, parent);
-  copy.transform().localPosition = Vector3::Zero();
-  copy.transform().localScale = Vector3::One();
+  copy.transform().SetLocalPosition(Vector3::Zero());
+  copy.transform().SetLocalScale(Vector3::One());
   copy.SetActive(true);
   return copy;
 }

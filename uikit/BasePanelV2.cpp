@@ -29,7 +29,7 @@ RectTransform* BasePanelV2::CurRectTransform() {
 
 void BasePanelV2::Init() {
   BtnEvent();
-  if (aniRoot) aniRoot->transform().localScale = Vector3::Zero();
+  if (aniRoot) aniRoot->transform().SetLocalScale(Vector3::Zero());
 }
 
 void BasePanelV2::Show(BtnEventCallBack onHideCallBack) {

@@ -13,6 +13,8 @@ void LoadingPanel::Show(const std::string& tip) {
 void LoadingPanel::Update() {
   if (!spinner || !IsShow()) return;
   // Clockwise, as a clock's hands turn.
-  spinner->localEulerAngles.z -= spinDegreesPerSecond * Engine::Get().Time().deltaTime;
-  if (spinner->localEulerAngles.z < -360) spinner->localEulerAngles.z += 360;
+  Vector3 angles = spinner->localEulerAngles();
+  angles.z -= spinDegreesPerSecond * Engine::Get().Time().deltaTime;
+  if (angles.z < -360) angles.z += 360;
+  spinner->SetLocalEulerAngles(angles);
 }

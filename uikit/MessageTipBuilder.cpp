@@ -26,7 +26,7 @@ void BuildTip(GameObject& object) {
   MessageTipUI& tip = object.AddComponent<MessageTipUI>();
   tip.riseSpeed = kRiseSpeed;
   GameObject& root = UISkin::Child(object, "Root", kBodySize);
-  root.transform().localScale = {kBodyScale, kBodyScale, 1};
+  root.transform().SetLocalScale({kBodyScale, kBodyScale, 1});
   tip.rootRect = &RectTransform::Of(root);
   tip.bgImage = &UISkin::AddSliced(root, UISkin::TipBackSprite());
   tip.bgImage->raycastTarget = false;

@@ -30,7 +30,7 @@ TipPath MessageTipUI::PathFrom(Vector2 start, float hideTime) {
 }
 
 TipPath MessageTipUI::RemainingPath() {
-  const Vector2 now = transform().localPosition.XY();
+  const Vector2 now = transform().localPosition().XY();
   const float end = tweenPos ? tweenPos->to.y : now.y;
   return {now, RectTransform::Of(gameObject()).Size(), end - now.y};
 }

@@ -39,7 +39,7 @@ Text& BuildTitlePlate(GameObject& window, const std::string& titleKey) {
   RectTransform& rect = RectTransform::Of(plate);
   rect.SetAnchors({0.5f, 1}, {0.5f, 1});
   rect.SetAnchoredPosition({0, -kTitlePlateDrop});
-  plate.transform().localScale = {kTitlePlateScale, kTitlePlateScale, 1};
+  plate.transform().SetLocalScale({kTitlePlateScale, kTitlePlateScale, 1});
   UISkin::AddSliced(plate, UISkin::HeaderSprite());
   return UISkin::AddLocalizedText(UISkin::Stretched(plate, "Text"), titleKey, UISkin::kTitleSize / kTitlePlateScale,
                                   UISkin::kTextWhite);

@@ -3,13 +3,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
-// Leaves the frame list before the frame can meet a freed component.
+// Leaves the frame lists before the frame can meet a freed component.
 Component::~Component() {
-  if (frameListSlot >= 0 && Engine::Exists()) Engine::Get().LeaveFrameList(*this);
+  if ((frameListSlots[0] >= 0 || frameListSlots[1] >= 0) && Engine::Exists()) Engine::Get().LeaveFrameLists(*this);
 }
 
-void Component::Attach(GameObject& object, uint32_t attachOrder, Hooks classHooks) {
+void Component::Attach(GameObject& object, uint32_t attachOrder, Hooks classHooks, const void* key) {
   owner = &object;
+  classKey = key;
   attachRank = attachOrder;
   hooks = classHooks;
 }
@@ -41,20 +42,22 @@ void Component::RunEnableChange(bool nowEnabled) {
   enableSent = nowEnabled;
   if (nowEnabled) {
     OnEnable();
-    if (!startDone) Engine::Get().QueueStart(*this);
+    if (startDone) return;
+    if (hooks.start || hooks.update || hooks.lateUpdate) Engine::Get().QueueStart(*this);
+    else startDone = true;
   } else {
     OnDisable();
   }
 }
 
-void Component::Invoke(const std::string& name, double delay, std::function<void()> call) {
+void Component::Invoke(std::string_view name, double delay, std::function<void()> call) {
   Engine::Get().Timers().Schedule(this, name, delay, std::move(call));
 }
 
 void Component::CancelInvoke() { Engine::Get().Timers().CancelAll(this); }
 
-void Component::CancelInvoke(const std::string& name) { Engine::Get().Timers().Cancel(this, name); }
+void Component::CancelInvoke(std::string_view name) { Engine::Get().Timers().Cancel(this, name); }
 
-bool Component::IsInvoking(const std::string& name) const {
+bool Component::IsInvoking(std::string_view name) const {
   return Engine::Get().Timers().IsScheduled(this, name);
 }

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <string>
+#include <string_view>
 
 #include "engine/core/BlockPool.h"
 
@@ -15,7 +15,9 @@ class Collider2D;
 /// enabled flag and the object's active state change, Start before the first Update,
 /// Update and LateUpdate once per frame while active and enabled, OnDestroy when the object
 /// is destroyed at the end of a frame (only if Awake ran). Trigger and application hooks
-/// reach active objects only.
+/// reach active objects only. A class that overrides none of Start, Update and LateUpdate
+/// counts as started as soon as it is enabled: nothing could tell the difference, and the
+/// thousands of beams made a second need not wait in the start queue.
 class Component {
  public:
   Component() = default;
@@ -44,30 +46,42 @@ class Component {
   virtual void OnApplicationPause(bool /*pause*/) {}
   virtual void OnApplicationFocus(bool /*focus*/) {}
   virtual void OnApplicationQuit() {}
+  /// The object was given another parent (or lost its parent). Only the object's rectangle
+  /// hears it (GameObject::rectComponent), which relays the interface tree it now sits in.
+  virtual void OnTransformParentChanged() {}
+  /// The inactive object is taken from a pool to serve as a new one (GameObject::PrepareReuse):
+  /// the component takes the place a component just made would take (a collider's order of
+  /// events, a renderer's drawing order).
+  virtual void OnReuse() {}
 
   /// Calls `call` after `delay` seconds of game time under `name`; several calls may share a
   /// name. Pending calls are cancelled when the object is destroyed.
-  void Invoke(const std::string& name, double delay, std::function<void()> call);
+  void Invoke(std::string_view name, double delay, std::function<void()> call);
   void CancelInvoke();
-  void CancelInvoke(const std::string& name);
-  bool IsInvoking(const std::string& name) const;
+  void CancelInvoke(std::string_view name);
+  bool IsInvoking(std::string_view name) const;
 
   // Lifecycle bookkeeping driven by GameObject and the engine's frame.
   /// Which hooks a component's class overrides, so that the frame and the trigger events
   /// visit only the components that do something with them.
   struct Hooks {
+    bool start = false;
     bool update = false;
     bool lateUpdate = false;
     bool triggers = false;  ///< OnTriggerEnter2D or OnTriggerExit2D
   };
-  /// `attachOrder` ranks it among its object's components.
-  void Attach(GameObject& object, uint32_t attachOrder, Hooks hooks);
+  /// The engine's lists of components with Update, and with LateUpdate.
+  enum class FrameHook { Update, LateUpdate };
+  /// `attachOrder` ranks it among its object's components; `classKey` is TypeKey of its class.
+  void Attach(GameObject& object, uint32_t attachOrder, Hooks hooks, const void* classKey);
   uint32_t attachOrder() const { return attachRank; }
+  /// TypeKey of the component's own class.
+  const void* typeKey() const { return classKey; }
   bool hasUpdate() const { return hooks.update; }
   bool hasLateUpdate() const { return hooks.lateUpdate; }
   bool hasTriggerHooks() const { return hooks.triggers; }
-  int frameSlot() const { return frameListSlot; }
-  void SetFrameSlot(int slot) { frameListSlot = slot; }
+  int frameSlot(FrameHook hook) const { return frameListSlots[static_cast<int>(hook)]; }
+  void SetFrameSlot(FrameHook hook, int slot) { frameListSlots[static_cast<int>(hook)] = slot; }
   bool awoken() const { return awakeDone; }
   bool started() const { return startDone; }
   void RunAwake();
@@ -79,8 +93,9 @@ class Component {
 
  private:
   GameObject* owner = nullptr;
+  const void* classKey = nullptr;
   uint32_t attachRank = 0;
-  int frameListSlot = -1;  // place in the engine's frame list; -1: not in it
+  int frameListSlots[2] = {-1, -1};  // places in the engine's Update and LateUpdate lists; -1: not in it
   Hooks hooks;
   bool enabledFlag = true;
   bool awakeDone = false;

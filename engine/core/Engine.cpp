@@ -14,7 +14,8 @@ Engine::Engine(EngineConfig config)
       random(config.seed ? *config.seed : std::random_device{}()),
       prefs(config.prefs ? std::move(config.prefs) : PrefsStore::OpenInMemory()),
       deviceClock(config.deviceClock ? std::move(config.deviceClock) : std::make_unique<SystemDeviceClock>()),
-      persistent(std::make_unique<Scene>("DontDestroyOnLoad")) {
+      persistent(std::make_unique<Scene>("DontDestroyOnLoad")),
+      frameOrder([this](const Component& c) { return FrameOrderOf(c); }) {
   if (current) Log::Error("a second engine was created; the first is no longer reachable");
   current = this;
 }
@@ -26,7 +27,12 @@ Engine::~Engine() {
   loaded.clear();
   persistent.reset();
   systems.clear();
-  subsystems.clear();
+  // The latest first: a subsystem may use those made before it.
+  while (!subsystems.empty()) {
+    std::unique_ptr<EngineSubsystem> last = std::move(subsystems.back().second);
+    subsystems.pop_back();
+    last.reset();
+  }
   if (prefs) prefs->Flush();
   if (current == this) current = nullptr;
 }
@@ -77,7 +83,18 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
     for (Transform* child : tree[i]->transform().children()) tree.push_back(&child->gameObject());
   }
   for (GameObject* obj : tree) persistent->Adopt(obj->scene().Release(*obj));
-  frameList.MarkUnordered();
+  updateList.MarkUnordered();
+  lateUpdateList.MarkUnordered();
+}
+
+void Engine::JoinFrameLists(Component& component) {
+  if (component.hasUpdate()) updateList.Add(component);
+  if (component.hasLateUpdate()) lateUpdateList.Add(component);
+}
+
+void Engine::LeaveFrameLists(Component& component) {
+  updateList.Remove(component);
+  lateUpdateList.Remove(component);
 }
 
 GameObject* Engine::FindByPathSuffix(const std::string& suffix) const {
@@ -129,11 +146,10 @@ void Engine::ForEachActiveComponent(Fn&& fn) {
 }
 
 template <class Fn>
-void Engine::ForEachFrameComponent(bool (Component::*hook)() const, Fn&& fn) {
-  const auto order = [this](const Component& c) { return FrameOrderOf(c); };
-  frameList.Collect(order, frameTargets, [hook](const Component& c) {
+void Engine::ForEachFrameComponent(FrameList& list, Fn&& fn) {
+  list.Collect(frameOrder, frameTargets, [](const Component& c) {
     const GameObject& obj = c.gameObject();
-    return (c.*hook)() && !obj.destroyRequested() && obj.activeInHierarchy() && !c.destroyRequested();
+    return !obj.destroyRequested() && obj.activeInHierarchy() && !c.destroyRequested();
   });
   for (Component* c : frameTargets) {
     if (!c->gameObject().destroyRequested()) fn(*c);
@@ -160,14 +176,19 @@ void Engine::ForEachSystem(Fn&& fn) {
   for (size_t i = 0; i < systems.size(); ++i) fn(*systems[i]);
 }
 
+// The queue keeps components that were enabled and then disabled before they started; a walk
+// in which none was enabled since would start none and leave the queue as it is, so it is
+// skipped. Components enabled by a Start wait for the next frame.
 void Engine::RunStarts() {
-  std::vector<Component*> pending;
-  pending.swap(startQueue);
-  for (Component* c : pending) {
+  if (!startsQueued) return;
+  startsQueued = false;
+  startPass.swap(startQueue);
+  for (Component* c : startPass) {
     if (c->gameObject().destroyRequested()) continue;
     if (c->isActiveAndEnabled()) c->RunStart();
     else if (!c->started()) startQueue.push_back(c);  // starts when it is enabled again
   }
+  startPass.clear();
 }
 
 void Engine::Frame(double dt) {
@@ -189,12 +210,12 @@ void Engine::Frame(double dt) {
     fixedAccumulator -= GameClock::fixedDeltaTime;
     ForEachSystem([](EngineSystem& s) { s.FixedStep(GameClock::fixedDeltaTime); });
   }
-  ForEachFrameComponent(&Component::hasUpdate, [](Component& c) {
+  ForEachFrameComponent(updateList, [](Component& c) {
     if (c.enabled() && c.started()) c.Update();
   });
   scheduler.RunDue(clock.time);
   tweens.Advance(clock.deltaTime);
-  ForEachFrameComponent(&Component::hasLateUpdate, [](Component& c) {
+  ForEachFrameComponent(lateUpdateList, [](Component& c) {
     if (c.enabled() && c.started()) c.LateUpdate();
   });
   ForEachSystem([](EngineSystem& s) { s.EndFrame(); });
@@ -208,21 +229,24 @@ void Engine::EndOfFrame() {
   std::erase_if(startQueue, [](Component* c) {
     return c->destroyRequested() || c->gameObject().destroyRequested();
   });
-  std::vector<GameObject*> sweeps;
+  std::vector<GameObject*>& sweeps = sweepPass;
   sweeps.swap(componentSweeps);
   std::sort(sweeps.begin(), sweeps.end());
   sweeps.erase(std::unique(sweeps.begin(), sweeps.end()), sweeps.end());
   for (GameObject* obj : sweeps) {
     if (!obj->destroyRequested()) obj->SweepDestroyedComponents();
   }
+  sweeps.clear();
   // Requests made during OnDestroy wait for the next frame unless their object goes now.
   std::erase_if(componentSweeps, [](GameObject* obj) { return obj->destroyRequested(); });
   persistent->SweepDestroyed();
   for (auto& scene : loaded) scene->SweepDestroyed();
-  std::vector<Scene*> unloading;
-  unloading.swap(unloadQueue);
   inFrame = false;
-  for (Scene* scene : unloading) UnloadScene(*scene);
+  if (!unloadQueue.empty()) {
+    std::vector<Scene*> unloading;
+    unloading.swap(unloadQueue);
+    for (Scene* scene : unloading) UnloadScene(*scene);
+  }
   prefs->Commit();
 }
 
@@ -233,11 +257,11 @@ std::pair<uint32_t, uint64_t> Engine::WalkOrderOf(const GameObject& object) cons
 // OnDestroy runs in passes over the scenes' objects in walk order. An object destroyed during
 // a pass joins that pass when it comes later in the walk, else the next pass.
 void Engine::DeliverDestroys() {
-  using Entry = std::pair<std::pair<uint32_t, uint64_t>, GameObject*>;
+  using Entry = DestroyEntry;
   const auto later = [](const Entry& a, const Entry& b) { return a.first > b.first; };
+  std::vector<Entry>& pass = destroyPass;  // a heap, soonest first
+  std::vector<GameObject*>& nextPass = destroyNextPass;
   while (!destroyQueue.empty()) {
-    std::vector<Entry> pass;  // a heap, soonest first
-    std::vector<GameObject*> nextPass;
     const auto take = [&](std::pair<uint32_t, uint64_t> after, bool first) {
       for (GameObject* obj : destroyQueue) {
         const auto order = WalkOrderOf(*obj);
@@ -259,6 +283,7 @@ void Engine::DeliverDestroys() {
       take(order, false);
     }
     destroyQueue.swap(nextPass);
+    nextPass.clear();
   }
 }
 

@@ -5,8 +5,6 @@
 #include <optional>
 #include <string>
 #include <type_traits>
-#include <typeindex>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -80,18 +78,18 @@ class Engine {
 
   /// The engine's subsystem of type T (physics, rendering, input, audio, web requests), created
   /// on first use and owned by the engine. Frame systems join the frame loop in that order.
+  /// Found by TypeKey (engine/core/TypeKey.h, through Scene.h).
   template <class T>
   T& Subsystem() {
-    auto it = subsystems.find(typeid(T));
-    if (it != subsystems.end()) return *static_cast<T*>(it->second.get());
+    if (EngineSubsystem* found = FindSubsystem(TypeKey<T>())) return *static_cast<T*>(found);
     auto owned = std::make_unique<T>();
     T& system = *owned;
     if constexpr (std::is_base_of_v<EngineSystem, T>) AddSystem(system);
-    subsystems.emplace(typeid(T), std::move(owned));
+    subsystems.emplace_back(TypeKey<T>(), std::move(owned));
     return system;
   }
   template <class T>
-  bool HasSubsystem() const { return subsystems.count(typeid(T)) != 0; }
+  bool HasSubsystem() const { return FindSubsystem(TypeKey<T>()) != nullptr; }
 
   void AddSystem(EngineSystem& system) { systems.push_back(&system); }
   void RemoveSystem(EngineSystem& system);
@@ -109,18 +107,28 @@ class Engine {
   bool quitPending() const { return quitRequested; }
   bool hasQuit() const { return quitDone; }
 
-  void QueueStart(Component& component) { startQueue.push_back(&component); }
+  /// A component to start before its first Update; one already waiting keeps its place.
+  void QueueStart(Component& component) {
+    startQueue.push_back(&component);
+    startsQueued = true;
+  }
   /// Components whose class overrides Update or LateUpdate join when attached and leave when
   /// freed.
-  void JoinFrameList(Component& component) { frameList.Add(component); }
-  void LeaveFrameList(Component& component) { frameList.Remove(component); }
+  void JoinFrameLists(Component& component);
+  void LeaveFrameLists(Component& component);
 
  private:
+  EngineSubsystem* FindSubsystem(const void* key) const {
+    for (const auto& [owned, system] : subsystems) {
+      if (owned == key) return system.get();
+    }
+    return nullptr;
+  }
   template <class Fn>
   void ForEachActiveComponent(Fn&& fn);
-  /// Like ForEachActiveComponent, over the frame list's components that have `hook`.
+  /// Like ForEachActiveComponent, over the members of one frame list.
   template <class Fn>
-  void ForEachFrameComponent(bool (Component::*hook)() const, Fn&& fn);
+  void ForEachFrameComponent(FrameList& list, Fn&& fn);
   FrameOrder FrameOrderOf(const Component& component) const;
   uint32_t SceneRank(const Scene& scene) const;
   template <class Fn>
@@ -143,12 +151,22 @@ class Engine {
   std::vector<Scene*> unloadQueue;
   Scene* activeScene = nullptr;
   std::vector<EngineSystem*> systems;
-  std::unordered_map<std::type_index, std::unique_ptr<EngineSubsystem>> subsystems;
-  std::vector<Component*> startQueue;
-  FrameList frameList;
+  // By type key, in order of creation; a dozen at most, so a walk finds one fastest.
+  std::vector<std::pair<const void*, std::unique_ptr<EngineSubsystem>>> subsystems;
+  std::vector<Component*> startQueue;  // waiting to start, in the order they asked
+  std::vector<Component*> startPass;   // the queue RunStarts walks, kept for its storage
+  bool startsQueued = false;           // a component joined the queue since the last walk
+  FrameList updateList{Component::FrameHook::Update};
+  FrameList lateUpdateList{Component::FrameHook::LateUpdate};
+  FrameList::KeyFn frameOrder;
   std::vector<Component*> frameTargets;  // the current Update or LateUpdate pass
   std::vector<GameObject*> componentSweeps;  // objects with components to remove
+  std::vector<GameObject*> sweepPass;        // the sweep's own, kept for its storage
   std::vector<GameObject*> destroyQueue;     // objects destroyed since OnDestroy last ran
+  // DeliverDestroys' own, kept for their storage: a pass by walk order and the next pass.
+  using DestroyEntry = std::pair<std::pair<uint32_t, uint64_t>, GameObject*>;
+  std::vector<DestroyEntry> destroyPass;
+  std::vector<GameObject*> destroyNextPass;
   double fixedAccumulator = 0;
   bool inFrame = false;
   bool quitRequested = false;

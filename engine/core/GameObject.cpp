@@ -44,8 +44,14 @@ void GameObject::OnHierarchyActiveMaybeChanged(bool wasActive) {
   if (nowActive != wasActive) PropagateActive(nowActive);
 }
 
-// Awake runs for the whole tree before any OnEnable, as a newly activated prefab expects.
+// Awake runs for the whole tree before any OnEnable, as a newly activated prefab expects. A
+// lone object (a beam taken from its pool) is its own tree and needs no list of it.
 void GameObject::PropagateActive(bool nowActive) {
+  if (nowActive && objectTransform.children().empty()) {
+    RunAwakes();
+    RunEnables();
+    return;
+  }
   if (nowActive) {
     std::vector<GameObject*> tree{this};
     for (size_t i = 0; i < tree.size(); ++i) {
@@ -53,15 +59,8 @@ void GameObject::PropagateActive(bool nowActive) {
         if (child->gameObject().activeFlag) tree.push_back(&child->gameObject());
       }
     }
-    for (GameObject* obj : tree) {
-      for (size_t i = 0; i < obj->componentList.size(); ++i) obj->componentList[i]->RunAwake();
-    }
-    for (GameObject* obj : tree) {
-      for (size_t i = 0; i < obj->componentList.size(); ++i) {
-        Component& c = *obj->componentList[i];
-        if (c.enabled() && obj->activeInHierarchy()) c.RunEnableChange(true);
-      }
-    }
+    for (GameObject* obj : tree) obj->RunAwakes();
+    for (GameObject* obj : tree) obj->RunEnables();
     return;
   }
   for (auto& c : componentList) c->RunEnableChange(false);
@@ -70,13 +69,26 @@ void GameObject::PropagateActive(bool nowActive) {
   }
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> component, Component::Hooks hooks) {
+// By index: a hook may add components to the object.
+void GameObject::RunAwakes() {
+  for (size_t i = 0; i < componentList.size(); ++i) componentList[i]->RunAwake();
+}
+
+void GameObject::RunEnables() {
+  for (size_t i = 0; i < componentList.size(); ++i) {
+    Component& c = *componentList[i];
+    if (c.enabled() && activeInHierarchy()) c.RunEnableChange(true);
+  }
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> component, Component::Hooks hooks,
+                                 const void* classKey) {
   Component& c = *component;
-  c.Attach(*this, attachCounter++, hooks);
+  c.Attach(*this, attachCounter++, hooks, classKey);
   if (componentList.empty()) componentList.reserve(kUsualComponents);
   if (hooks.triggers && componentList.size() < kMaskedComponents) triggerMask |= 1u << componentList.size();
   componentList.push_back(std::move(component));
-  if ((hooks.update || hooks.lateUpdate) && Engine::Exists()) Engine::Get().JoinFrameList(c);
+  if ((hooks.update || hooks.lateUpdate) && Engine::Exists()) Engine::Get().JoinFrameLists(c);
   if (!activeInHierarchy()) return;
   c.RunAwake();
   if (c.enabled() && activeInHierarchy()) c.RunEnableChange(true);
@@ -114,4 +126,8 @@ void GameObject::DeliverDestroy() {
     engine.Timers().CancelAll(c.get());
   }
   engine.Tweens().KillAll(objectTransform);
+}
+
+void GameObject::PrepareReuse() {
+  for (auto& c : componentList) c->OnReuse();
 }

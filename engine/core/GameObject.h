@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <type_traits>
-#include <typeinfo>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "engine/core/BlockPool.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeKey.h"
 
 class Scene;
 
@@ -71,10 +71,12 @@ class alignas(64) GameObject {
   T& AddComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& component = *owned;
-    AttachComponent(std::move(owned), {Overrides<&T::Update, &Component::Update>(),
+    AttachComponent(std::move(owned), {Overrides<&T::Start, &Component::Start>(),
+                                       Overrides<&T::Update, &Component::Update>(),
                                        Overrides<&T::LateUpdate, &Component::LateUpdate>(),
                                        Overrides<&T::OnTriggerEnter2D, &Component::OnTriggerEnter2D>() ||
-                                           Overrides<&T::OnTriggerExit2D, &Component::OnTriggerExit2D>()});
+                                           Overrides<&T::OnTriggerExit2D, &Component::OnTriggerExit2D>()},
+                    TypeKey<T>());
     return component;
   }
 
@@ -85,8 +87,7 @@ class alignas(64) GameObject {
       if constexpr (std::is_final_v<T>) {
         // Nothing derives from a final class, so its exact type answers what a cast would,
         // at a fraction of the cost on lookups made every frame.
-        const Component& component = *c;
-        if (typeid(component) == typeid(T)) return static_cast<T*>(c.get());
+        if (c->typeKey() == TypeKey<T>()) return static_cast<T*>(c.get());
       } else if (auto* t = dynamic_cast<T*>(c.get())) {
         return t;
       }
@@ -106,9 +107,20 @@ class alignas(64) GameObject {
   }
 
   const std::vector<std::unique_ptr<Component>>& components() const { return componentList; }
+  /// The object's rectangle (RectTransform) when it has one, kept here by that component so
+  /// that laying out an interface tree reaches a child's rectangle without searching.
+  Component* rectComponent() const { return rectLink; }
+  void SetRectComponent(Component* rect) { rectLink = rect; }
   /// Whether components()[index] handles trigger events; read from the object alone, so that
   /// delivering a beam's contacts does not visit its components that ignore them.
   bool ReceivesTriggers(size_t index) const { return index >= kMaskedComponents || (triggerMask >> index & 1u) != 0; }
+  /// The first index from `from` on whose component handles trigger events (it may be past
+  /// the last component), found from the object's mask without visiting the others.
+  size_t NextTriggerReceiver(size_t from) const {
+    if (from >= kMaskedComponents) return from;
+    const uint32_t ahead = triggerMask & (~0u << from);
+    return ahead ? static_cast<size_t>(__builtin_ctz(ahead)) : kMaskedComponents;
+  }
 
   // Engine bookkeeping: lifecycle calls when the object's place in an active tree changes.
   void OnHierarchyActiveMaybeChanged(bool wasActive);
@@ -119,6 +131,9 @@ class alignas(64) GameObject {
   void SweepDestroyedComponents();
   /// Runs OnDisable and OnDestroy and cancels the object's delayed calls and tweens, once.
   void DeliverDestroy();
+  /// Before an inactive object kept in a pool is activated again as a new one: OnReuse on
+  /// each of its components, in order.
+  void PrepareReuse();
 
  private:
   // Whether a class's hook differs from the base one: name lookup finds the hook in the most
@@ -131,9 +146,11 @@ class alignas(64) GameObject {
   static constexpr size_t kUsualComponents = 4;
   // Components past this many count as trigger receivers (their flags do not fit the mask).
   static constexpr size_t kMaskedComponents = 32;
-  void AttachComponent(std::unique_ptr<Component> component, Component::Hooks hooks);
+  void AttachComponent(std::unique_ptr<Component> component, Component::Hooks hooks, const void* classKey);
   void RebuildTriggerMask();
   void PropagateActive(bool nowActive);
+  void RunAwakes();
+  void RunEnables();
 
   Scene* ownerScene;
   uint64_t orderInScene = 0;
@@ -142,4 +159,5 @@ class alignas(64) GameObject {
   std::string objectName;
   std::vector<std::unique_ptr<Component>> componentList;
   uint32_t triggerMask = 0;  // bit i: componentList[i] has trigger hooks
+  Component* rectLink = nullptr;
 };

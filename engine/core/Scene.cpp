@@ -55,7 +55,7 @@ void Scene::SweepDestroyed() {
   std::vector<size_t>& slots = sweepingSlots;
   slots.swap(doomedSlots);
   std::sort(slots.begin(), slots.end());
-  std::vector<std::unique_ptr<GameObject>> doomed;
+  std::vector<std::unique_ptr<GameObject>>& doomed = sweepDoomed;
   for (size_t slot : slots) {
     GameObject* obj = objects.At(slot);
     if (!obj || !obj->destroyRequested()) continue;
@@ -67,10 +67,10 @@ void Scene::SweepDestroyed() {
   }
   slots.clear();
   // Every link is cut before anything is freed, so no link outlives its target.
-  std::vector<Transform*> links;
-  links.reserve(doomed.size());
+  std::vector<Transform*>& links = sweepLinks;
+  links.clear();
   for (auto& obj : doomed) links.push_back(&obj->transform());
-  Transform::UnlinkAll(links);
+  Transform::UnlinkAll(links, unlinkBuffers);
   doomed.clear();
   // Slots noted while freeing must stay valid until the next sweep.
   if (doomedSlots.empty()) objects.CompactIfSparse();

@@ -56,5 +56,9 @@ class Scene {
   SceneObjects objects;
   std::vector<size_t> doomedSlots;    // slots noted since the last sweep
   std::vector<size_t> sweepingSlots;  // the sweep's own, swapped with doomedSlots to keep both capacities
+  // The sweep's own, kept for their storage: the objects it frees and their transforms.
+  std::vector<std::unique_ptr<GameObject>> sweepDoomed;
+  std::vector<Transform*> sweepLinks;
+  Transform::UnlinkBuffers unlinkBuffers;
   uint64_t nextOrder = 0;  // rank of the next object to join, in creation order
 };

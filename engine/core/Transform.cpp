@@ -27,30 +27,37 @@ Vector3 Div(Vector3 a, Vector3 b) {
 
 }  // namespace
 
+void Transform::ChildrenPlacementChanged() {
+  for (Transform* child : childLinks) child->PlacementChanged();
+}
+
+// A unit scale leaves a point exactly as it was, so the multiplication or division is skipped.
 Vector3 Transform::TransformPoint(Vector3 local) const {
-  const Vector3 inParent = localPosition + RotateZ(Mul(local, localScale), localEulerAngles.z);
+  const Vector3 scaled = ownScale == Vector3::One() ? local : Mul(local, ownScale);
+  const Vector3 inParent = ownPosition + RotateZ(scaled, ownEulerAngles.z);
   return parentLink ? parentLink->TransformPoint(inParent) : inParent;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   const Vector3 inParent = parentLink ? parentLink->InverseTransformPoint(world) : world;
-  return Div(RotateZ(inParent - localPosition, -localEulerAngles.z), localScale);
+  const Vector3 turned = RotateZ(inParent - ownPosition, -ownEulerAngles.z);
+  return ownScale == Vector3::One() ? turned : Div(turned, ownScale);
 }
 
 Vector3 Transform::position() const {
-  return parentLink ? parentLink->TransformPoint(localPosition) : localPosition;
+  return parentLink ? parentLink->TransformPoint(ownPosition) : ownPosition;
 }
 
 void Transform::SetPosition(Vector3 world) {
-  localPosition = parentLink ? parentLink->InverseTransformPoint(world) : world;
+  SetLocalPosition(parentLink ? parentLink->InverseTransformPoint(world) : world);
 }
 
 float Transform::rotationZ() const {
-  return localEulerAngles.z + (parentLink ? parentLink->rotationZ() : 0.0f);
+  return ownEulerAngles.z + (parentLink ? parentLink->rotationZ() : 0.0f);
 }
 
 Vector3 Transform::lossyScale() const {
-  return parentLink ? Mul(parentLink->lossyScale(), localScale) : localScale;
+  return parentLink ? Mul(parentLink->lossyScale(), ownScale) : ownScale;
 }
 
 void Transform::DetachFromParent() {
@@ -97,14 +104,17 @@ void Transform::SetAsLastSibling() {
   if (parentLink) SetSiblingIndex(static_cast<int>(parentLink->childLinks.size()));
 }
 
-void Transform::UnlinkAll(const std::vector<Transform*>& doomed) {
-  std::vector<Transform*> sorted = doomed;
+void Transform::UnlinkAll(const std::vector<Transform*>& doomed, UnlinkBuffers& buffers) {
+  std::vector<Transform*>& sorted = buffers.sorted;
+  sorted.assign(doomed.begin(), doomed.end());
   std::sort(sorted.begin(), sorted.end());
   const auto isDoomed = [&](const Transform* t) {
     return std::binary_search(sorted.begin(), sorted.end(), t);
   };
-  std::vector<std::pair<Transform*, Transform*>> leaving;  // (surviving parent, doomed child)
-  std::vector<Transform*> orphans;                         // surviving children of doomed ones
+  auto& leaving = buffers.leaving;
+  std::vector<Transform*>& orphans = buffers.orphans;  // surviving children of doomed ones
+  leaving.clear();
+  orphans.clear();
   for (Transform* t : doomed) {
     if (t->parentLink && !isDoomed(t->parentLink)) leaving.emplace_back(t->parentLink, t);
     t->parentLink = nullptr;
@@ -116,7 +126,7 @@ void Transform::UnlinkAll(const std::vector<Transform*>& doomed) {
     t->childLinks.clear();
   }
   std::sort(leaving.begin(), leaving.end());
-  std::vector<Transform*> gone;
+  std::vector<Transform*>& gone = buffers.gone;
   for (size_t first = 0; first < leaving.size();) {
     Transform* parent = leaving[first].first;
     gone.clear();
@@ -125,7 +135,11 @@ void Transform::UnlinkAll(const std::vector<Transform*>& doomed) {
     }
     parent->RemoveChildren(gone);
   }
-  for (Transform* child : orphans) child->owner->RefreshHierarchyActive();
+  for (Transform* child : orphans) {
+    child->PlacementChanged();
+    child->owner->RefreshHierarchyActive();
+    if (Component* rect = child->owner->rectComponent()) rect->OnTransformParentChanged();
+  }
   for (Transform* t : doomed) t->owner->RefreshHierarchyActive();
 }
 
@@ -142,11 +156,13 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
   parentLink = newParent;
   if (newParent) newParent->childLinks.push_back(this);
   if (keepWorld) {
-    localPosition = newParent ? newParent->InverseTransformPoint(worldPos) : worldPos;
-    localEulerAngles.z = worldRot - (newParent ? newParent->rotationZ() : 0.0f);
-    localScale = newParent ? Div(worldScale, newParent->lossyScale()) : worldScale;
+    ownPosition = newParent ? newParent->InverseTransformPoint(worldPos) : worldPos;
+    ownEulerAngles.z = worldRot - (newParent ? newParent->rotationZ() : 0.0f);
+    ownScale = newParent ? Div(worldScale, newParent->lossyScale()) : worldScale;
   }
+  PlacementChanged();
   owner->RefreshHierarchyActive();
+  if (Component* rect = owner->rectComponent()) rect->OnTransformParentChanged();
   owner->OnHierarchyActiveMaybeChanged(wasActive);
 }
 

@@ -8,7 +8,7 @@
 /// position plus `offset`, in its local units (it turns and scales with the object). Pointer
 /// handlers on the object or its parents then hear presses, drags and clicks on it. When areas
 /// overlap, the higher sortingOrder wins, then the one made later.
-class PointerArea : public Component {
+class PointerArea final : public Component {
  public:
   PointerArea();
   ~PointerArea() override;

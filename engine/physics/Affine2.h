@@ -38,11 +38,11 @@ void CosSinDegrees(float degrees, float& cosine, float& sine);
 
 /// The transform's own matrix relative to its parent (position, rotation about z, scale).
 inline Affine2 LocalMatrix(const Transform& transform) {
-  const Vector3& s = transform.localScale;
-  const Vector2 p = transform.localPosition.XY();
-  if (transform.localEulerAngles.z == 0) return {s.x, 0, 0, s.y, p};
+  const Vector3& s = transform.localScale();
+  const Vector2 p = transform.localPosition().XY();
+  if (transform.localEulerAngles().z == 0) return {s.x, 0, 0, s.y, p};
   float cosine = 1, sine = 0;
-  CosSinDegrees(transform.localEulerAngles.z, cosine, sine);
+  CosSinDegrees(transform.localEulerAngles().z, cosine, sine);
   return {cosine * s.x, -sine * s.y, sine * s.x, cosine * s.y, p};
 }
 /// The transform's matrix in world space; it matches Transform::TransformPoint.

@@ -31,3 +31,7 @@ void Collider2D::OnEnable() {
 void Collider2D::OnDisable() {
   if (world) world->Unregister(*this);
 }
+
+void Collider2D::OnReuse() {
+  if (slot < 0) creationId = 0;
+}

@@ -21,12 +21,15 @@ class Collider2D : public Component {
   Aabb WorldBox() const;
   /// Whether the two are in contact as of the last physics step.
   bool IsTouching(const Collider2D& other) const;
-  /// Order of the collider's first registration with the world (1, 2, …; 0 before that).
-  /// Events of one step are delivered in this order.
+  /// Order of the collider's first registration with the world (1, 2, …; 0 before that, and
+  /// again once its object is reused from a pool). Events of one step are delivered in this
+  /// order.
   uint64_t id() const { return creationId; }
 
   void OnEnable() final;
   void OnDisable() final;
+  /// Its next registration gives it a new id, as a collider just made would get.
+  void OnReuse() final;
 
   // Bookkeeping of the physics world.
   int worldSlot() const { return slot; }

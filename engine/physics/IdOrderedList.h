@@ -7,8 +7,10 @@
 
 /// Items of collider records kept in the order of their colliders' creation ids, so that a
 /// pass over them finds contacts in the order the events are delivered and needs no sort, and
-/// walks the items front to back. Removal leaves a hole and a collider joining again with its
-/// old id goes to the end; Tidy repairs both, once, before the next pass.
+/// walks the items front to back. Removal leaves a hole, which a pass skips, and a collider
+/// joining again with its old id goes to the end; Tidy restores the order before the next
+/// pass, and closes the holes once they make up a quarter of the list (closing them moves
+/// every item behind the first, which a busy board would otherwise pay for every step).
 template <class Item>
 class IdOrderedList {
  public:
@@ -28,13 +30,14 @@ class IdOrderedList {
   }
   /// The item of a record in the list.
   Item& Of(uint32_t record) { return items[positions[record]]; }
-  /// Closes the holes and restores the id order.
+  /// Restores the id order, closing the holes when there are many (or before a sort).
   void Tidy() {
-    if (holes > 0) CloseHoles();
+    if (holes > 0 && (unsorted || holes * 4 > order.size())) CloseHoles();
     if (unsorted) Sort();
   }
-  /// The records in id order, and their items; holes (kHole) remain until Tidy.
+  /// The records in id order, and their items; a hole's record is kHole.
   const std::vector<uint32_t>& records() const { return order; }
+  bool IsHole(size_t position) const { return order[position] == kHole; }
   std::vector<Item>& entries() { return items; }
   size_t size() const { return order.size() - holes; }
 

@@ -42,7 +42,7 @@ void PhysicsWorld::SettleBodies(float dt) {
   for (size_t k = 0; k < lanes.size(); ++k) {
     if (k + kFarAhead < lanes.size()) PrefetchFar(lanes[k + kFarAhead]);
     if (k + kAhead < lanes.size()) PrefetchNear(lanes[k + kAhead]);
-    SettleBodyCollider(lanes[k], dt);
+    if (!bodyColliders.IsHole(k)) SettleBodyCollider(lanes[k], dt);
   }
 }
 
@@ -67,14 +67,14 @@ void PhysicsWorld::MoveBody(Body& body, Vector2 velocity, LocalLinear& local, fl
   const Vector2 move = velocity * dt;
   if (move.x == 0 && move.y == 0) return;
   const Vector2 step = parent.inverse.ApplyLinear(move);
-  t.localPosition.x += step.x;
-  t.localPosition.y += step.y;
-  body.after.t = parent.world.Apply(t.localPosition.XY());
+  const Vector3& at = t.localPosition();
+  t.SetLocalPosition({at.x + step.x, at.y + step.y, at.z});
+  body.after.t = parent.world.Apply(t.localPosition().XY());
 }
 
 Affine2 PhysicsWorld::LocalMatrixOf(LocalLinear& cache, const Transform& t) {
-  const float angle = t.localEulerAngles.z;
-  const Vector3& s = t.localScale;
+  const float angle = t.localEulerAngles().z;
+  const Vector3& s = t.localScale();
   if (angle != cache.angle || s.x != cache.scaleX || s.y != cache.scaleY) [[unlikely]] {
     cache.angle = angle;
     cache.scaleX = s.x;
@@ -82,7 +82,7 @@ Affine2 PhysicsWorld::LocalMatrixOf(LocalLinear& cache, const Transform& t) {
     cache.matrix = LocalMatrix(t);
   }
   Affine2 local = cache.matrix;
-  local.t = t.localPosition.XY();
+  local.t = t.localPosition().XY();
   return local;
 }
 
@@ -104,12 +104,19 @@ void PhysicsWorld::WorkOutFrame(ParentFrame& frame, const Transform& parent) {
   frame.inverse = frame.world.Inverse();
 }
 
-// Refreshes layer and box of each grid collider; moved, new and changed ones are settled.
+// Refreshes layer and box of each grid collider; moved, new and changed ones are settled. A
+// collider for which the last step found nothing to do, whose object kept its layer and
+// placement and that nothing marked since, has nothing to do again.
 void PhysicsWorld::RefreshGrid() {
   gridMovers.clear();
   for (uint32_t i : gridList) {
-    if (Destroyed(i)) continue;
     Record& r = records[i];
+    const GameObject& object = *r.object;
+    if (object.destroyRequested()) continue;
+    if (r.quiet && !r.dirty && r.worldBoxKnown && object.layer == r.shape.layer &&
+        object.transform().placementVersion() == r.placement) [[likely]] {
+      continue;
+    }
     Box& b = boxes[i];
     if (RefreshLayer(*r.object, r.shape, b)) {
       r.dirty = true;
@@ -118,7 +125,8 @@ void PhysicsWorld::RefreshGrid() {
         grid.Insert(i, b.layerBit, r.cells);
       }
     }
-    const Aabb box = WorldMatrix(r.object->transform()).Box(r.shape.localBox);
+    r.quiet = false;
+    const Aabb& box = GridBoxOf(r);
     if (!UsableBox(i, box)) continue;
     const bool moved = r.shape.fresh || box != b.now;
     if (moved) {
@@ -130,11 +138,23 @@ void PhysicsWorld::RefreshGrid() {
     if (moved || !r.inGrid || r.sweptCells) {
       PlaceInGrid(i);
       r.sweptCells = moved;
+    } else if (!r.dirty) {
+      r.quiet = true;
+      continue;
     }
     if (!r.dirty) continue;
     gridMovers.push_back(i);
     r.dirty = false;
   }
+}
+
+const Aabb& PhysicsWorld::GridBoxOf(Record& r) {
+  const Transform& t = r.object->transform();
+  if (r.worldBoxKnown && r.placement == t.placementVersion()) [[likely]] return r.worldBox;
+  r.worldBox = WorldMatrix(t).Box(r.shape.localBox);
+  r.placement = t.placementVersion();
+  r.worldBoxKnown = true;
+  return r.worldBox;
 }
 
 void PhysicsWorld::SettleBodyCollider(Lane& lane, float dt) {
@@ -161,24 +181,34 @@ void PhysicsWorld::FindContacts(uint32_t index, Box& m, bool gridMover) {
   const Vector2 move = m.now.Center() - m.start.Center();
   const uint64_t stamp = ++queryCounter;
   const CellRange range = grid.QueryRange(Union(m.start, m.now));
-  // Within one cell each collider appears once; across cells the stamp skips repeats.
-  const bool oneCell = range.x0 == range.x1 && range.y0 == range.y1;
-  grid.ForEach(range, m.meetMask, [&](uint32_t e) {
-    Box& o = boxes[e];
-    if (!oneCell) {
-      if (o.queryStamp == stamp) return;
-      o.queryStamp = stamp;
-    }
+  size_t confirmed = 0;  // entries of its contact list this pass found still overlapping or added
+  const auto test = [&](uint32_t e, const Box& o) {
     if (e == index) return;
     if (gridMover && o.settledStep == stepCounter) return;  // its own pass settled the pair
     const bool atEnd = Overlaps(m.now, o.now);
-    const Vector2 relative = move - (o.now.Center() - o.start.Center());
-    if (!atEnd && !SweepOverlaps(m.start, relative, o.start)) return;
+    if (!atEnd) {
+      const Vector2 relative = move - (o.now.Center() - o.start.Center());
+      if (!SweepOverlaps(m.start, relative, o.start)) return;
+    }
     if (Destroyed(e)) return;
+    if (atEnd) ++confirmed;
     Touch(index, e, atEnd, stamp);
-  });
+  };
+  // Within one cell each collider appears once (most moves stay in one); across cells the
+  // stamp skips repeats.
+  if (range.x0 == range.x1 && range.y0 == range.y1) {
+    grid.ForEachInCell(range.x0, range.y0, m.meetMask, [&](uint32_t e) { test(e, boxes[e]); });
+  } else {
+    grid.ForEach(range, m.meetMask, [&](uint32_t e) {
+      Box& o = boxes[e];
+      if (o.queryStamp == stamp) return;
+      o.queryStamp = stamp;
+      test(e, o);
+    });
+  }
   if (gridMover) m.settledStep = stepCounter;
-  if (!contacts.Of(index).empty()) EndUntouched(index, stamp, gridMover);
+  // Each collider is met once a pass, so when every entry was confirmed none is left to end.
+  if (contacts.Of(index).size() > confirmed) EndUntouched(index, stamp, gridMover);
 }
 
 void PhysicsWorld::Touch(uint32_t index, uint32_t other, bool overlapsAtEnd, uint64_t stamp) {

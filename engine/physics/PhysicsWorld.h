@@ -21,7 +21,8 @@ class Rigidbody2D;
 ///
 /// A step: bodies (Rigidbody2D) move by velocity × dt. Colliders without a body sit in a
 /// uniform grid and are rebucketed only when their box moved (for the step of the move they
-/// cover every cell the move crossed). Every collider that moved — a body's, or a grid
+/// cover every cell the move crossed); the world box of each is kept until its transform or an
+/// ancestor's changes (Transform::placementVersion). Every collider that moved — a body's, or a grid
 /// collider moved by its transform (tween, drag) — is swept from where the previous step left
 /// it to where it is now against the grid colliders of the cells it crossed, the other's own
 /// move included, so no speed lets it skip a thin wall. Bodies are never tested against each
@@ -96,18 +97,23 @@ class PhysicsWorld : public EngineSystem {
     int layer = std::numeric_limits<int>::min();
     bool fresh = true;  // no box from an earlier step yet: the first test is not swept
   };
-  struct Record {
+  // What a step checks of a still grid collider comes first, in one cache line.
+  struct alignas(64) Record {
+    GameObject* object = nullptr;  // the collider's object, read every step without a hop
+    uint32_t placement = 0;        // the object's placement version worldBox was worked out at
+    bool quiet = false;       // the last step found nothing to do; stays so while nothing changes
+    bool worldBoxKnown = false;
+    bool dirty = true;  // its contacts are settled at the next step even if it did not move
+    bool inGrid = false;
+    Shape shape;  // while on a body, its Lane holds the current one
     Collider2D* collider = nullptr;  // none: a free record
-    GameObject* object = nullptr;    // the collider's object, read every step without a hop
     uint64_t id = 0;                 // the collider's id, for the order of events
     int body = -1;                   // its body's record; -1: the collider sits in the grid
     int nextOnBody = -1;             // next collider record of the same body
     int listPos = -1;                // position in gridList
     CellRange cells;
-    Shape shape;  // while on a body, its Lane holds the current one
-    bool inGrid = false;
+    Aabb worldBox;  // a grid collider's box in the world
     bool sweptCells = false;  // its cells cover the last step's whole move, not only its box
-    bool dirty = true;  // its contacts are settled at the next step even if it did not move
     bool warnedBadBox = false;
   };
   // The object's own matrix without its position, kept while its rotation and scale stay.
@@ -150,6 +156,8 @@ class PhysicsWorld : public EngineSystem {
   void PrefetchFar(const Lane& lane) const;
   void PrefetchNear(const Lane& lane) const;
   void RefreshGrid();
+  /// A grid collider's world box, worked out again only when its placement changed.
+  const Aabb& GridBoxOf(Record& record);
   void MoveBody(Body& body, Vector2 velocity, LocalLinear& local, float dt);
   /// The object's matrix relative to its parent; sine and cosine only when the turn changed.
   static Affine2 LocalMatrixOf(LocalLinear& cache, const Transform& t);

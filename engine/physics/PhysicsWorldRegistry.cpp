@@ -129,6 +129,7 @@ void PhysicsWorld::RefreshShape(const Collider2D& collider) {
   const auto index = static_cast<uint32_t>(collider.worldSlot());
   Shape& shape = records[index].body >= 0 ? bodyColliders.Of(index).shape : records[index].shape;
   shape.localBox = collider.LocalBox();
+  records[index].worldBoxKnown = false;
 }
 
 uint32_t PhysicsWorld::AllocRecord() {
@@ -166,6 +167,7 @@ void PhysicsWorld::LeaveLane(uint32_t index) {
   const Lane& lane = bodyColliders.Of(index);
   boxes[index] = lane.box;
   records[index].shape = lane.shape;
+  records[index].worldBoxKnown = false;
   bodyColliders.Remove(index);
 }
 

@@ -102,8 +102,7 @@ void TriggerEventQueue::DeliverSide(GameObject& object, Collider2D& other, bool 
   if (!object.activeInHierarchy()) return;
   // By index: a callback may add components to the object.
   const auto& components = object.components();
-  for (size_t i = 0; i < components.size(); ++i) {
-    if (!object.ReceivesTriggers(i)) continue;
+  for (size_t i = object.NextTriggerReceiver(0); i < components.size(); i = object.NextTriggerReceiver(i + 1)) {
     if (enter) components[i]->OnTriggerEnter2D(other);
     else components[i]->OnTriggerExit2D(other);
   }

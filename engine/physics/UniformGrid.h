@@ -51,6 +51,13 @@ class UniformGrid {
       }
     }
   }
+  /// ForEach over the one cell (x, y).
+  template <class Fn>
+  void ForEachInCell(int x, int y, uint32_t layerMask, Fn&& fn) const {
+    for (const Entry& e : cells[static_cast<size_t>(y) * static_cast<size_t>(cols) + static_cast<size_t>(x)]) {
+      if (e.layerBit & layerMask) fn(e.id);
+    }
+  }
   /// The cells `box` covers, or none when it lies outside every cell.
   CellRange QueryRange(const Aabb& box) const { return cols == 0 || !Overlaps(box, area) ? CellRange{} : RangeOf(box); }
 

@@ -53,7 +53,13 @@ class PrefsStoreOnValues : public PrefsStore {
 
   void SetInt(const std::string& key, int value) final { Set(key, value); }
   void SetFloat(const std::string& key, float value) final { Set(key, value); }
-  void SetString(const std::string& key, const std::string& value) final { Set(key, value); }
+  // The text a key already holds is not copied again: the game saves its long slot strings
+  // every second, mostly unchanged.
+  void SetString(const std::string& key, const std::string& value) final {
+    const PrefsValue* held = values.Find(key);
+    const std::string* text = held ? std::get_if<std::string>(held) : nullptr;
+    if (!text || *text != value) Set(key, value);
+  }
 
   void MarkHistory(HistoryMark mark) final {
     NoteNewest(mark.kind, mark.atMs);

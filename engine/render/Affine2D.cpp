@@ -15,9 +15,9 @@ std::optional<Affine2D> Affine2D::Inverse() const {
 }
 
 Affine2D LocalToParent(const Transform& transform) {
-  const Vector3 s = transform.localScale;
-  const Vector3 p = transform.localPosition;
-  const float degrees = transform.localEulerAngles.z;
+  const Vector3 s = transform.localScale();
+  const Vector3 p = transform.localPosition();
+  const float degrees = transform.localEulerAngles().z;
   if (degrees == 0) return {s.x, 0, 0, s.y, p.x, p.y};
   float cs = 0, sn = 0;
   // Turned beams stand at quarter turns: those are exact and need no trigonometry.

@@ -12,3 +12,10 @@ Renderer::~Renderer() {
     Engine::Get().Subsystem<RenderSystem>().Remove(*this);
   }
 }
+
+void Renderer::OnReuse() {
+  if (!Engine::Exists()) return;
+  RenderSystem& renderers = Engine::Get().Subsystem<RenderSystem>();
+  renderers.Remove(*this);
+  renderers.Add(*this);
+}

@@ -19,6 +19,8 @@ class Renderer : public Component {
   uint64_t creationIndex() const { return creation; }
   /// Adds this renderer's commands; `worldToScreen` is the camera's map.
   virtual void Draw(const Affine2D& worldToScreen, DrawContext& context) = 0;
+  /// Draws from now on after every renderer made before, as a renderer just made would.
+  void OnReuse() override;
 
   // Registry bookkeeping of the RenderSystem.
   size_t registrySlot = 0;

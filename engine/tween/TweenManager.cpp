@@ -32,7 +32,7 @@ TweenHandle TweenManager::Move(Transform& target, Vector3 worldTo, float duratio
 }
 
 TweenHandle TweenManager::LocalMove(Transform& target, Vector3 localTo, float duration) {
-  return Start(target, Kind::LocalMove, target.localPosition, localTo, duration);
+  return Start(target, Kind::LocalMove, target.localPosition(), localTo, duration);
 }
 
 TweenHandle TweenManager::MoveY(Transform& target, float worldY, float duration) {
@@ -41,11 +41,11 @@ TweenHandle TweenManager::MoveY(Transform& target, float worldY, float duration)
 }
 
 TweenHandle TweenManager::Scale(Transform& target, Vector3 to, float duration) {
-  return Start(target, Kind::Scale, target.localScale, to, duration);
+  return Start(target, Kind::Scale, target.localScale(), to, duration);
 }
 
 TweenHandle TweenManager::Rotate(Transform& target, Vector3 eulerTo, float duration) {
-  return Start(target, Kind::Rotate, target.localEulerAngles, eulerTo, duration);
+  return Start(target, Kind::Rotate, target.localEulerAngles(), eulerTo, duration);
 }
 
 TweenHandle TweenManager::Start(Transform& target, Kind kind, Vector3 from, Vector3 to, float duration) {
@@ -66,11 +66,7 @@ TweenHandle TweenManager::Start(Transform& target, Kind kind, Vector3 from, Vect
   tween.to = to;
   tween.duration = std::max(0.0f, duration);
   tween.elapsed = 0;
-  uint32_t& first = byTarget.At(&target);
-  tween.prevOfTarget = kNoSlot;
-  tween.nextOfTarget = first;
-  if (first != kNoSlot) slots[first].prevOfTarget = slot;
-  first = slot;
+  byTarget.PushFront(&target, slot, [this](uint32_t i) -> SlotLink& { return slots[i].ofTarget; });
   ++liveCount;
   const uint64_t id = MakeId(tween.generation, slot);
   order.push_back(id);
@@ -93,15 +89,7 @@ void TweenManager::SetOnComplete(uint64_t id, TweenCallback callback) {
 }
 
 void TweenManager::Unlink(uint32_t slot) {
-  Tween& tween = slots[slot];
-  if (tween.nextOfTarget != kNoSlot) slots[tween.nextOfTarget].prevOfTarget = tween.prevOfTarget;
-  if (tween.prevOfTarget != kNoSlot) {
-    slots[tween.prevOfTarget].nextOfTarget = tween.nextOfTarget;
-  } else if (tween.nextOfTarget != kNoSlot) {
-    byTarget.At(tween.target) = tween.nextOfTarget;
-  } else {
-    byTarget.Erase(tween.target);
-  }
+  byTarget.Unlink(slots[slot].target, slot, [this](uint32_t i) -> SlotLink& { return slots[i].ofTarget; });
 }
 
 // Frees the slot; its generation moves on so ids of the ended tween stop matching.
@@ -137,14 +125,14 @@ void TweenManager::Apply(const Tween& tween, float progress) {
   const Vector3 value = Lerp(tween.from, tween.to, Evaluate(tween.ease, progress));
   switch (tween.kind) {
     case Kind::Move: t.SetPosition(value); break;
-    case Kind::LocalMove: t.localPosition = value; break;
+    case Kind::LocalMove: t.SetLocalPosition(value); break;
     case Kind::MoveY: {
       const Vector3 p = t.position();
       t.SetPosition({p.x, value.y, p.z});
       break;
     }
-    case Kind::Scale: t.localScale = value; break;
-    case Kind::Rotate: t.localEulerAngles = value; break;
+    case Kind::Scale: t.SetLocalScale(value); break;
+    case Kind::Rotate: t.SetLocalEulerAngles(value); break;
   }
 }
 

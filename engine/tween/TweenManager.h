@@ -5,7 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/TweenCallback.h"
-#include "engine/tween/TweenTargetIndex.h"
+#include "engine/core/AddressIndex.h"
 
 class Transform;
 class TweenManager;
@@ -52,7 +52,7 @@ class TweenManager {
 
  private:
   enum class Kind : uint8_t { Move, LocalMove, MoveY, Scale, Rotate };
-  static constexpr uint32_t kNoSlot = TweenTargetIndex::kNone;
+  static constexpr uint32_t kNoSlot = AddressIndex::kNone;
 
   // Tweens live in reused slots; an id is the slot's generation over its index, so a handle
   // to a tween that ended no longer matches once the slot is reused.
@@ -63,7 +63,7 @@ class TweenManager {
     uint32_t generation = 1;
     Vector3 from, to;
     float duration = 0, elapsed = 0;
-    uint32_t prevOfTarget = kNoSlot, nextOfTarget = kNoSlot;  // the target's other tweens
+    SlotLink ofTarget;  // the target's other tweens
   };
 
   TweenHandle Start(Transform& target, Kind kind, Vector3 from, Vector3 to, float duration);
@@ -80,5 +80,5 @@ class TweenManager {
   std::vector<uint64_t> order;  // creation order, so tweens advance deterministically
   std::vector<uint64_t> spareOrder;
   std::vector<TweenCallback> spareFinished;
-  TweenTargetIndex byTarget;  // first slot of each target's list
+  AddressIndex byTarget;  // first slot of each target's list
 };

@@ -31,17 +31,17 @@ bool Canvas::Fit(int screenWidth, int screenHeight) {
   RectTransform& rect = rectTransform();
   Transform& t = transform();
   const Vector2 size{w / scale, h / scale};
-  const Vector3 center{w / 2, h / 2, t.localPosition.z};
-  const bool changed = scale != appliedScale || rect.sizeDelta() != size || t.localPosition != center ||
-                       t.localScale != Vector3{scale, scale, 1} || rect.anchorMin() != Vector2{} ||
+  const Vector3 center{w / 2, h / 2, t.localPosition().z};
+  const bool changed = scale != appliedScale || rect.sizeDelta() != size || t.localPosition() != center ||
+                       t.localScale() != Vector3{scale, scale, 1} || rect.anchorMin() != Vector2{} ||
                        rect.anchorMax() != Vector2{} || rect.pivot() != Vector2{0.5f, 0.5f};
   if (!changed) return false;
   appliedScale = scale;
-  t.localScale = {scale, scale, 1};
-  t.localEulerAngles = {};
+  t.SetLocalScale({scale, scale, 1});
+  t.SetLocalEulerAngles({});
   rect.SetAnchors({}, {});
   rect.SetPivot({0.5f, 0.5f});
   rect.SetSizeDelta(size);
-  t.localPosition = center;
+  t.SetLocalPosition(center);
   return true;
 }

@@ -12,7 +12,7 @@ class RectTransform;
 /// sortingOrder, then creation order; inside one, in hierarchy order (children over parents,
 /// later siblings over earlier ones). A canvas belongs on a root object. It fits itself when it
 /// wakes and at the start of every frame.
-class Canvas : public Component {
+class Canvas final : public Component {
  public:
   Canvas();
   ~Canvas() override;

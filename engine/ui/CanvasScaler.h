@@ -10,7 +10,7 @@ enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 /// between fitting the reference width (0) and the reference height (1); Expand keeps all of the
 /// reference visible, Shrink fills the screen with it. Changes apply at the next frame, or at
 /// once with Canvas::ForceUpdateCanvases().
-class CanvasScaler : public Component {
+class CanvasScaler final : public Component {
  public:
   ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
   Vector2 referenceResolution{1080, 1920};

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/UISystem.h"
 
 namespace {
 
@@ -12,14 +14,63 @@ Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 }  // namespace
 
 RectTransform& RectTransform::Of(GameObject& object) {
-  if (RectTransform* rect = object.GetComponent<RectTransform>()) return *rect;
-  return object.AddComponent<RectTransform>();
+  if (RectTransform* rect = Find(object)) return *rect;
+  RectTransform* rect = object.GetComponent<RectTransform>();  // one added directly, not awake yet
+  if (!rect) rect = &object.AddComponent<RectTransform>();
+  rect->Link();
+  return *rect;
+}
+
+RectTransform* RectTransform::Find(const GameObject& object) {
+  return static_cast<RectTransform*>(object.rectComponent());
+}
+
+// The object forgets its rectangle, and children laid out against it are laid out anew.
+RectTransform::~RectTransform() {
+  if (gameObject().rectComponent() == this) gameObject().SetRectComponent(nullptr);
+  if (queued && Engine::Exists() && Engine::Get().HasSubsystem<UISystem>()) {
+    Engine::Get().Subsystem<UISystem>().DropLayout(*this);
+  }
+  for (const Transform* child : transform().children()) {
+    if (RectTransform* rect = Find(child->gameObject())) rect->MarkMoved();
+  }
+}
+
+void RectTransform::Awake() { Link(); }
+
+void RectTransform::Link() {
+  if (Find(gameObject()) == this) return;
+  gameObject().SetRectComponent(this);
+  MarkMoved();
+}
+
+void RectTransform::OnTransformParentChanged() { MarkMoved(); }
+
+// Without a UISystem there is no canvas yet to lay it out; until a layout reaches it, it
+// works its rectangle out from its parents each time.
+void RectTransform::MarkMoved() {
+  MarkStale();
+  if (queued || !Engine::Exists() || !Engine::Get().HasSubsystem<UISystem>()) return;
+  queued = true;
+  Engine::Get().Subsystem<UISystem>().QueueLayout(*this);
+}
+
+void RectTransform::MarkStale() {
+  stale = true;
+  for (const Transform* child : transform().children()) {
+    if (RectTransform* rect = Find(child->gameObject())) rect->MarkStale();
+  }
+}
+
+void RectTransform::TakeLayout() {
+  queued = false;
+  if (stale) RefreshLayout();
 }
 
 Rect RectTransform::ParentRect() const {
   const Transform* parent = transform().parent();
   if (!parent) return {};
-  const auto* rect = parent->gameObject().GetComponent<RectTransform>();
+  const RectTransform* rect = Find(parent->gameObject());
   return rect ? rect->rect() : Rect{};
 }
 
@@ -35,13 +86,18 @@ Rect RectTransform::RectIn(const Rect& parent) const {
   return {-pivotPoint.x * size.x, -pivotPoint.y * size.y, size.x, size.y};
 }
 
-Vector2 RectTransform::Size() const { return SizeIn(ParentRect()); }
+Vector2 RectTransform::Size() const { return rect().size(); }
 
-Rect RectTransform::rect() const { return RectIn(ParentRect()); }
+bool RectTransform::current() const { return laidOut && !stale; }
+
+Rect RectTransform::rect() const { return current() ? laidOutRect : RectIn(ParentRect()); }
 
 // Keeps anchoredPosition when the anchor reference moves (the parent resized, anchors or pivot
 // changed). A new parent is taken as it is: the position then already says where it should be.
-void RectTransform::Sync() { SyncAgainst(ParentRect()); }
+// A current rectangle was kept in step by the last layout that reached it.
+void RectTransform::Sync() {
+  if (!current()) SyncAgainst(ParentRect());
+}
 
 void RectTransform::SyncAgainst(const Rect& parentRect) {
   const Transform* parent = transform().parent();
@@ -53,9 +109,10 @@ void RectTransform::SyncAgainst(const Rect& parentRect) {
     return;
   }
   if (reference == syncedReference) return;
-  Vector3& position = transform().localPosition;
+  Vector3 position = transform().localPosition();
   position.x += reference.x - syncedReference.x;
   position.y += reference.y - syncedReference.y;
+  transform().SetLocalPosition(position);
   syncedReference = reference;
 }
 
@@ -68,11 +125,18 @@ void RectTransform::Relayout(Change&& change) {
 
 void RectTransform::RefreshLayout() { RefreshAgainst(ParentRect()); }
 
+// Children laid out against the rectangle it has now are up to date, unless a change of their
+// own (a new child, a re-parented one) marked them stale.
 void RectTransform::RefreshAgainst(const Rect& parent) {
   SyncAgainst(parent);
   const Rect own = RectIn(parent);
+  const bool changed = !laidOut || own != laidOutRect;
+  laidOut = true;
+  laidOutRect = own;
+  stale = false;
   for (const Transform* child : transform().children()) {
-    if (auto* rect = child->gameObject().GetComponent<RectTransform>()) rect->RefreshAgainst(own);
+    RectTransform* rect = Find(child->gameObject());
+    if (rect && (changed || rect->stale)) rect->RefreshAgainst(own);
   }
 }
 
@@ -105,24 +169,23 @@ void RectTransform::SetSize(Vector2 size) {
 
 Vector2 RectTransform::anchoredPosition() {
   Sync();
-  return transform().localPosition.XY() - syncedReference;
+  return transform().localPosition().XY() - syncedReference;
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 value) {
   Sync();
-  Vector3& position = transform().localPosition;
-  position.x = syncedReference.x + value.x;
-  position.y = syncedReference.y + value.y;
+  const float z = transform().localPosition().z;
+  transform().SetLocalPosition({syncedReference.x + value.x, syncedReference.y + value.y, z});
 }
 
 Vector3 RectTransform::anchoredPosition3D() {
   const Vector2 p = anchoredPosition();
-  return {p.x, p.y, transform().localPosition.z};
+  return {p.x, p.y, transform().localPosition().z};
 }
 
 void RectTransform::SetAnchoredPosition3D(Vector3 value) {
-  SetAnchoredPosition(value.XY());
-  transform().localPosition.z = value.z;
+  Sync();
+  transform().SetLocalPosition({syncedReference.x + value.x, syncedReference.y + value.y, value.z});
 }
 
 std::array<Vector3, 4> RectTransform::WorldCorners() const {

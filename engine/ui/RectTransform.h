@@ -11,10 +11,19 @@
 /// and that it turns and scales around. anchoredPosition is the pivot's offset from the anchor
 /// reference point and survives the parent changing size; the transform's localPosition stays
 /// the single truth for where the object is, so tweens and code may move either.
+///
+/// Layout costs only what changed: the setters bring the rectangle's subtree up to date at
+/// once, and a rectangle whose place in the tree changed (new, re-parented, or whose parent
+/// lost its rectangle) is marked, with its subtree, for the UISystem, which lays out the marked
+/// ones at the start of the next frame. A subtree whose rectangle came out as before is not
+/// walked, and a rectangle that a layout brought up to date answers from what it worked out.
 class RectTransform final : public Component {
  public:
+  ~RectTransform() override;
   /// The object's rectangle, added when it has none.
   static RectTransform& Of(GameObject& object);
+  /// The object's rectangle, or none.
+  static RectTransform* Find(const GameObject& object);
 
   Vector2 anchorMin() const { return minAnchor; }
   Vector2 anchorMax() const { return maxAnchor; }
@@ -53,8 +62,20 @@ class RectTransform final : public Component {
 
   /// Brings this rectangle and its descendants up to date with their parents' rectangles.
   void RefreshLayout();
+  /// The UISystem's call for a rectangle it was asked to lay out.
+  void TakeLayout();
+
+  void Awake() override;
+  void OnTransformParentChanged() override;
 
  private:
+  /// Takes the rectangle onto its object and marks it for layout.
+  void Link();
+  /// Its place in the tree changed: it and its subtree are stale, and it asks for a layout.
+  void MarkMoved();
+  void MarkStale();
+  /// Laid out, and nothing marked it since.
+  bool current() const;
   Rect ParentRect() const;
   Rect RectIn(const Rect& parent) const;
   Vector2 SizeIn(const Rect& parent) const;
@@ -71,6 +92,10 @@ class RectTransform final : public Component {
   Vector2 maxAnchor{0.5f, 0.5f};
   Vector2 pivotPoint{0.5f, 0.5f};
   Vector2 deltaSize{100, 100};
+  bool queued = false;   // in the UISystem's list for the next layout
+  bool stale = false;    // it or an ancestor changed place since the last layout reached it
+  bool laidOut = false;  // laidOutRect holds its rectangle as the last layout worked it out
+  Rect laidOutRect;
   bool synced = false;
   const Transform* syncedParent = nullptr;  // compared, never followed
   Vector2 syncedReference;                  // anchor reference the position was last kept against

@@ -8,6 +8,6 @@ void TweenPosition::Apply(float t) {
   if (auto* rect = gameObject().GetComponent<RectTransform>()) {
     rect->SetAnchoredPosition3D(at);
   } else {
-    transform().localPosition = at;
+    transform().SetLocalPosition(at);
   }
 }

@@ -10,5 +10,5 @@ class TweenScale : public UITween {
   Vector3 to = Vector3::One();
 
  protected:
-  void Apply(float t) override { transform().localScale = Lerp(from, to, t); }
+  void Apply(float t) override { transform().SetLocalScale(Lerp(from, to, t)); }
 };

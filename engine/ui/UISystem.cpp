@@ -35,11 +35,26 @@ std::vector<Canvas*> UISystem::SortedCanvases() const {
   return sorted;
 }
 
+// A canvas that changed size relays its own tree from its setters. Marks made while laying out
+// (a rectangle moved by another's layout) wait for the next call.
 void UISystem::UpdateLayout() {
   const Screen& screen = Engine::Get().Subsystem<Screen>();
-  for (Canvas* canvas : SortedCanvases()) {
-    canvas->Fit(screen.width(), screen.height());
-    canvas->rectTransform().RefreshLayout();
+  for (Canvas* canvas : canvases) {
+    if (canvas->isActiveAndEnabled() && !canvas->gameObject().destroyRequested()) {
+      canvas->Fit(screen.width(), screen.height());
+    }
+  }
+  if (pendingLayouts.empty()) return;
+  layingOut.swap(pendingLayouts);
+  for (RectTransform* rect : layingOut) {
+    if (rect) rect->TakeLayout();
+  }
+  layingOut.clear();
+}
+
+void UISystem::DropLayout(RectTransform& rect) {
+  for (std::vector<RectTransform*>* list : {&pendingLayouts, &layingOut}) {
+    std::replace(list->begin(), list->end(), &rect, static_cast<RectTransform*>(nullptr));
   }
 }
 

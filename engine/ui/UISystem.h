@@ -7,14 +7,17 @@
 
 class Canvas;
 class Graphic;
+class RectTransform;
 class Transform;
 struct Affine2D;
 struct DrawContext;
 struct DrawList;
 
 /// Keeps the canvases: fits them to the screen at the start of every frame (headless runs too),
-/// lays their rectangles out, draws them over the world and hit-tests them for the event
-/// system (ahead of the world). Reached through Engine::Get().Subsystem<UISystem>().
+/// lays out the rectangles marked since the last frame, draws the canvases over the world and
+/// hit-tests them for the event system (ahead of the world). A frame in which no canvas
+/// changed and no rectangle was marked does no layout work. Reached through
+/// Engine::Get().Subsystem<UISystem>().
 class UISystem : public EngineSystem, public PointerRaycaster {
  public:
   UISystem();
@@ -22,8 +25,12 @@ class UISystem : public EngineSystem, public PointerRaycaster {
   void AddCanvas(Canvas& canvas);
   void RemoveCanvas(Canvas& canvas);
 
-  /// Fits every canvas to the screen and brings all rectangles up to date.
+  /// Fits every canvas to the screen and brings the marked rectangles up to date.
   void UpdateLayout();
+  /// Marks a rectangle whose place in the tree changed, for the next UpdateLayout.
+  void QueueLayout(RectTransform& rect) { pendingLayouts.push_back(&rect); }
+  /// A marked rectangle is going away.
+  void DropLayout(RectTransform& rect);
   void BeginFrame() override { UpdateLayout(); }
   /// Adds the canvases' commands, lowest sortingOrder first.
   void AppendDrawCommands(DrawList& list);
@@ -38,5 +45,7 @@ class UISystem : public EngineSystem, public PointerRaycaster {
   std::vector<Canvas*> SortedCanvases() const;
 
   std::vector<Canvas*> canvases;
+  std::vector<RectTransform*> pendingLayouts;  // none: one that went away while marked
+  std::vector<RectTransform*> layingOut;       // the marks being laid out, kept for its storage
   uint64_t nextCreation = 0;
 };

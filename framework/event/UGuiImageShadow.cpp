@@ -34,6 +34,6 @@ void UGuiImageShadow::OnDestroy() {
 void UGuiImageShadow::FollowImage() {
   Transform& shadow = shadowImage->transform();
   shadow.SetPosition(transform().position() + offset);
-  shadow.localEulerAngles = transform().localEulerAngles;
-  shadow.localScale = transform().localScale;
+  shadow.SetLocalEulerAngles(transform().localEulerAngles());
+  shadow.SetLocalScale(transform().localScale());
 }

@@ -15,7 +15,7 @@ Transform& NodePool::Root() {
   if (!m_root) {
     Scene& scene = m_rootParent ? m_rootParent->gameObject().scene() : Engine::Get().ActiveScene();
     m_root = &scene.CreateObject(m_name, m_rootParent).transform();
-    m_root->localPosition = Vector3::Zero();
+    m_root->SetLocalPosition(Vector3::Zero());
   }
   return *m_root;
 }

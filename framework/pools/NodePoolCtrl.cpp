@@ -5,7 +5,7 @@
 NodePoolCtrl::NodePoolCtrl(std::string name, Transform* parent) : m_name(std::move(name)) {
   Scene& scene = parent ? parent->gameObject().scene() : Engine::Get().ActiveScene();
   m_root = &scene.CreateObject(m_name, parent).transform();
-  m_root->localPosition = Vector3::Zero();
+  m_root->SetLocalPosition(Vector3::Zero());
 }
 
 NodePool* NodePoolCtrl::GetPool(const std::string& name) {

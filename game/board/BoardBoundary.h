@@ -8,7 +8,7 @@ class BoxCollider2D;
 /// One edge of the board: a thin sliced sprite and the trigger collider that beams touch.
 /// The bottom edge pays only beams that already met something (layer "Boundary1"); the other
 /// three pay every beam (layer "Boundary2").
-class BoardBoundary : public Component {
+class BoardBoundary final : public Component {
  public:
   SpriteRenderer* spriteR = nullptr;  ///< the visible edge (link)
   BoxCollider2D* bc2d = nullptr;      ///< the edge beams touch (link)

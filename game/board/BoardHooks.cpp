@@ -15,6 +15,12 @@ void BoardHooks::InitCurLevelDBData() { GamePlay::Instance().InitCurLevelDBData(
 
 void BoardHooks::InitLightSource() { GamePlay::Instance().InitLightSource(); }
 
-std::optional<std::string> BoardHooks::GetTopSlotSaveStr() { return GamePlay::Instance().GetTopSlotSaveStr(); }
+const std::string* BoardHooks::GetTopSlotSaveStr() {
+  GamePlay::Instance().WriteSlotSaveStr(PropSlotType::Top, topSlotText);
+  return &topSlotText;
+}
 
-std::optional<std::string> BoardHooks::GetBottomSlotSaveStr() { return GamePlay::Instance().GetBottomSlotSaveStr(); }
+const std::string* BoardHooks::GetBottomSlotSaveStr() {
+  GamePlay::Instance().WriteSlotSaveStr(PropSlotType::Bottom, bottomSlotText);
+  return &bottomSlotText;
+}

@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 #include <string>
 
 #include "game/core/GameHooks.h"
@@ -14,6 +13,9 @@ class BoardHooks : public PlayFieldHooks {
   void AddLightSource(int lightIndex) override;
   void InitCurLevelDBData() override;
   void InitLightSource() override;
-  std::optional<std::string> GetTopSlotSaveStr() override;
-  std::optional<std::string> GetBottomSlotSaveStr() override;
+  const std::string* GetTopSlotSaveStr() override;
+  const std::string* GetBottomSlotSaveStr() override;
+
+ private:
+  std::string topSlotText, bottomSlotText;  // the last slot strings handed out
 };

@@ -37,7 +37,7 @@ T& BuildManager(Scene& scene, std::string name) {
 GameCamera& BuildCamera(Scene& scene, Camera*& camera) {
   GameCamera& gameCamera = BuildManager<GameCamera>(scene, "GameCamera");
   GameObject& object = gameCamera.gameObject();
-  object.transform().localPosition = {0, 0, kCameraZ};
+  object.transform().SetLocalPosition({0, 0, kCameraZ});
   camera = &object.AddComponent<Camera>();
   gameCamera.curCamera = camera;
   gameCamera.gameOrientation = GameOrientation::Portrait;
@@ -54,7 +54,7 @@ void PlaceMarkers(Scene& scene, LightBoard& board, const BoardScreenArea& area) 
   Transform& markers = Node(scene, "BoardScreenMarkers", nullptr);
   auto marker = [&](const char* name, float x, float y) {
     Transform& t = Node(scene, name, &markers);
-    t.localPosition = {x, y, 0};
+    t.SetLocalPosition({x, y, 0});
     return &t;
   };
   board.screenTL = marker("ScreenTL", left, top);

@@ -93,7 +93,7 @@ Template LightSource(const Template& beam) {
             const float c = Cell();
             AddSprite(object, "Sprites/Board/LightSource", kEdge + 1, Square(0.8f * c));
             GameObject& redPoint = Child(object, "RedPoint");
-            redPoint.transform().localPosition = {0, -0.12f * c, 0};
+            redPoint.transform().SetLocalPosition({0, -0.12f * c, 0});
             AddSprite(redPoint, "Sprites/Board/LaunchFlash", kEdge + 2, Square(0.6f * c)).blend = BlendMode::Additive;
             redPoint.SetActive(false);
             auto& source = object.AddComponent<::LightSource>();
@@ -122,7 +122,7 @@ Template Prop() {
             prop.propSprite = &AddSprite(icon, "", kPropIcon, Square(side));
             prop.iconAni = &icon.AddComponent<PropIconAnimator>();
             GameObject& label = Child(object, "Text");
-            label.transform().localPosition = {0, -0.27f * side, 0};  // on the tile's value band
+            label.transform().SetLocalPosition({0, -0.27f * side, 0});  // on the tile's value band
             auto& text = label.AddComponent<TextMesh>();
             text.fontSize = 36 * side;
             text.maxWidth = 0.96f * side;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <iterator>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -63,7 +64,7 @@ PropSlot* GamePlay::CreateSlot(const Template& tpl, Transform* root, int index, 
     return nullptr;
   }
   slot->transform().SetPosition(position);
-  slot->transform().localScale = Vector3::One();
+  slot->transform().SetLocalScale(Vector3::One());
   if (row == PropSlotType::Top) {
     slot->InitSlot(index, PropSlotType::Top);
   } else {
@@ -197,22 +198,25 @@ int GamePlay::GetScattePropCount() const {
 
 void GamePlay::AddScatteId(int id) { scattePropIdList.push_back(id); }
 
-namespace {
-
-std::string SaveString(const std::vector<Prop*>& props) {
-  std::string text;
-  for (const Prop* prop : props) {
+void GamePlay::WriteSlotSaveStr(PropSlotType row, std::string& text) const {
+  text.clear();
+  for (const Prop* prop : row == PropSlotType::Top ? topPropList : bottomPropList) {
     if (!prop->curPropSlot) continue;
-    text += fmt::format("{},{},{}|", prop->curPropSlot->slotIndex, prop->propId, prop->level);
+    fmt::format_to(std::back_inserter(text), "{},{},{}|", prop->curPropSlot->slotIndex, prop->propId, prop->level);
   }
+}
+
+std::string GamePlay::GetTopSlotSaveStr() const {
+  std::string text;
+  WriteSlotSaveStr(PropSlotType::Top, text);
   return text;
 }
 
-}  // namespace
-
-std::string GamePlay::GetTopSlotSaveStr() const { return SaveString(topPropList); }
-
-std::string GamePlay::GetBottomSlotSaveStr() const { return SaveString(bottomPropList); }
+std::string GamePlay::GetBottomSlotSaveStr() const {
+  std::string text;
+  WriteSlotSaveStr(PropSlotType::Bottom, text);
+  return text;
+}
 
 LightFlyText* GamePlay::TakeFlyText() {
   if (!flyTextList.empty()) {
@@ -238,7 +242,7 @@ void GamePlay::ShowFlyText(Vector3 pos, const std::string& str) {
   const bool still = DataManagerBeamora::Instance().comfortSettings.reducedMotion;
   if (!still) tweens.MoveY(t, pos.y + 0.3f, 0.5f);
   tweens.Scale(t, still ? Vector3::One() : flyTextAniSize, 0.6f).SetEase(Ease::OutElastic).OnComplete([this, flyText] {
-    flyText->transform().localScale = Vector3::One();
+    flyText->transform().SetLocalScale(Vector3::One());
     flyTextList.push_back(flyText);
     flyText->gameObject().SetActive(false);
   });

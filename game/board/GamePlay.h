@@ -75,6 +75,8 @@ class GamePlay : public Singleton<GamePlay> {
 
   std::string GetTopSlotSaveStr() const;
   std::string GetBottomSlotSaveStr() const;
+  /// The slot string of a row into `text`, whose storage is kept.
+  void WriteSlotSaveStr(PropSlotType row, std::string& text) const;
 
   /// A floating number with `str` rising from `pos`, from the pool when one is idle.
   void ShowFlyText(Vector3 pos, const std::string& str);

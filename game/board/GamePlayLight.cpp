@@ -12,6 +12,7 @@
 #include "framework/Util.h"
 #include "framework/sound/SoundManager.h"
 #include "game/board/GamePlay.h"
+#include "game/board/LightSource.h"
 #include "game/board/Prop.h"
 #include "game/board/PropEffect.h"
 #include "game/board/PropHit.h"
@@ -113,7 +114,7 @@ void GamePlayLight::ExecutePropEffect(const PropHit& prop) {
 }
 
 void GamePlayLight::Turn() {
-  const Vector3 angles = transform().localEulerAngles;
+  const Vector3 angles = transform().localEulerAngles();
   Engine::Get().Tweens().Rotate(transform(), angles + Vector3{0, 0, 90}, kTurnTime);
   ChangeDir();
 }
@@ -121,18 +122,18 @@ void GamePlayLight::Turn() {
 void GamePlayLight::ChangeDir() { SetSpeed({curSpeed.y, curSpeed.x}); }
 
 void GamePlayLight::ScatteLight(int dir, const PropHit& prop) {
-  GamePlayLight* copy = Util::CreateItem<GamePlayLight>(selfPrefab, transform().parent());
+  GamePlayLight* copy = source ? source->TakeBeam() : Util::CreateItem<GamePlayLight>(selfPrefab, transform().parent());
   if (!copy) {
     Log::Error("the beam template has no GamePlayLight; no split beam");
     return;
   }
-  copy->selfPrefab = selfPrefab;
+  if (!source) copy->selfPrefab = selfPrefab;
   copy->gameObject().layer = gameObject().layer;
-  copy->transform().localEulerAngles = transform().localEulerAngles;
+  copy->transform().SetLocalEulerAngles(transform().localEulerAngles());
   copy->AddExcludePropList(excludePropList);
   copy->AddExcludeProp(prop.serial);
   copy->Init(lightValue);
-  const Vector3 turned = transform().localEulerAngles + Vector3{0, 0, 90.0f * static_cast<float>(dir)};
+  const Vector3 turned = transform().localEulerAngles() + Vector3{0, 0, 90.0f * static_cast<float>(dir)};
   Engine::Get().Tweens().Rotate(copy->transform(), turned, kTurnTime);
   // From where this beam is: the prop may have been picked up while the beam was carried to it.
   copy->transform().SetPosition(transform().position());
@@ -170,7 +171,37 @@ void GamePlayLight::DestoryLight() {
   if (player && player->showFlyText) GamePlay::Instance().ShowFlyText(transform().position(), ShownAmount(lightValue));
   if (player) player->PayBeam(lightValue);
   GamePlay::Instance().RemoveLight(*this);
-  Engine::Get().Destroy(gameObject());
+  if (source && !source->gameObject().destroyRequested()) source->ReturnBeam(*this);
+  else Engine::Get().Destroy(gameObject());
+}
+
+void GamePlayLight::JoinPool(LightSource& pool, const Template& tpl) {
+  source = &pool;
+  selfPrefab = tpl;
+  builtLayer = gameObject().layer;
+  builtAngles = transform().localEulerAngles();
+  if (lightSpriteR) builtColor = lightSpriteR->color;
+  if (lightSpriteR2) builtColor2 = lightSpriteR2->color;
+}
+
+// As a destroyed beam's would, its tweens end without completing.
+void GamePlayLight::PutAway() {
+  Engine::Get().Tweens().KillAll(transform());
+  gameObject().SetActive(false);
+}
+
+// What Util::CreateItem does to a beam just built: local position zero, scale 1, active.
+void GamePlayLight::Reuse() {
+  paidOut = false;
+  excludePropList.clear();
+  gameObject().layer = builtLayer;
+  if (lightSpriteR) lightSpriteR->color = builtColor;
+  if (lightSpriteR2) lightSpriteR2->color = builtColor2;
+  transform().SetLocalEulerAngles(builtAngles);
+  transform().SetLocalPosition(Vector3::Zero());
+  transform().SetLocalScale(Vector3::One());
+  gameObject().PrepareReuse();
+  gameObject().SetActive(true);
 }
 
 void GamePlayLight::OnDestroy() {

@@ -9,6 +9,7 @@
 #include "game/core/BigNumber.h"
 #include "game/core/GameEnums.h"
 
+class LightSource;
 class Prop;
 class Rigidbody2D;
 class SpriteRenderer;
@@ -17,7 +18,7 @@ struct PropHit;
 /// One beam in flight. It carries a value up the board; a prop it touches carries it to the
 /// prop's centre and changes it (adds, multiplies and turns, or splits it in three); a board
 /// edge pays its value into the gold and removes it.
-class GamePlayLight : public Component {
+class GamePlayLight final : public Component {
  public:
   static constexpr size_t kNotListed = static_cast<size_t>(-1);
 
@@ -31,6 +32,9 @@ class GamePlayLight : public Component {
   SpriteRenderer* lightSpriteR2 = nullptr;  ///< link
   Template selfPrefab;                      ///< the template split copies are built from
   size_t lightListIndex = kNotListed;       ///< place in GamePlay::lightList
+  /// The source whose pool it belongs to (link); none for a beam built on its own, which is
+  /// destroyed when paid out.
+  LightSource* source = nullptr;
 
   /// Starts the beam straight up at the player's beam speed with value `lValue`.
   void Init(const BigNumber& lValue);
@@ -50,6 +54,14 @@ class GamePlayLight : public Component {
 
   void OnDestroy() override;
 
+  // The pool of its light source.
+  /// Just built from `tpl` for `pool`: remembers how the template left it.
+  void JoinPool(LightSource& pool, const Template& tpl);
+  /// Paid out: its moves stop and it goes inactive.
+  void PutAway();
+  /// Taken from the pool: back to how the template left it, as a new beam, active.
+  void Reuse();
+
  private:
   void SetSpeed(Vector2 speed);
   void CarryToProp(const Prop& prop);
@@ -57,4 +69,8 @@ class GamePlayLight : public Component {
   void Turn();
 
   bool paidOut = false;
+  // How the template built it, for reuse: what flying changes.
+  int builtLayer = 0;
+  Vector3 builtAngles;
+  Color builtColor, builtColor2;
 };

@@ -6,7 +6,7 @@
 class TextMesh;
 
 /// A floating number shown where a beam paid out. GamePlay places, animates and pools it.
-class LightFlyText : public Component {
+class LightFlyText final : public Component {
  public:
   TextMesh* textMesh = nullptr;  ///< the number shown (link)
 

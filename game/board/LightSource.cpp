@@ -22,9 +22,7 @@ void LightSource::LaunchLight() {
     Log::Warning("a light source cannot launch before the player's data exists");
     return;
   }
-  GamePlayLight* beam = Util::CreateItem<GamePlayLight>(lightPrefab, &transform());
-  if (beam) {
-    beam->selfPrefab = lightPrefab;
+  if (GamePlayLight* beam = TakeBeam()) {
     beam->Init(player->FinalBaseInCome());
   } else {
     Log::Error("the beam template has no GamePlayLight");
@@ -42,4 +40,32 @@ void LightSource::HideRedPoint() {
 void LightSource::DestroySource() {
   CancelInvoke();
   Engine::Get().Destroy(gameObject());
+}
+
+// Beams put away in an earlier frame are ready again.
+void LightSource::ReadyReturnedBeams() {
+  const uint64_t frame = Engine::Get().Time().frameCount;
+  if (returnedFrame == frame) return;
+  idleBeams.insert(idleBeams.end(), returnedBeams.begin(), returnedBeams.end());
+  returnedBeams.clear();
+  returnedFrame = frame;
+}
+
+GamePlayLight* LightSource::TakeBeam() {
+  ReadyReturnedBeams();
+  if (idleBeams.empty()) {
+    GamePlayLight* beam = Util::CreateItem<GamePlayLight>(lightPrefab, &transform());
+    if (beam) beam->JoinPool(*this, lightPrefab);
+    return beam;
+  }
+  GamePlayLight* beam = idleBeams.back();
+  idleBeams.pop_back();
+  beam->Reuse();
+  return beam;
+}
+
+void LightSource::ReturnBeam(GamePlayLight& beam) {
+  ReadyReturnedBeams();
+  beam.PutAway();
+  returnedBeams.push_back(&beam);
 }

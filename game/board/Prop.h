@@ -19,7 +19,7 @@ struct PropDBData;
 /// A piece on the board: a prop id (its table row), a level and the effect values beams read
 /// from it. It belongs to one slot; the player drags it onto another slot to move it there,
 /// to merge it with an equal prop or to swap it with another one.
-class Prop : public Component {
+class Prop final : public Component {
  public:
   int propId = 0;
   int level = 1;

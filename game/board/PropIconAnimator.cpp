@@ -6,6 +6,6 @@
 void PropIconAnimator::PlayHit() {
   if (DataManagerBeamora::HasInstance() && DataManagerBeamora::Instance().comfortSettings.reducedMotion) return;
   settle.Kill();
-  transform().localScale = Vector3{punchScale, punchScale, 1};
+  transform().SetLocalScale({punchScale, punchScale, 1});
   settle = Engine::Get().Tweens().Scale(transform(), Vector3::One(), settleTime);
 }

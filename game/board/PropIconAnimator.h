@@ -4,7 +4,7 @@
 
 /// The hit reaction of a prop's icon when a beam arrives: the icon swells and settles back.
 /// A new hit restarts the reaction from the swollen size.
-class PropIconAnimator : public Component {
+class PropIconAnimator final : public Component {
  public:
   float punchScale = 1.25f;  ///< icon scale at the moment of the hit
   float settleTime = 0.15f;  ///< seconds back to scale 1

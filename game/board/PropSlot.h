@@ -9,7 +9,7 @@ class SpriteRenderer;
 
 /// A place for one prop: 25 on the board's crossings (Top) and 18 in the tray (Bottom). A top
 /// slot shows its background only while empty; a bottom slot always shows it.
-class PropSlot : public Component {
+class PropSlot final : public Component {
  public:
   int slotIndex = 0;  ///< 0 … 24 on the board, 0 … 17 in the tray
   PropSlotType slotType = PropSlotType::Top;

@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 #include <string>
 
 /// The calls the game core makes into the layers above it, in two parts: the board's (layout,
@@ -22,11 +21,12 @@ class PlayFieldHooks {
   virtual void InitCurLevelDBData() {}
   /// GamePlay: places the level's light sources (after moving to the next level).
   virtual void InitLightSource() {}
-  /// GamePlay: the top row's props as a slot string; none without a play field, which keeps
-  /// the saved string as it is.
-  virtual std::optional<std::string> GetTopSlotSaveStr() { return std::nullopt; }
-  /// GamePlay: the bottom row's props as a slot string; none keeps the saved string.
-  virtual std::optional<std::string> GetBottomSlotSaveStr() { return std::nullopt; }
+  /// GamePlay: the top row's props as a slot string, kept by the hooks until the next call (so
+  /// that the save every second builds it without allocating); none without a play field,
+  /// which keeps the saved string as it is.
+  virtual const std::string* GetTopSlotSaveStr() { return nullptr; }
+  /// GamePlay: the bottom row's props as a slot string, as above; none keeps the saved string.
+  virtual const std::string* GetBottomSlotSaveStr() { return nullptr; }
 };
 
 class ViewHooks {

@@ -50,10 +50,10 @@ void MissionData::InitMission() {
   if (!dbDataList.empty()) missionType = dbDataList.front().missiontype;
   maxLevel = static_cast<int>(dbDataList.size());
   LoadStages();
-  const std::string valueKey = Key(UConst::Key_MissionCurValue);
-  const std::string text = Engine::Get().Prefs().GetString(valueKey, "0");
+  curValueKey = Key(UConst::Key_MissionCurValue);
+  const std::string text = Engine::Get().Prefs().GetString(curValueKey, "0");
   if (!BigNumber::TryParse(text, curValue)) {
-    Log::Warning(valueKey + ": \"" + text + "\" is not an amount; the progress starts at zero");
+    Log::Warning(curValueKey + ": \"" + text + "\" is not an amount; the progress starts at zero");
   }
   InitMissionColor();
   UpdateCurMissionDBData();
@@ -116,7 +116,8 @@ void MissionData::AddMissionValue(const BigNumber& add) {
 }
 
 void MissionData::SaveMissionData() {
-  Engine::Get().Prefs().SetString(Key(UConst::Key_MissionCurValue), curValue.ToText());
+  if (curValueKey.empty()) curValueKey = Key(UConst::Key_MissionCurValue);
+  Engine::Get().Prefs().SetString(curValueKey, curValue.ToText());
 }
 
 bool MissionData::GetReward() {

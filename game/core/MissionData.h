@@ -55,4 +55,5 @@ class MissionData {
 
   std::vector<MissionDBData> dbDataList;
   DataManagerBeamora* dataManager;
+  std::string curValueKey;  // the progress's key, made once: it is saved every second
 };

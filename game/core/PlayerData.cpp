@@ -1,6 +1,5 @@
 #include "game/core/PlayerData.h"
 
-#include <optional>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -257,11 +256,15 @@ void PlayerData::SaveGold() { Prefs().SetString(KeyOf(UConst::Key_GoldCount), go
 
 void PlayerData::SaveCurPropInfo() {
   PlayFieldHooks& field = dataManager.PlayField();
-  SaveCurPropInfo(field.GetTopSlotSaveStr(), field.GetBottomSlotSaveStr());
+  StoreSlotStrings(field.GetTopSlotSaveStr(), field.GetBottomSlotSaveStr());
 }
 
 void PlayerData::SaveCurPropInfo(const std::optional<std::string>& topSlots,
                                  const std::optional<std::string>& bottomSlots) {
+  StoreSlotStrings(topSlots ? &*topSlots : nullptr, bottomSlots ? &*bottomSlots : nullptr);
+}
+
+void PlayerData::StoreSlotStrings(const std::string* topSlots, const std::string* bottomSlots) {
   if (topSlots) Prefs().SetString(KeyOf(UConst::Key_TopSlotInfo), *topSlots);
   if (bottomSlots) Prefs().SetString(KeyOf(UConst::Key_BottomSlotInfo), *bottomSlots);
 }

@@ -114,6 +114,8 @@ class PlayerData {
   int ReadUpgradeLevel(std::string_view key) const;
   /// Takes the amount and saves the gold when there is enough, without showing it.
   bool Pay(const BigNumber& count);
+  /// Stores each row's slot string that is given.
+  void StoreSlotStrings(const std::string* topSlots, const std::string* bottomSlots);
 
   DataManagerBeamora& dataManager;
 };

@@ -31,7 +31,7 @@ void IntroPlayer::Update() {
 
 void IntroPlayer::Show(float progress) {
   const float scale = 1.0f + swell * progress;
-  transform().localScale = Vector3{scale, scale, 1};
+  transform().SetLocalScale({scale, scale, 1});
   const float fadeIn = std::min(progress / fadeShare, 1.0f);
   const float fadeOut = std::min((1.0f - progress) / fadeShare, 1.0f);
   for (Graphic* picture : pictures) picture->color.a = std::max(0.0f, std::min(fadeIn, fadeOut));

@@ -40,10 +40,10 @@ TEST(ItemFactory, PlacesCopyAtParentOriginUnscaledAndActive) {
   Engine engine;
   Scene& scene = engine.LoadScene("Game");
   GameObject& parent = scene.CreateObject("parent");
-  parent.transform().localPosition = {3, 4};
+  parent.transform().SetLocalPosition({3, 4});
   Template tpl{"item", [](GameObject& o) {
-                 o.transform().localPosition = {9, 9};
-                 o.transform().localScale = {5, 5, 5};
+                 o.transform().SetLocalPosition({9, 9});
+                 o.transform().SetLocalScale({5, 5, 5});
                  o.AddComponent<Marker>();
                }, false};
   Marker* item = Util::CreateItem<Marker>(tpl, &parent.transform());

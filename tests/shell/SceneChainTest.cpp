@@ -149,7 +149,7 @@ TEST(SceneChain, RealChainReachesTheGameKeepingTheShellAndTheLauncher) {
   ASSERT_NE(giftCode, nullptr);
   // Laid out in the interface's root like the letter, not left where the template built it.
   for (BasePanelUI* panel : {UIManager::Instance().thanksUI, static_cast<BasePanelUI*>(giftCode)}) {
-    EXPECT_EQ(panel->transform().localPosition, Vector3::Zero()) << panel->gameObject().name();
+    EXPECT_EQ(panel->transform().localPosition(), Vector3::Zero()) << panel->gameObject().name();
   }
   EXPECT_TRUE(GiftCodeManager::HasInstance());
   EXPECT_NE(SDKManagerV2::Instance().privacyUI, nullptr);

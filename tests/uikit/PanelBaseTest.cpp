@@ -39,7 +39,7 @@ class PanelBaseTest : public UIRootFixture {
     engine.Frame(kFrame);
     return popup;
   }
-  float Scale(const BasePanelV2& popup) const { return popup.aniRoot->transform().localScale.x; }
+  float Scale(const BasePanelV2& popup) const { return popup.aniRoot->transform().localScale().x; }
 
   std::unique_ptr<PopupFrame> frame;
 };
@@ -47,7 +47,7 @@ class PanelBaseTest : public UIRootFixture {
 TEST_F(PanelBaseTest, APopupStartsCollapsedAndOpensWithAnOvershootToItsFullSize) {
   SamplePopup& popup = MakePopup(0.8f);
   EXPECT_FALSE(popup.IsShow());
-  EXPECT_EQ(popup.aniRoot->transform().localScale, Vector3::Zero());
+  EXPECT_EQ(popup.aniRoot->transform().localScale(), Vector3::Zero());
   EXPECT_EQ(frame->title.text, "设置");
 
   popup.Show();
@@ -58,7 +58,7 @@ TEST_F(PanelBaseTest, APopupStartsCollapsedAndOpensWithAnOvershootToItsFullSize)
     largest = std::max(largest, Scale(popup));
   }
   EXPECT_GT(largest, 1.01f);
-  EXPECT_EQ(popup.aniRoot->transform().localScale, Vector3::One());
+  EXPECT_EQ(popup.aniRoot->transform().localScale(), Vector3::One());
   EXPECT_FALSE(popup.tw.IsActive());
 }
 
@@ -72,7 +72,7 @@ TEST_F(PanelBaseTest, AHiddenPopupIsSwitchedOffAfterItShrinksAndRunsItsCallbackE
   EXPECT_EQ(hides, 0);
   Run(0.05);
   EXPECT_FALSE(popup.IsShow());
-  EXPECT_EQ(popup.aniRoot->transform().localScale, Vector3::Zero());
+  EXPECT_EQ(popup.aniRoot->transform().localScale(), Vector3::Zero());
   EXPECT_EQ(hides, 1);
 
   popup.Show();  // no new callback: the kept one runs again
@@ -102,7 +102,7 @@ TEST_F(PanelBaseTest, ShowingAClosingPopupGrowsItBackAndItsHideNeverFinishes) {
   EXPECT_GT(Scale(popup), shrunk);
   Run(1.5);
   EXPECT_TRUE(popup.IsShow());
-  EXPECT_EQ(popup.aniRoot->transform().localScale, Vector3::One());
+  EXPECT_EQ(popup.aniRoot->transform().localScale(), Vector3::One());
   EXPECT_EQ(hides, 0);
 
   popup.Show();
@@ -150,15 +150,15 @@ TEST_F(PanelBaseTest, TheLoadingPanelComesToTheFrontWithItsTipAndTurnsUntilHidde
   EXPECT_EQ(loading.loadingTip->text, "兑换中...");
   Transform& parent = *loading.transform().parent();
   EXPECT_EQ(parent.GetChild(parent.childCount() - 1), &loading.transform());
-  const float before = loading.spinner->localEulerAngles.z;
+  const float before = loading.spinner->localEulerAngles().z;
   engine.Frame(kFrame);
-  EXPECT_NE(loading.spinner->localEulerAngles.z, before);
+  EXPECT_NE(loading.spinner->localEulerAngles().z, before);
 
   loading.Hide();
   EXPECT_FALSE(loading.IsShow());
-  const float stopped = loading.spinner->localEulerAngles.z;
+  const float stopped = loading.spinner->localEulerAngles().z;
   engine.Frame(kFrame);
-  EXPECT_EQ(loading.spinner->localEulerAngles.z, stopped);
+  EXPECT_EQ(loading.spinner->localEulerAngles().z, stopped);
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ GameObject& Anchored(GameObject& parent, const std::string& name, Vector2 size, 
 Text& Pill(GameObject& parent, const std::string& name, Vector2 size, Vector2 anchor, Vector2 position,
            float textSize) {
   GameObject& pill = Anchored(parent, name, size, anchor, position);
-  pill.transform().localScale = {kPillScale, kPillScale, 1};
+  pill.transform().SetLocalScale({kPillScale, kPillScale, 1});
   UISkin::AddSliced(pill, UISkin::TipBackSprite()).raycastTarget = false;
   return UISkin::AddText(UISkin::Stretched(pill, "Text"), "", textSize / kPillScale, UISkin::kTextWhite);
 }
@@ -185,7 +185,7 @@ void BuildBottomBar(GameObject& root, BMMainPanel& panel, BMRedPointCtrl& dots, 
 void BuildSaveNotices(GameObject& root, GameObject& panelObject, const MainScreenLayout& layout) {
   GameObject& banner = Anchored(root, "SaveBanner", {layout.saveBannerWidth, kSaveBannerHeight},
                                 layout.saveBanner.anchor, layout.saveBanner.position);
-  banner.transform().localScale = {kPillScale, kPillScale, 1};
+  banner.transform().SetLocalScale({kPillScale, kPillScale, 1});
   UISkin::AddSliced(banner, UISkin::TipBackSprite(), kSaveBannerTint).raycastTarget = false;
   UISkin::AddLocalizedText(UISkin::Stretched(banner, "Text", 6), "save_failing", kSaveBannerTextSize / kPillScale,
                            UISkin::kTextWhite);

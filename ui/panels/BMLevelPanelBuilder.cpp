@@ -101,7 +101,9 @@ Image& Segment(GameObject& parent, const std::string& name, int from, int to, Ve
   const float dy = b.y - a.y;
   const float length = std::sqrt(dx * dx + dy * dy) - kNodeSize;  // from rim to rim
   GameObject& object = UISkin::Child(parent, name, {length, kSegmentThickness}, {(a.x + b.x) / 2, (a.y + b.y) / 2});
-  object.transform().localEulerAngles.z = static_cast<float>(std::atan2(dy, dx) * 180 / std::numbers::pi);
+  Vector3 angles = object.transform().localEulerAngles();
+  angles.z = static_cast<float>(std::atan2(dy, dx) * 180 / std::numbers::pi);
+  object.transform().SetLocalEulerAngles(angles);
   Image& image = UISkin::AddSliced(object, Sprite{"Sprites/UI/LevelSegment"}, color);
   image.raycastTarget = false;
   return image;
@@ -170,7 +172,7 @@ void BuildFinalArea(GameObject& ring, BMLevelPanel& panel) {
                    Sprite{"Sprites/UI/Gold"})
       .raycastTarget = false;
   GameObject& pill = UISkin::Child(price, "CostPill", kFinalCostPill, {kFinalCostX, 4});
-  pill.transform().localScale = {kPillScale, kPillScale, 1};
+  pill.transform().SetLocalScale({kPillScale, kPillScale, 1});
   UISkin::AddSliced(pill, UISkin::TipBackSprite()).raycastTarget = false;
   panel.finalCostText = &UISkin::AddText(UISkin::Stretched(pill, "finalCostText"), "", kFinalCostTextSize / kPillScale,
                                          UISkin::kTextWhite);

@@ -32,14 +32,15 @@ void FinalCelebration::Apply(float progress) {
   const float flight = Evaluate(Ease::OutQuad, progress);
   if (glow) {
     const float scale = 0.2f + kGlowGrowth * flight;
-    glow->transform().localScale = {scale, scale, 1};
+    glow->transform().SetLocalScale({scale, scale, 1});
     glow->color.a = 0.9f * (1 - progress);
   }
   for (const Star& star : stars) {
     RectTransform::Of(star.image->gameObject()).SetAnchoredPosition(star.direction * (star.distance * flight));
     const float scale = 0.4f + 0.7f * Evaluate(Ease::OutBack, std::min(progress * 2, 1.0f));
-    star.image->transform().localScale = {scale, scale, 1};
-    star.image->transform().localEulerAngles.z = 360 * kStarTurns * flight;
+    Transform& turning = star.image->transform();
+    turning.SetLocalScale({scale, scale, 1});
+    turning.SetLocalEulerAngles({0, 0, 360 * kStarTurns * flight});
     star.image->color.a = Fade(progress);
   }
 }

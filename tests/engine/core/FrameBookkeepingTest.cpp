@@ -19,6 +19,12 @@ struct Updater : Component {
   void Update() override { calls.push_back(tag + ".Update"); }
 };
 
+struct Starter : Component {
+  std::string tag;
+  explicit Starter(std::string t) : tag(std::move(t)) {}
+  void Start() override { calls.push_back(tag + ".Start"); }
+};
+
 struct LateOnly : Component {
   void LateUpdate() override { calls.push_back("late"); }
 };
@@ -137,6 +143,28 @@ TEST_F(FrameBookkeepingTest, OnDestroyRunsInObjectOrderPassByPass) {
   engine.Frame(0.1);
   EXPECT_EQ(calls, (std::vector<std::string>{"b", "c", "d", "a"}));
   EXPECT_TRUE(scene.allObjects().empty());
+}
+
+// The start queue keeps a component that was disabled before its first frame, in its place:
+// enabled again, it starts ahead of those enabled after it. Frames with nothing newly enabled
+// leave the queue alone. A class with neither Start nor a frame hook counts as started at once.
+TEST_F(FrameBookkeepingTest, StartsKeepTheQueueOrderAcrossDisabledFrames) {
+  GameObject& a = scene.CreateObject("a");
+  a.AddComponent<Starter>("a");
+  a.SetActive(false);
+  scene.CreateObject("b").AddComponent<Starter>("b");
+  engine.Frame(0.1);
+  engine.Frame(0.1);
+  GameObject& c = scene.CreateObject("c");
+  c.AddComponent<Starter>("c");
+  a.SetActive(true);
+  const Component& updater = c.AddComponent<Updater>("c");
+  const Component& plain = c.AddComponent<OnDestroyLog>("plain");
+  EXPECT_FALSE(updater.started());
+  EXPECT_TRUE(plain.started());
+  engine.Frame(0.1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"b.Start", "a.Start", "c.Start", "c.Update"}));
+  EXPECT_TRUE(updater.started());
 }
 
 }  // namespace

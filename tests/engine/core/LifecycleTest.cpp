@@ -92,7 +92,7 @@ TEST_F(LifecycleTest, InstantiateBuildsInactiveThenAwakesWithFieldsSet) {
   };
   Template tpl{"item", [](GameObject& o) { o.AddComponent<Configured>().value = 7; }};
   GameObject& parent = scene.CreateObject("parent");
-  parent.transform().localPosition = {3, 4};
+  parent.transform().SetLocalPosition({3, 4});
   GameObject& copy = scene.Instantiate(tpl, &parent.transform());
   EXPECT_EQ(copy.GetComponent<Configured>()->seenInAwake, 7);
   EXPECT_EQ(copy.Path(), "parent/item");
@@ -102,17 +102,17 @@ TEST_F(LifecycleTest, InstantiateBuildsInactiveThenAwakesWithFieldsSet) {
 
 TEST_F(LifecycleTest, TransformKeepsWorldPlacementWhenReparented) {
   GameObject& parent = scene.CreateObject("p");
-  parent.transform().localPosition = {10, 0};
-  parent.transform().localEulerAngles = {0, 0, 90};
-  parent.transform().localScale = {2, 2, 1};
+  parent.transform().SetLocalPosition({10, 0});
+  parent.transform().SetLocalEulerAngles({0, 0, 90});
+  parent.transform().SetLocalScale({2, 2, 1});
   GameObject& child = scene.CreateObject("c");
-  child.transform().localPosition = {10, 4};
+  child.transform().SetLocalPosition({10, 4});
   child.transform().SetParent(&parent.transform());
   const Vector3 world = child.transform().position();
   EXPECT_NEAR(world.x, 10, 1e-4);
   EXPECT_NEAR(world.y, 4, 1e-4);
-  EXPECT_NEAR(child.transform().localPosition.x, 2, 1e-4);
-  EXPECT_NEAR(child.transform().localPosition.y, 0, 1e-4);
+  EXPECT_NEAR(child.transform().localPosition().x, 2, 1e-4);
+  EXPECT_NEAR(child.transform().localPosition().y, 0, 1e-4);
 }
 
 TEST_F(LifecycleTest, ApplicationEventsReachActiveComponentsAndPauseStopsTime) {

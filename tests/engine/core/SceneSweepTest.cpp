@@ -143,9 +143,9 @@ TEST(GameObjectLayoutTest, HotFieldsShareTheFirstCacheLine) {
   };
   const Transform& t = obj.transform();
   EXPECT_TRUE(within(&obj.layer, sizeof obj.layer));
-  EXPECT_TRUE(within(&t.localPosition, sizeof t.localPosition));
-  EXPECT_TRUE(within(&t.localEulerAngles, sizeof t.localEulerAngles));
-  EXPECT_TRUE(within(&t.localScale, sizeof t.localScale));
+  EXPECT_TRUE(within(&t.localPosition(), sizeof t.localPosition()));
+  EXPECT_TRUE(within(&t.localEulerAngles(), sizeof t.localEulerAngles()));
+  EXPECT_TRUE(within(&t.localScale(), sizeof t.localScale()));
 }
 
 }  // namespace

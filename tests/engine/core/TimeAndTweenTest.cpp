@@ -51,6 +51,30 @@ TEST_F(TimeAndTweenTest, TimerHandleReportsActiveAndCancels) {
   EXPECT_FALSE(ran);
 }
 
+// Calls live in reused slots: neither a stale handle nor the queue entry of a cancelled call
+// may reach the call that took its slot, and one owner's cancels leave another's calls alone.
+TEST_F(TimeAndTweenTest, ReusedSlotsKeepCallsApart) {
+  Scheduler& timers = engine.Timers();
+  Component& second = obj.AddComponent<Component>();
+  std::vector<std::string> ran;
+  const TimerHandle first = timers.Schedule(nullptr, "first", 1.0, [&] { ran.push_back("first"); });
+  timers.Cancel(first);
+  const TimerHandle early = timers.Schedule(nullptr, "early", 0.5, [&] { ran.push_back("early"); });
+  timers.Cancel(first);  // stale: the slot now holds `early`
+  EXPECT_TRUE(timers.IsActive(early));
+  owner.Invoke("tick", 0.7, [&] { ran.push_back("owner.tick"); });
+  second.Invoke("tick", 0.7, [&] { ran.push_back("second.tick"); });
+  second.Invoke("tock", 0.7, [&] { ran.push_back("second.tock"); });
+  owner.CancelInvoke("tick");
+  second.CancelInvoke("tock");
+  EXPECT_TRUE(second.IsInvoking("tick"));
+  for (int i = 0; i < 200; ++i) timers.Cancel(timers.Schedule(&owner, "churn", 5.0, [&] { ran.push_back("churn"); }));
+  for (int i = 0; i < 12; ++i) engine.Frame(0.1);
+  EXPECT_EQ(ran, (std::vector<std::string>{"early", "second.tick"}));
+  EXPECT_FALSE(timers.IsActive(early));
+  EXPECT_EQ(timers.pendingCount(), 0u);
+}
+
 TEST_F(TimeAndTweenTest, SelfReschedulingCallRunsOncePerFrameAtMost) {
   int ticks = 0;
   std::function<void()> tick = [&] {
@@ -84,12 +108,12 @@ TEST_F(TimeAndTweenTest, TweensReachExactEndValuesAndCallBack) {
   for (int i = 0; i < 20; ++i) engine.Frame(1.0 / 30);
   EXPECT_TRUE(done);
   EXPECT_EQ(obj.transform().position(), (Vector3{3, 4, 0}));
-  EXPECT_EQ(obj.transform().localScale, (Vector3{2, 2, 2}));
-  EXPECT_EQ(obj.transform().localEulerAngles.z, 90);
+  EXPECT_EQ(obj.transform().localScale(), (Vector3{2, 2, 2}));
+  EXPECT_EQ(obj.transform().localEulerAngles().z, 90);
 }
 
 TEST_F(TimeAndTweenTest, MoveYLeavesXAndKillStopsInPlace) {
-  obj.transform().localPosition = {1, 0};
+  obj.transform().SetLocalPosition({1, 0});
   TweenHandle up = engine.Tweens().MoveY(obj.transform(), 10, 1.0f).SetEase(Ease::Linear);
   bool completed = false;
   up.OnComplete([&] { completed = true; });

@@ -12,7 +12,7 @@ namespace {
 class DragDropGestureTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    object.transform().localPosition = {1, 1, 5};
+    object.transform().SetLocalPosition({1, 1, 5});
     gesture.dragStarted.Add([this](DragDropGesture&) { Record("started"); });
     gesture.dragUpdated.Add([this](DragDropGesture&) { Record("updated"); });
     gesture.dragEnded.Add([this](DragDropGesture&) { Record("ended"); });

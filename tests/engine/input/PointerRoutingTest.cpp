@@ -32,7 +32,7 @@ struct Gesture : Component,
   void OnBeginDrag(PointerEventData&) override { Note("begin"); }
   void OnDrag(PointerEventData& data) override {
     Note("drag");
-    transform().localPosition = data.worldPosition;  // follows the finger, as a prop does
+    transform().SetLocalPosition(data.worldPosition);  // follows the finger, as a prop does
   }
   void OnEndDrag(PointerEventData&) override { Note("end"); }
 };
@@ -48,11 +48,11 @@ class PointerRoutingTest : public ::testing::Test {
   void SetUp() override {
     GameObject& cameraObject = scene.CreateObject("Camera");
     cameraObject.AddComponent<Camera>().orthographicSize = 9.6f;
-    cameraObject.transform().localPosition = {0, 0, -10};
+    cameraObject.transform().SetLocalPosition({0, 0, -10});
   }
   GameObject& MakeProp(const std::string& name, Vector3 at, int order = 0) {
     GameObject& prop = scene.CreateObject(name);
-    prop.transform().localPosition = at;
+    prop.transform().SetLocalPosition(at);
     auto& area = prop.AddComponent<PointerArea>();
     area.size = {1, 1};
     area.sortingOrder = order;
@@ -75,8 +75,8 @@ TEST_F(PointerRoutingTest, DragMovesTheObjectAndEndsWithoutAClick) {
   Send(PointerAction::Up, Screen(2, 2));
   EXPECT_EQ(log, (std::vector<std::string>{"prop.enter", "prop.down", "prop.begin", "prop.drag", "prop.drag",
                                            "prop.up", "prop.end", "prop.exit"}));
-  EXPECT_FLOAT_EQ(prop.transform().localPosition.x, 2);
-  EXPECT_FLOAT_EQ(prop.transform().localPosition.y, 2);
+  EXPECT_FLOAT_EQ(prop.transform().localPosition().x, 2);
+  EXPECT_FLOAT_EQ(prop.transform().localPosition().y, 2);
   EXPECT_FALSE(events.IsPointerDown(1));
 }
 
@@ -116,8 +116,8 @@ TEST_F(PointerRoutingTest, TwoFingersDragTwoPropsAndTheMouseHovers) {
   Send(PointerAction::Down, Screen(2, 0), true, 2);
   Send(PointerAction::Move, Screen(-2, 3), true, 1);
   Send(PointerAction::Move, Screen(2, -3), true, 2);
-  EXPECT_FLOAT_EQ(left.transform().localPosition.y, 3);
-  EXPECT_FLOAT_EQ(right.transform().localPosition.y, -3);
+  EXPECT_FLOAT_EQ(left.transform().localPosition().y, 3);
+  EXPECT_FLOAT_EQ(right.transform().localPosition().y, -3);
   Send(PointerAction::Up, Screen(-2, 3), true, 1);
   Send(PointerAction::Up, Screen(2, -3), true, 2);
   log.clear();

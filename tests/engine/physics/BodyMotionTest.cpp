@@ -11,9 +11,9 @@ void ExpectNear(Vector3 actual, Vector2 expected) {
 
 TEST_F(BodyMotionTest, VelocityIsInWorldUnitsWhateverTheParent) {
   GameObject& source = scene.CreateObject("source");
-  source.transform().localPosition = {1, 1, 0};
-  source.transform().localEulerAngles = {0, 0, 90};
-  source.transform().localScale = {2, 0.5f, 1};
+  source.transform().SetLocalPosition({1, 1, 0});
+  source.transform().SetLocalEulerAngles({0, 0, 90});
+  source.transform().SetLocalScale({2, 0.5f, 1});
   GameObject& beam = Beam("beam", "Light1", {0, 0}, {0, 5}, &source.transform());
   Beam("free", "Light1", {0, 0}, {-3, 4});
   Steps(10);
@@ -26,7 +26,7 @@ TEST_F(BodyMotionTest, TransformJumpIsSweptButTeleportIsNot) {
   GameObject& moved = Beam("moved", "Light1", {-1, 0}, {0, 0});
   GameObject& teleported = Beam("teleported", "Light1", {1, 0}, {0, 0});
   Steps(1);
-  moved.transform().localPosition = {-1, 2, 0};
+  moved.transform().SetLocalPosition({-1, 2, 0});
   teleported.GetComponent<Rigidbody2D>()->Teleport({1, 2});
   Steps(1);
   EXPECT_EQ(log, (Events{"moved+wall", "wall+moved", "moved-wall", "wall-moved"}));
@@ -35,9 +35,9 @@ TEST_F(BodyMotionTest, TransformJumpIsSweptButTeleportIsNot) {
 
 TEST_F(BodyMotionTest, QuarterTurnSwapsTheBoxAndScaleGrowsIt) {
   GameObject& parent = scene.CreateObject("parent");
-  parent.transform().localScale = {2, 3, 1};
+  parent.transform().SetLocalScale({2, 3, 1});
   GameObject& wall = Box("wall", "Boundary2", {1, 0}, {2, 0.2f}, &parent.transform());
-  wall.transform().localEulerAngles = {0, 0, 90};
+  wall.transform().SetLocalEulerAngles({0, 0, 90});
   const Aabb box = wall.GetComponent<BoxCollider2D>()->WorldBox();
   EXPECT_NEAR(box.min.x, 2 - 0.2f, 1e-5f);
   EXPECT_NEAR(box.max.x, 2 + 0.2f, 1e-5f);

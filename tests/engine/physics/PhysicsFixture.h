@@ -31,7 +31,7 @@ class PhysicsFixture : public ::testing::Test {
                   Transform* parent = nullptr) {
     GameObject& obj = scene.CreateObject(name, parent);
     obj.layer = PhysicsLayers::LayerFromName(layer);
-    obj.transform().localPosition = {at.x, at.y, 0};
+    obj.transform().SetLocalPosition({at.x, at.y, 0});
     obj.AddComponent<BoxCollider2D>().SetSize(size);
     obj.AddComponent<TriggerLog>(log);
     return obj;

@@ -180,13 +180,13 @@ TEST_F(TriggerContactTest, PropMovedByItsTransformEntersAndLeavesASlot) {
   EXPECT_TRUE(prop.GetComponent<BoxCollider2D>()->IsTouching(*scene.FindByPathSuffix("slot")->GetComponent<BoxCollider2D>()));
 
   log.clear();
-  prop.transform().localPosition = {3, 0, 0};  // dragged away
+  prop.transform().SetLocalPosition({3, 0, 0});  // dragged away
   Steps(1);
   EXPECT_EQ(log, (Events{"prop-slot", "slot-prop"}));
 
   // Dragged across the slot between two steps: swept, so it still passes over it.
   log.clear();
-  prop.transform().localPosition = {-3, 0, 0};
+  prop.transform().SetLocalPosition({-3, 0, 0});
   Steps(1);
   EXPECT_EQ(log, (Events{"prop+slot", "slot+prop", "prop-slot", "slot-prop"}));
 }
@@ -197,8 +197,8 @@ TEST_F(TriggerContactTest, TwoPiecesMovedInTheSameStepMeetOnce) {
   GameObject& prop = Box("prop", "Prop", {0, 0}, {0.72f, 0.72f});
   GameObject& slot = Box("slot", "Slot", {-2, 0}, {0.6f, 0.6f});
   Steps(1);
-  prop.transform().localPosition = {0.1f, 0, 0};
-  slot.transform().localPosition = {2, 0, 0};
+  prop.transform().SetLocalPosition({0.1f, 0, 0});
+  slot.transform().SetLocalPosition({2, 0, 0});
   Steps(1);
   EXPECT_EQ(log, (Events{"prop+slot", "slot+prop", "prop-slot", "slot-prop"}));
 }
@@ -211,9 +211,9 @@ TEST_F(TriggerContactTest, ContactsSurviveMovesThatKeepTheOverlap) {
   Beam("beam", "Light1", {0.1f, 0}, {0, 0});
   Steps(1);
   log.clear();
-  board.transform().localPosition = {0.05f, 0, 0};
+  board.transform().SetLocalPosition({0.05f, 0, 0});
   Steps(1);
-  prop.transform().localPosition = {-0.05f, 0.05f, 0};
+  prop.transform().SetLocalPosition({-0.05f, 0.05f, 0});
   Steps(1);
   EXPECT_TRUE(log.empty());
   EXPECT_EQ(world.contactCount(), 2u);
@@ -239,7 +239,7 @@ TEST_F(TriggerContactTest, EventsReachEveryHandlerAsComponentsComeAndGo) {
   };
   GameObject& prop = scene.CreateObject("prop");
   prop.layer = PhysicsLayers::LayerFromName("Prop");
-  prop.transform().localPosition = {0, 1, 0};
+  prop.transform().SetLocalPosition({0, 1, 0});
   Component& quiet = prop.AddComponent<Quiet>();
   prop.AddComponent<BoxCollider2D>().SetSize({0.5f, 0.5f});
   prop.AddComponent<Inherited>(log);

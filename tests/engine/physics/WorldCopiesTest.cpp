@@ -67,8 +67,8 @@ TEST_P(TurnedBodyTest, TurnAndScaleChangedInFlightTurnTheBox) {
   GameObject& beam = Beam("beam", "Light1", {0, -5}, {0, 5});
   beam.GetComponent<BoxCollider2D>()->SetSize({0.1f, 2});
   Steps(25);
-  beam.transform().localEulerAngles = GetParam().angles;
-  beam.transform().localScale = GetParam().scale;
+  beam.transform().SetLocalEulerAngles(GetParam().angles);
+  beam.transform().SetLocalScale(GetParam().scale);
   Steps(40);
   EXPECT_EQ(EventsOf("beam"), (Events{"beam+prop", "beam-prop"}));
 }
@@ -76,5 +76,52 @@ INSTANTIATE_TEST_SUITE_P(Changes, TurnedBodyTest,
                          ::testing::Values(TurnCase{"QuarterTurn", {0, 0, 90}, {1, 1, 1}},
                                            TurnCase{"Flattened", {0, 0, 0}, {20, 0.05f, 1}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A still collider's world box is kept from step to step: every way its world placement can
+// change must reach it. The prop starts at (1, 1) under board under root; each change puts it
+// where a still beam waits.
+struct PlacementCase {
+  const char* name;
+  Vector2 beamAt;
+  void (*change)(GameObject& prop, GameObject& board, GameObject& root, GameObject& other);
+};
+
+class StillColliderTest : public PhysicsFixture, public ::testing::WithParamInterface<PlacementCase> {};
+
+TEST_P(StillColliderTest, ItsBoxFollowsEveryChangeAboveIt) {
+  GameObject& root = scene.CreateObject("root");
+  GameObject& board = scene.CreateObject("board", &root.transform());
+  GameObject& other = scene.CreateObject("other");
+  other.transform().SetLocalPosition({5, 5, 0});
+  GameObject& prop = Box("prop", "Prop", {1, 1}, {0.2f, 0.2f}, &board.transform());
+  Beam("beam", "Light1", GetParam().beamAt, {0, 0});
+  Steps(2);
+  ASSERT_TRUE(log.empty());
+  GetParam().change(prop, board, root, other);
+  Steps(2);
+  EXPECT_EQ(EventsOf("beam"), (Events{"beam+prop"}));
+}
+INSTANTIATE_TEST_SUITE_P(
+    Changes, StillColliderTest,
+    ::testing::Values(
+        PlacementCase{"OwnMove", {2, 2}, [](GameObject& p, GameObject&, GameObject&, GameObject&) {
+                        p.transform().SetLocalPosition({2, 2, 0});
+                      }},
+        PlacementCase{"GrandparentMoved", {2, 2}, [](GameObject&, GameObject&, GameObject& r, GameObject&) {
+                        r.transform().SetLocalPosition({1, 1, 0});
+                      }},
+        PlacementCase{"ParentScaled", {2, 2}, [](GameObject&, GameObject& b, GameObject&, GameObject&) {
+                        b.transform().SetLocalScale({2, 2, 1});
+                      }},
+        PlacementCase{"ParentTurned", {-1, 1}, [](GameObject&, GameObject& b, GameObject&, GameObject&) {
+                        b.transform().SetLocalEulerAngles({0, 0, 90});
+                      }},
+        PlacementCase{"NewParent", {6, 6}, [](GameObject& p, GameObject&, GameObject&, GameObject& o) {
+                        p.transform().SetParent(&o.transform(), false);
+                      }},
+        PlacementCase{"AncestorFlies", {2, 2}, [](GameObject&, GameObject&, GameObject& r, GameObject&) {
+                        r.AddComponent<Rigidbody2D>().SetVelocity({50, 50});  // (1, 1) a step
+                      }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

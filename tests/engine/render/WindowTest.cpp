@@ -86,20 +86,20 @@ TEST(WindowTest, DrawsSpritesAndChineseTextIntoAScreenshot) {
   Camera& camera = cameraObject.AddComponent<Camera>();
   camera.orthographicSize = 9.6f;  // 50 pixels a unit in a 540 × 960 window
   camera.backgroundColor = {0, 0, 0, 1};
-  cameraObject.transform().localPosition = {0, 0, -10};
+  cameraObject.transform().SetLocalPosition({0, 0, -10});
   GameObject& square = scene.CreateObject("square");
-  square.transform().localPosition = {-2, 4, 0};
+  square.transform().SetLocalPosition({-2, 4, 0});
   square.AddComponent<SpriteRenderer>().sprite = Sprite{"Test/square"};
   GameObject& tray = scene.CreateObject("tray");
-  tray.transform().localPosition = {0, -4, 0};
+  tray.transform().SetLocalPosition({0, -4, 0});
   auto& sliced = tray.AddComponent<SlicedSpriteRenderer>();
   sliced.sprite = Sprite{"Test/frame"};
   sliced.size = {6, 2};
   GameObject& number = scene.CreateObject("number");
-  number.transform().localPosition = {2, 4, 0};
+  number.transform().SetLocalPosition({2, 4, 0});
   number.AddComponent<TextMesh>().text = "+128";
   GameObject& missing = scene.CreateObject("missing");
-  missing.transform().localPosition = {3, -7, 0};
+  missing.transform().SetLocalPosition({3, -7, 0});
   missing.AddComponent<SpriteRenderer>().sprite = Sprite{"Test/not-there"};
 
   GameObject& canvasObject = scene.CreateObject("Canvas");
@@ -169,13 +169,13 @@ TEST(WindowTest, DrawsEveryQuadOfAFrameLongerThanOneBatch) {
   Camera& camera = cameraObject.AddComponent<Camera>();
   camera.orthographicSize = 9.6f;
   camera.backgroundColor = {0, 0, 0, 1};
-  cameraObject.transform().localPosition = {0, 0, -10};
+  cameraObject.transform().SetLocalPosition({0, 0, -10});
   // 90 × 60 dots 6 pixels apart, drawn row by row; pixel (3 + 6 col, 3 + 6 row) is a dot's middle.
   constexpr int kCols = 90, kRows = 60;
   for (int row = 0; row < kRows; ++row) {
     for (int col = 0; col < kCols; ++col) {
       GameObject& dot = scene.CreateObject("dot");
-      dot.transform().localPosition = {(3.0f + 6.0f * col - 270) / 50, (480 - 3.0f - 6.0f * row) / 50, 0};
+      dot.transform().SetLocalPosition({(3.0f + 6.0f * col - 270) / 50, (480 - 3.0f - 6.0f * row) / 50, 0});
       dot.AddComponent<SpriteRenderer>().sprite = Sprite{"Test/dot"};
     }
   }
@@ -219,10 +219,10 @@ TEST(WindowTest, RendersACameraViewIntoAPictureOfItsOwnSize) {
   Camera& camera = cameraObject.AddComponent<Camera>();
   camera.orthographicSize = 9.6f;
   camera.backgroundColor = {0, 0, 0, 1};
-  cameraObject.transform().localPosition = {0, 0, -10};
+  cameraObject.transform().SetLocalPosition({0, 0, -10});
   // The left half of the world orange, the right half the background.
   GameObject& block = scene.CreateObject("block");
-  block.transform().localPosition = {-2.7f, 0, 0};
+  block.transform().SetLocalPosition({-2.7f, 0, 0});
   auto& sprite = block.AddComponent<SpriteRenderer>();
   sprite.sprite = Sprite{"Test/orange"};
   sprite.drawMode = SpriteDrawMode::Sliced;

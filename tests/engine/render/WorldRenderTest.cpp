@@ -32,7 +32,7 @@ class WorldRenderTest : public ::testing::Test {
 
   void SetUp() override {
     camera.orthographicSize = 9.6f;
-    camera.transform().localPosition = {0, 0, -10};
+    camera.transform().SetLocalPosition({0, 0, -10});
   }
 
   // Registers a solid generated picture of the given pixel size.
@@ -42,7 +42,7 @@ class WorldRenderTest : public ::testing::Test {
 
   SpriteRenderer& MakeSprite(const std::string& name, const std::string& path, int order, Vector3 at = {}) {
     GameObject& object = scene.CreateObject(name);
-    object.transform().localPosition = at;
+    object.transform().SetLocalPosition(at);
     auto& renderer = object.AddComponent<SpriteRenderer>();
     renderer.sprite = Sprite{path};
     renderer.sortingOrder = order;
@@ -60,7 +60,7 @@ TEST_F(WorldRenderTest, CameraConvertsBetweenScreenAndWorld) {
   EXPECT_FLOAT_EQ(world.x, -5.4f);
   EXPECT_FLOAT_EQ(world.y, 0);
   EXPECT_FLOAT_EQ(world.z, 0);
-  camera.transform().localPosition = {1, 2, -10};
+  camera.transform().SetLocalPosition({1, 2, -10});
   const Vector3 screen = camera.WorldToScreenPoint({2, 2, 0});
   EXPECT_FLOAT_EQ(screen.x, 640);
   EXPECT_FLOAT_EQ(screen.y, 960);
@@ -224,9 +224,9 @@ TEST_F(WorldRenderTest, AdditiveSpritesMarkEveryPieceAndOnlyTheirOwn) {
 // Quarter turns take a shortcut past the trigonometry; it must agree with it both ways round.
 TEST_F(WorldRenderTest, QuarterTurnsMapLikeAnyOtherAngle) {
   Transform& t = scene.CreateObject("turned").transform();
-  t.localScale = {2, 3, 1};
+  t.SetLocalScale({2, 3, 1});
   for (const float degrees : {90.0f, 180.0f, 270.0f, -90.0f, -180.0f, 450.0f, 89.5f}) {
-    t.localEulerAngles = {0, 0, degrees};
+    t.SetLocalEulerAngles({0, 0, degrees});
     const Affine2D map = LocalToParent(t);
     const double r = degrees * 3.14159265358979323846 / 180.0;
     EXPECT_NEAR(map.a, 2 * std::cos(r), 1e-5) << degrees;
@@ -264,7 +264,7 @@ TEST(TextureCacheTest, ReadsPngSizesAndLogsAMissingPictureOnce) {
 
 TEST_F(WorldRenderTest, WorldTextPlacesGlyphsAroundItsAnchor) {
   GameObject& number = scene.CreateObject("number");
-  number.transform().localPosition = {1, 1, 0};
+  number.transform().SetLocalPosition({1, 1, 0});
   auto& text = number.AddComponent<TextMesh>();
   text.text = "<color=#FF0000>+</color>12 ";
   text.fontSize = 40;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/tween/TweenTargetIndex.h"
+#include "engine/core/AddressIndex.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ TEST_F(TweenManagerTest, CallbacksRunInEndOrderAndStartedTweensJoinBehind) {
   tweens.LocalMove(b, {1, 0, 0}, 0.1f).OnComplete([&] {
     log.push_back("b-short");
     tweens.Scale(b, {2, 2, 2}, 0.1f).OnComplete([&] { log.push_back("b-chained"); });
-    EXPECT_FLOAT_EQ(a.localScale.x, 3);  // the whole pass ran before the first callback
+    EXPECT_FLOAT_EQ(a.localScale().x, 3);  // the whole pass ran before the first callback
   });
   tweens.Scale(a, {3, 3, 3}, 0.1f).OnComplete([&] { log.push_back("a-short"); });
   tweens.Advance(0.1f);
@@ -54,8 +54,8 @@ TEST_F(TweenManagerTest, StaleHandlesStayDeadWhenTheirSlotIsReused) {
   first.Kill();
   EXPECT_TRUE(second.IsActive());
   tweens.Advance(0.25f);
-  EXPECT_FLOAT_EQ(b.localPosition.x, 2.5f);
-  EXPECT_FLOAT_EQ(a.localPosition.x, 0);
+  EXPECT_FLOAT_EQ(b.localPosition().x, 2.5f);
+  EXPECT_FLOAT_EQ(a.localPosition().x, 0);
   tweens.Advance(0.25f);
   EXPECT_TRUE(secondDone);
   EXPECT_FALSE(TweenHandle().IsActive());
@@ -73,8 +73,8 @@ TEST_F(TweenManagerTest, KillAllStopsEveryTweenOfOneTargetOnly) {
   tweens.KillAll(a);  // nothing left to kill
   tweens.Advance(1);
   EXPECT_EQ(callbacks, 0);
-  EXPECT_EQ(a.localPosition, Vector3{});
-  EXPECT_EQ(b.localScale, (Vector3{2, 2, 2}));
+  EXPECT_EQ(a.localPosition(), Vector3{});
+  EXPECT_EQ(b.localScale(), (Vector3{2, 2, 2}));
   // The target takes new tweens afterwards.
   tweens.LocalMove(a, {4, 0, 0}, 0).OnComplete([&] { ++callbacks; });
   tweens.Advance(0);
@@ -96,7 +96,7 @@ TEST_F(TweenManagerTest, CallbacksThatKillTweensOfThisPassOrTheirOwnTarget) {
   EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
   EXPECT_FALSE(survivor.IsActive());
   tweens.Advance(1);
-  EXPECT_LT(a.localScale.x, 2);
+  EXPECT_LT(a.localScale().x, 2);
 }
 
 TEST_F(TweenManagerTest, DestroyedObjectsLoseTheirTweensAmongMany) {
@@ -114,7 +114,7 @@ TEST_F(TweenManagerTest, DestroyedObjectsLoseTheirTweensAmongMany) {
   for (const TweenHandle& h : handles) alive += h.IsActive() ? 1 : 0;
   EXPECT_EQ(alive, tweens.activeCount());
   EXPECT_EQ(alive, 100u + 33u);
-  for (size_t i = 1; i < objects.size(); i += 2) EXPECT_FLOAT_EQ(objects[i]->transform().localPosition.x, 0.75f);
+  for (size_t i = 1; i < objects.size(); i += 2) EXPECT_FLOAT_EQ(objects[i]->transform().localPosition().x, 0.75f);
 }
 
 TEST(TweenCallback, HoldsSmallAndLargeCallablesAndStaysEmptyForEmptyOnes) {
@@ -140,10 +140,10 @@ TEST(TweenCallback, HoldsSmallAndLargeCallablesAndStaysEmptyForEmptyOnes) {
 }
 
 // Many keys crowding into runs, erased in a scattered order: every survivor is still found.
-TEST(TweenTargetIndex, FindsEverySurvivorAfterScatteredErasures) {
+TEST(AddressIndex, FindsEverySurvivorAfterScatteredErasures) {
   std::vector<unsigned char> arena(16 * 3000);
   auto key = [&](size_t i) { return reinterpret_cast<const Transform*>(&arena[16 * i]); };
-  TweenTargetIndex index;
+  AddressIndex index;
   for (size_t i = 0; i < 3000; ++i) index.At(key(i)) = static_cast<uint32_t>(i);
   for (size_t i = 0; i < 3000; i += 1 + i % 3) index.Erase(key(i));
   index.Erase(key(0));  // already gone
@@ -152,7 +152,7 @@ TEST(TweenTargetIndex, FindsEverySurvivorAfterScatteredErasures) {
     const uint32_t found = index.Find(key(i));
     bool erased = false;
     for (size_t j = 0; j <= i; j += 1 + j % 3) erased = erased || j == i;
-    EXPECT_EQ(found, erased ? TweenTargetIndex::kNone : static_cast<uint32_t>(i)) << i;
+    EXPECT_EQ(found, erased ? AddressIndex::kNone : static_cast<uint32_t>(i)) << i;
     survivors += erased ? 0 : 1;
   }
   EXPECT_EQ(index.size(), survivors);

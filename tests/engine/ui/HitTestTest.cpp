@@ -45,9 +45,9 @@ TEST_F(HitTestTest, TopmostFirstAndRaycastTargetOffPassesThrough) {
   EXPECT_EQ(HitAt(kCentre + Vector2{250, 0}), "back");
   EXPECT_EQ(HitAt(kCentre + Vector2{450, 0}), "");
 
-  front.transform().localScale = {0, 0, 1};  // a collapsed pop-up takes nothing
+  front.transform().SetLocalScale({0, 0, 1});  // a collapsed pop-up takes nothing
   EXPECT_EQ(HitAt(kCentre), "back");
-  front.transform().localScale = {1, 1, 1};
+  front.transform().SetLocalScale({1, 1, 1});
   front.SetEnabled(false);
   EXPECT_EQ(HitAt(kCentre), "back");
   front.SetEnabled(true);
@@ -72,7 +72,7 @@ TEST_F(HitTestTest, LaterCanvasOrderWinsAndChildrenCoverParents) {
 TEST_F(HitTestTest, InterfaceTakesThePressBeforeTheWorld) {
   GameObject& cameraObject = scene.CreateObject("Camera");
   cameraObject.AddComponent<Camera>().orthographicSize = 9.6f;  // 100 pixels a unit
-  cameraObject.transform().localPosition = {0, 0, -10};
+  cameraObject.transform().SetLocalPosition({0, 0, -10});
   GameObject& prop = scene.CreateObject("prop");
   prop.AddComponent<PointerArea>().size = {2, 2};
   prop.AddComponent<PressLog>().log = &presses;

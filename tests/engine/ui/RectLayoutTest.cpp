@@ -93,11 +93,11 @@ TEST_F(RectLayoutTest, HeadlessFramesKeepCanvasesFittedForCodeThatReadsPositions
 TEST_F(RectLayoutTest, NestedStretchFollowsParentResizeAndMovedPositionIsKept) {
   RectTransform& panel = MakeRect("panel", canvasObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 400});
   RectTransform& header = MakeRect("header", panel.gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 80});
-  header.transform().localPosition.x += 15;  // moved by code, as a tween would
+  header.transform().SetLocalPosition(header.transform().localPosition() + Vector3{15, 0, 0});  // as a tween would
   panel.SetSizeDelta({600, 500});
   EXPECT_FLOAT_EQ(header.Size().x, 600);
   EXPECT_FLOAT_EQ(header.anchoredPosition().x, 15);
-  EXPECT_FLOAT_EQ(header.transform().localPosition.y, 250);
+  EXPECT_FLOAT_EQ(header.transform().localPosition().y, 250);
 }
 
 // Four levels deep, each laid out against the one above, plus a rectangle that only the
@@ -111,7 +111,7 @@ TEST_F(RectLayoutTest, DeepTreeAndLateArrivalFollowAScreenResize) {
   // A column standing on the bottom edge: its centre rises as the canvas grows taller.
   RectTransform& column = MakeRect("column", canvasObject, {0, 0}, {1, 1}, {0.5f, 0}, {-100, -100});
   RectTransform& late = RectTransform::Of(scene.CreateObject("late", &column.transform()));
-  late.transform().localPosition = {0, 960, 0};
+  late.transform().SetLocalPosition({0, 960, 0});
   engine.Subsystem<UISystem>().UpdateLayout();
   ExpectCorners(panel, {50, 50}, {1030, 1870}, "panel at 1080x1920");
   ExpectCorners(bar, {50, 1670}, {1030, 1870}, "bar at 1080x1920");
@@ -127,6 +127,47 @@ TEST_F(RectLayoutTest, DeepTreeAndLateArrivalFollowAScreenResize) {
   ExpectCorners(icon, {475, 1080}, {505, 1110}, "icon at 540x1170");
   ExpectCorners(late, {245, 560}, {295, 610}, "late arrival at 540x1170");
   EXPECT_FLOAT_EQ(late.anchoredPosition().y, 50);
+}
+
+// Laid-out rectangles answer from the last layout; each way a rectangle's parent can change
+// under it must still reach it and its subtree: the parent's setters at once, a new parent
+// and a parent losing its rectangle at the next frame, and reads in between see the change.
+TEST_F(RectLayoutTest, LaidOutRectanglesFollowEveryChangeAboveThem) {
+  RectTransform& left = MakeRect("left", canvasObject, {0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0});
+  RectTransform& right = MakeRect("right", canvasObject, {0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {0, -400});
+  RectTransform& panel = MakeRect("panel", left.gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {-40, -40});
+  RectTransform& bar = MakeRect("bar", panel.gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 100}, {0, -10});
+  RectTransform& dot = MakeRect("dot", bar.gameObject(), {1, 0}, {1, 0}, {0.5f, 0.5f}, {20, 20}, {-30, 30});
+  engine.Frame(0.1);
+  ExpectCorners(dot, {480, 1810}, {500, 1830}, "dot in the left half");
+
+  left.SetAnchorMax({0.25f, 1});  // an ancestor's anchors: the subtree follows at once
+  ExpectCorners(dot, {210, 1810}, {230, 1830}, "dot after the left column narrowed");
+  EXPECT_FLOAT_EQ(bar.Size().x, 230);
+
+  panel.transform().SetParent(&right.transform(), false);  // a new parent: seen before the frame
+  EXPECT_FLOAT_EQ(panel.Size().y, 1480);
+  engine.Frame(0.1);
+  EXPECT_FLOAT_EQ(bar.anchoredPosition().y, -10);
+  EXPECT_FLOAT_EQ(dot.anchoredPosition().x, -30);
+  ExpectCorners(dot, {1020, 1610}, {1040, 1630}, "dot in the right column");
+  const Rect before = dot.WorldRect();
+  right.SetSizeDelta({0, -200});  // the new parent grows: the subtree keeps its anchored places
+  EXPECT_FLOAT_EQ(dot.WorldRect().y, before.y + 100);
+  EXPECT_FLOAT_EQ(dot.anchoredPosition().y, 30);
+
+  engine.Destroy(static_cast<Component&>(panel));  // the bar's parent loses its rectangle
+
+  engine.Frame(0.1);
+  EXPECT_FLOAT_EQ(bar.Size().x, 0);
+  EXPECT_FLOAT_EQ(bar.anchoredPosition().y, -10);
+  EXPECT_FLOAT_EQ(dot.anchoredPosition().x, -30);
+
+  scaler.uiScaleMode = ScaleMode::ConstantPixelSize;  // the canvas scale: its tree follows
+  scaler.scaleFactor = 2;
+  engine.Frame(0.1);
+  EXPECT_FLOAT_EQ(right.Size().y, 960 - 200);
+  EXPECT_FLOAT_EQ(right.WorldRect().height, 1920 - 400);
 }
 
 TEST_F(RectLayoutTest, SiblingOrderMovesWithoutLifecycleCalls) {

@@ -57,7 +57,7 @@ TEST_F(UITweenTest, LoopAndPingPongNeverFinish) {
   loop.onFinished.AddListener([&] { ++finished; });
   ping.onFinished.AddListener([&] { ++finished; });
   Run(13);
-  EXPECT_NEAR(loop.transform().localScale.x, 1.3, 1e-3);
+  EXPECT_NEAR(loop.transform().localScale().x, 1.3, 1e-3);
   EXPECT_NEAR(RectTransform::Of(other).anchoredPosition().x, 70, 1e-3);
   Run(10);
   EXPECT_NEAR(RectTransform::Of(other).anchoredPosition().x, 30, 1e-3);

@@ -78,7 +78,7 @@ TEST_F(UIActTest, SerialLeavesStartOneAfterAnotherAndTheListEndsOnceAfterTheLast
   ASSERT_NE(grow->tween(), nullptr);
   EXPECT_TRUE(endTimes.empty());
   Run(1);
-  EXPECT_EQ(c.transform().localScale, (Vector3{2, 2, 2}));
+  EXPECT_EQ(c.transform().localScale(), (Vector3{2, 2, 2}));
   EXPECT_EQ(endTimes, (std::vector<double>{2.0}));  // the fade ended at 0.5, the move at 1.5, the scale at 2
   EXPECT_FALSE(serial->playing());
 }
@@ -90,7 +90,7 @@ TEST_F(UIActTest, ParallelLeavesEndTheListOnceWithTheLongest) {
   CountEnds(*parallel);
   parallel->Play();
   Run(1);
-  EXPECT_EQ(a.transform().localScale, (Vector3{0, 0, 0}));
+  EXPECT_EQ(a.transform().localScale(), (Vector3{0, 0, 0}));
   EXPECT_TRUE(endTimes.empty());
   Run(2);
   EXPECT_EQ(ColorOf(b), kClear);
@@ -186,7 +186,7 @@ TEST_F(UIActTest, ATargetThatGoesAwayLeavesTheLeafSafe) {
   serial->Play();
   EXPECT_FALSE(log.warnings.empty());
   Run(0.5);
-  EXPECT_EQ(b.transform().localScale, (Vector3{2, 2, 2}));
+  EXPECT_EQ(b.transform().localScale(), (Vector3{2, 2, 2}));
   EXPECT_EQ(endTimes.size(), 1u);
   serial->Release();
 }

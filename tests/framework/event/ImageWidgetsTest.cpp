@@ -48,7 +48,7 @@ TEST_F(ImageWidgetsTest, ShadowSitsBehindItsImageFollowsItAndGoesWithIt) {
   const Image* shadowImage = shadow->gameObject().GetComponent<Image>();
   EXPECT_EQ(shadowImage->sprite.path, "UI/Gold");
   EXPECT_EQ(shadowImage->color, (Color{0, 0, 0, 0.3f}));
-  obj.transform().localPosition = {10, 20};
+  obj.transform().SetLocalPosition({10, 20});
   engine.Frame(0.1);
   EXPECT_EQ(shadow->position(), (Vector3{13, 23, 0}));
   engine.Destroy(obj);

@@ -26,7 +26,7 @@ class NodePoolTest : public ::testing::Test {
 TEST_F(NodePoolTest, RecycledObjectsWaitInactiveUnderTheRootAndComeBackOldestFirst) {
   GameObject& a = Make("a");
   GameObject& b = Make("b");
-  a.transform().localPosition = {2, 3};
+  a.transform().SetLocalPosition({2, 3});
   pool.Recycle(&a);
   pool.Recycle(&b);
   pool.Recycle(&a);  // already idle
@@ -34,7 +34,7 @@ TEST_F(NodePoolTest, RecycledObjectsWaitInactiveUnderTheRootAndComeBackOldestFir
   EXPECT_EQ(pool.idleCount(), 2);
   EXPECT_FALSE(a.activeSelf());
   EXPECT_EQ(a.transform().parent(), &pool.Root());
-  EXPECT_EQ(a.transform().localPosition, (Vector3{2, 3, 0}));
+  EXPECT_EQ(a.transform().localPosition(), (Vector3{2, 3, 0}));
   EXPECT_EQ(pool.Root().gameObject().Path(), "holder/Coins");
 
   EXPECT_EQ(pool.Get(), &a);

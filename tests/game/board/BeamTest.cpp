@@ -2,9 +2,12 @@
 #include <cmath>
 
 #include "BoardFixture.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "framework/Util.h"
+#include "game/board/BoardTemplates.h"
 #include "game/board/GamePlay.h"
 #include "game/board/GamePlayLight.h"
 #include "game/board/LightBoard.h"
@@ -12,6 +15,7 @@
 #include "game/board/Prop.h"
 #include "game/board/PropHit.h"
 #include "game/board/PropIconAnimator.h"
+#include "game/board/PropSlot.h"
 #include "game/core/BeamoraTool.h"
 #include "game/core/BotsEffectValue.h"
 #include "game/core/DataManagerBeamora.h"
@@ -167,7 +171,7 @@ TEST_P(BeamPasses, IgnoredPropLeavesTheBeamAsItWas) {
   EXPECT_EQ(beam.curSpeed, (Vector2{0, speed}));
   EXPECT_NEAR(beam.transform().position().x, TopSlotPos(kCentreSlot).x + 0.1f, 1e-4f);
   EXPECT_DOUBLE_EQ(beam.lightValue.AsDouble(), 4);
-  EXPECT_EQ(prop.iconAni->transform().localScale, Vector3::One());
+  EXPECT_EQ(prop.iconAni->transform().localScale(), Vector3::One());
   EXPECT_EQ(MissionValue(MissionType::ReflectLightTimes), 0);
 }
 
@@ -201,7 +205,7 @@ TEST_P(PropEffectOnBeam, ValueTurnColourAndMission) {
   EXPECT_EQ(beam.lightSpriteR->color, colour);
   EXPECT_EQ(beam.lightSpriteR2->color, colour);
   Play(0.1);
-  EXPECT_FLOAT_EQ(beam.transform().localEulerAngles.z, c.turns ? 90 : 0);
+  EXPECT_FLOAT_EQ(beam.transform().localEulerAngles().z, c.turns ? 90 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryType, PropEffectOnBeam,
@@ -314,6 +318,59 @@ TEST_F(LightSourceTest, LaunchesAtOnceThenEveryIntervalWithAShortFlash) {
   EXPECT_EQ(MissionValue(MissionType::LaunchLightCount), 2);
   // The first beam has crossed the empty board and paid its value.
   EXPECT_DOUBLE_EQ(Gold(), 11);
+}
+
+// The source keeps its paid-out beams and launches them again as new ones: layer, colours,
+// rotation, value and ignored props as the template builds them, events ordered after every
+// collider made before, drawn over every older renderer, and acting as a new beam does.
+TEST_F(LightSourceTest, APaidOutBeamServesAgainAsANewOne) {
+  StartGame();
+  Place(PropSlotType::Top, kCentreSlot, kMulti);
+  LightSource& source = *gamePlay->sourceList[0];
+  Play(1.0 / 30);
+  ASSERT_EQ(Beams().size(), 1u);
+  GamePlayLight* first = Beams()[0];
+  Play(2.5);
+  ASSERT_TRUE(Beams().empty());
+  EXPECT_DOUBLE_EQ(Gold(), 10 + 2);
+  EXPECT_FALSE(first->gameObject().activeSelf());
+  const Prop& later = Place(PropSlotType::Bottom, 0, kAdd);  // made after the first beam
+
+  Play(0.5);
+  ASSERT_EQ(Beams().size(), 1u);
+  GamePlayLight& again = *Beams()[0];
+  EXPECT_EQ(&again, first);
+  GamePlayLight& fresh = *Util::CreateItem<GamePlayLight>(BoardTemplates::Beam(), &source.transform());
+  EXPECT_EQ(again.gameObject().layer, fresh.gameObject().layer);
+  EXPECT_EQ(again.lightSpriteR->color, fresh.lightSpriteR->color);
+  EXPECT_EQ(again.lightSpriteR2->color, fresh.lightSpriteR2->color);
+  EXPECT_EQ(again.transform().localEulerAngles(), fresh.transform().localEulerAngles());
+  EXPECT_TRUE(again.excludePropList.empty());
+  EXPECT_DOUBLE_EQ(again.lightValue.AsDouble(), 1);
+  EXPECT_EQ(again.rb->velocity(), (Vector2{0, player->finalMoveSpeed}));
+  EXPECT_GT(again.gameObject().GetComponent<BoxCollider2D>()->id(), later.bc2d->id());
+  EXPECT_GT(again.lightSpriteR->creationIndex(), later.sr->creationIndex());
+  engine.Destroy(fresh.gameObject());
+
+  Play(1);
+  EXPECT_DOUBLE_EQ(Gold(), 10 + 2 + 2);
+  EXPECT_EQ(MissionValue(MissionType::ReflectLightTimes), 2);
+}
+
+// A beam put away serves again only from the next frame: the events of the step that paid it
+// out may still name it.
+TEST_F(LightSourceTest, APutAwayBeamWaitsForTheNextFrame) {
+  StartGame();
+  Play(1.0 / 30);  // the first launch
+  LightSource& source = *gamePlay->sourceList[0];
+  GamePlayLight* beam = source.TakeBeam();
+  ASSERT_NE(beam, nullptr);
+  source.ReturnBeam(*beam);
+  GamePlayLight* sameFrame = source.TakeBeam();
+  EXPECT_NE(sameFrame, beam);
+  engine.Frame(1.0 / 30);
+  EXPECT_EQ(source.TakeBeam(), beam);
+  EXPECT_TRUE(beam->gameObject().activeSelf());
 }
 
 }  // namespace

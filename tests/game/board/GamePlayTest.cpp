@@ -156,7 +156,7 @@ TEST_F(GamePlayTest, FloatingNumbersComeFromThePoolWhenOneIsIdle) {
   Play(0.4);
   EXPECT_EQ(gamePlay->flyTextList.size(), 3u);
   EXPECT_FALSE(rising.gameObject().activeSelf());
-  EXPECT_EQ(rising.localScale, Vector3::One());
+  EXPECT_EQ(rising.localScale(), Vector3::One());
   gamePlay->ShowFlyText({1, 1, 0}, "2.00");
   EXPECT_EQ(gamePlay->flyTextRoot->childCount(), 3);
   EXPECT_EQ(gamePlay->flyTextList.size(), 2u);
@@ -169,7 +169,7 @@ TEST_F(GamePlayTest, UnderReducedMotionFloatingNumbersStayStillForAsLongAndGoBac
   const Transform& still = *gamePlay->flyTextRoot->GetChild(0);
   Play(0.3);
   EXPECT_EQ(still.position().y, 0.0f);
-  EXPECT_EQ(still.localScale, Vector3::One());
+  EXPECT_EQ(still.localScale(), Vector3::One());
   EXPECT_TRUE(still.gameObject().activeSelf());
   Play(0.4);
   EXPECT_EQ(gamePlay->flyTextList.size(), 1u);

@@ -155,11 +155,11 @@ struct PurchaseWatch : UIViewHooks, BoardHooks {
     pricesShown.push_back(player->newPropCost.ToText());
     UIViewHooks::UpdateGoldCount();
   }
-  std::optional<std::string> GetTopSlotSaveStr() override {
+  const std::string* GetTopSlotSaveStr() override {
     ++rowRequests;
     return BoardHooks::GetTopSlotSaveStr();
   }
-  std::optional<std::string> GetBottomSlotSaveStr() override {
+  const std::string* GetBottomSlotSaveStr() override {
     ++rowRequests;
     return BoardHooks::GetBottomSlotSaveStr();
   }

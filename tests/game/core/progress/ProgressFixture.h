@@ -90,8 +90,8 @@ class RecordingHooks : public GameHooks {
   void AddLightSource(int lightIndex) override { calls.push_back("AddLightSource " + std::to_string(lightIndex)); }
   void InitCurLevelDBData() override { calls.push_back("InitCurLevelDBData"); }
   void InitLightSource() override { calls.push_back("InitLightSource"); }
-  std::optional<std::string> GetTopSlotSaveStr() override { return topSlots; }
-  std::optional<std::string> GetBottomSlotSaveStr() override { return bottomSlots; }
+  const std::string* GetTopSlotSaveStr() override { return topSlots ? &*topSlots : nullptr; }
+  const std::string* GetBottomSlotSaveStr() override { return bottomSlots ? &*bottomSlots : nullptr; }
   void UpdateGoldCount() override { calls.push_back("UpdateGoldCount"); }
   void UpdateLevel() override { calls.push_back("UpdateLevel"); }
   void ShowFlyTip(const std::string& text, float seconds) override {

@@ -219,7 +219,7 @@ TEST_F(BotsPanelTest, TheRunningBotsIndicatorsSitSideBySideFromTheLeftOfTheStrip
   ASSERT_TRUE(Click(Row(2).useBtn));
   ASSERT_TRUE(Click(Row(0).useBtn));
   Run(0.1);
-  const auto x = [this](size_t i) { return Row(i).mainBotsItem->transform().localPosition.x; };
+  const auto x = [this](size_t i) { return Row(i).mainBotsItem->transform().localPosition().x; };
   const float first = x(0);
   EXPECT_GT(x(2), first);  // in list order, whatever order they started in
   BotAt(0).UseFinish();

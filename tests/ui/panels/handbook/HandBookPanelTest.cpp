@@ -61,7 +61,7 @@ TEST_F(HandBookPanelTest, FirstOpeningFillsOneEntryPerRowInTableOrderAndReopenin
   EXPECT_EQ(Item(2).itemIcon->color, tool.propColor_Multi);
   EXPECT_EQ(Item(2).gameObject().name(), "item_Multi");
   EXPECT_TRUE(Item(0).init);
-  EXPECT_GT(Item(0).transform().localPosition.y, Item(1).transform().localPosition.y);
+  EXPECT_GT(Item(0).transform().localPosition().y, Item(1).transform().localPosition().y);
 
   // Reopening makes no entry and refills none, whatever the rows say now.
   const std::vector<BMHandBookItem*> first = panel.itemList;

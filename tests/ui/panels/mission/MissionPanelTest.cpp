@@ -49,7 +49,7 @@ TEST_F(MissionPanelTest, FirstOpeningMakesOneRowPerMissionInListOrderAndLaterOpe
   for (size_t i = 0; i < names.size(); ++i) {
     EXPECT_EQ(Row(i).Mission(), &Mission(i));
     EXPECT_EQ(Row(i).gameObject().name(), names[i]);
-    const float y = Row(i).transform().localPosition.y;
+    const float y = Row(i).transform().localPosition().y;
     EXPECT_LT(y, previousY) << "rows run top down";
     previousY = y;
   }
