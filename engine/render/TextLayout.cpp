@@ -38,13 +38,13 @@ std::vector<PlacedGlyph> Flatten(const std::vector<TextRun>& runs, const TextLay
   return glyphs;
 }
 
-std::vector<Line> BreakLines(const std::vector<PlacedGlyph>& glyphs, float maxWidth) {
+std::vector<Line> BreakLines(const std::vector<PlacedGlyph>& glyphs, float maxWidth, bool lineAtEachSpace) {
   std::vector<Line> lines;
   size_t start = 0, breakAt = 0;
   float width = 0;
   for (size_t i = 0; i < glyphs.size(); ++i) {
     const char32_t c = glyphs[i].codepoint;
-    if (c == '\n') {
+    if (c == '\n' || (lineAtEachSpace && c == ' ')) {
       lines.push_back({start, i + 1});
       start = breakAt = i + 1;
       width = 0;
@@ -96,7 +96,7 @@ TextLayoutResult LayoutAtScale(const std::vector<TextRun>& runs, const TextLayou
   TextLayoutResult result;
   result.glyphs = Flatten(runs, settings, scale, metrics);
   if (result.glyphs.empty()) return result;
-  std::vector<Line> lines = BreakLines(result.glyphs, settings.wrap ? box.width : 0);
+  std::vector<Line> lines = BreakLines(result.glyphs, settings.wrap ? box.width : 0, settings.lineAtEachSpace);
   for (Line& line : lines) MeasureLine(line, result.glyphs, settings, scale, metrics);
 
   size_t kept = lines.size();
@@ -155,4 +155,24 @@ TextLayoutResult LayoutText(const std::vector<TextRun>& runs, const TextLayoutSe
     }
   }
   return result;
+}
+
+Rect DrawnBounds(const TextLayoutResult& layout, FontMetrics& metrics) {
+  bool any = false;
+  float left = 0, right = 0, bottom = 0, top = 0;
+  for (const PlacedGlyph& g : layout.glyphs) {
+    if (!g.drawn) continue;
+    const float ascent = metrics.Ascent(g.size);
+    const float glyphTop = g.baseline + ascent, glyphBottom = glyphTop - metrics.LineHeight(g.size);
+    if (!any) {
+      left = g.x, right = g.x + g.advance, bottom = glyphBottom, top = glyphTop;
+      any = true;
+      continue;
+    }
+    left = std::min(left, g.x);
+    right = std::max(right, g.x + g.advance);
+    bottom = std::min(bottom, glyphBottom);
+    top = std::max(top, glyphTop);
+  }
+  return any ? Rect{left, bottom, right - left, top - bottom} : Rect{};
 }

@@ -21,6 +21,7 @@ struct TextLayoutSettings {
   bool wrap = true;       ///< break lines that would pass the box's right edge
   bool truncate = false;  ///< drop lines that would reach below the box
   float minFontSize = 0;  ///< above 0: a text that does not fit shrinks (rich-text sizes alike) down to this size
+  bool lineAtEachSpace = false;  ///< a space ends its line as '\n' does
 };
 
 /// One character of the source text, placed. Every character gets one, so index i is the i-th
@@ -50,3 +51,8 @@ struct TextLayoutResult {
 /// minFontSize set, a text that overflows its box is laid out at the largest size that fits.
 TextLayoutResult LayoutText(const std::vector<TextRun>& runs, const TextLayoutSettings& settings, Rect box,
                             FontMetrics& metrics);
+
+/// The box the drawn characters of a layout take, in the layout's units: from the first pen
+/// position to the last advance, and from the tallest ascent to the lowest descent (the line
+/// height below the ascent). Zero-sized when nothing is drawn.
+Rect DrawnBounds(const TextLayoutResult& layout, FontMetrics& metrics);
