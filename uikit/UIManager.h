@@ -37,6 +37,9 @@ class UIManager : public Singleton<UIManager> {
   std::deque<MessageTipUI*> messageTipList;  ///< free views, the first back first
   std::deque<FlyTipData> tipDataQueue;       ///< tips waiting, first in first out
   bool isShowFlyTip = false;                 ///< the pacing loop is running
+  /// The player's wish for less motion: tips do not drift, and the board's floating numbers and
+  /// pops keep still. Off unless a setting turns it on.
+  bool reducedMotion = false;
 
   /// Registers the instance and keeps the object across scene loads.
   void Awake() override;

@@ -38,13 +38,13 @@ std::vector<PlacedGlyph> Flatten(const std::vector<TextRun>& runs, const TextLay
   return glyphs;
 }
 
-std::vector<Line> BreakLines(const std::vector<PlacedGlyph>& glyphs, float maxWidth, bool lineAtEachSpace) {
+std::vector<Line> BreakLines(const std::vector<PlacedGlyph>& glyphs, float maxWidth) {
   std::vector<Line> lines;
   size_t start = 0, breakAt = 0;
   float width = 0;
   for (size_t i = 0; i < glyphs.size(); ++i) {
     const char32_t c = glyphs[i].codepoint;
-    if (c == '\n' || (lineAtEachSpace && c == ' ')) {
+    if (c == '\n') {
       lines.push_back({start, i + 1});
       start = breakAt = i + 1;
       width = 0;
@@ -96,7 +96,7 @@ TextLayoutResult LayoutAtScale(const std::vector<TextRun>& runs, const TextLayou
   TextLayoutResult result;
   result.glyphs = Flatten(runs, settings, scale, metrics);
   if (result.glyphs.empty()) return result;
-  std::vector<Line> lines = BreakLines(result.glyphs, settings.wrap ? box.width : 0, settings.lineAtEachSpace);
+  std::vector<Line> lines = BreakLines(result.glyphs, settings.wrap ? box.width : 0);
   for (Line& line : lines) MeasureLine(line, result.glyphs, settings, scale, metrics);
 
   size_t kept = lines.size();

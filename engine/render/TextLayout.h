@@ -21,7 +21,6 @@ struct TextLayoutSettings {
   bool wrap = true;       ///< break lines that would pass the box's right edge
   bool truncate = false;  ///< drop lines that would reach below the box
   float minFontSize = 0;  ///< above 0: a text that does not fit shrinks (rich-text sizes alike) down to this size
-  bool lineAtEachSpace = false;  ///< a space ends its line as '\n' does
 };
 
 /// One character of the source text, placed. Every character gets one, so index i is the i-th

@@ -8,7 +8,7 @@ bool TextLayoutCache::Same(const Key& key, const std::string& text, bool richTex
   return key.richText == richText && key.metricsRevision == metricsRevision && key.box == box &&
          s.fontSize == settings.fontSize && s.lineSpacing == settings.lineSpacing &&
          s.alignment == settings.alignment && s.wrap == settings.wrap && s.truncate == settings.truncate &&
-         s.minFontSize == settings.minFontSize && s.lineAtEachSpace == settings.lineAtEachSpace &&
+         s.minFontSize == settings.minFontSize &&
          key.text == text;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/TextMesh.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/render/DrawContext.h"
@@ -19,27 +20,18 @@ TextMesh::Placement TextMesh::Place(const Affine2D& worldToScreen, FontMetrics& 
   settings.lineSpacing = lineSpacing;
   settings.alignment = anchor;
   settings.wrap = false;
-  settings.lineAtEachSpace = lineAtEachSpace;
-  const TextLayoutResult* layout = &cache.Get(text, richText, settings, Rect{}, metrics, metricsRevision);
-  float unitsPerFontPixel = characterSize / 10;
-  float lift = 0;  // font pixels the block rises so that its last line sits where one line would
-  const bool tooWide = maxWidth > 0 && layout->width * unitsPerFontPixel > maxWidth;
-  if (tooWide && !lineAtEachSpace && maxWidth < minFit * layout->width * unitsPerFontPixel &&
-      text.find(' ') != std::string::npos) {
-    settings.wrap = true;
-    const float boxWidth = maxWidth / unitsPerFontPixel;
-    const float singleHeight = layout->height;
-    layout = &wrappedCache.Get(text, richText, settings, Rect{-boxWidth / 2, 0, boxWidth, 0}, metrics,
-                               metricsRevision);
-    lift = (layout->height - singleHeight) / 2;
+  const TextLayoutResult& layout = cache.Get(text, richText, settings, Rect{}, metrics, metricsRevision);
+  // Short labels stay large while long ones narrow, then shrink, into the same space.
+  float across = characterSize / 10, up = across;
+  const float width = layout.width * across;
+  if (maxWidth > 0 && width > maxWidth) {
+    const float squeeze = std::max(maxWidth / width, std::min(minSqueeze, 1.0f));
+    const float shrink = std::min(maxWidth / (width * squeeze), 1.0f);
+    across *= squeeze * shrink;
+    up *= shrink;
   }
-  // Short labels stay large while long ones shrink into the same space.
-  if (maxWidth > 0 && layout->width * unitsPerFontPixel > maxWidth) unitsPerFontPixel = maxWidth / layout->width;
-  const Affine2D toScreen = Affine2D::Translate(0, lift)
-                                .Then(Affine2D::Scale(unitsPerFontPixel, unitsPerFontPixel))
-                                .Then(LocalToWorld(transform()))
-                                .Then(worldToScreen);
-  return {layout, toScreen};
+  const Affine2D toScreen = Affine2D::Scale(across, up).Then(LocalToWorld(transform())).Then(worldToScreen);
+  return {&layout, toScreen};
 }
 
 void TextMesh::Draw(const Affine2D& worldToScreen, DrawContext& context) {

@@ -27,12 +27,9 @@ class TextMesh : public Renderer {
   Color outlineColor{0, 0, 0, 0};       ///< drawn around every character; none while transparent
   float outlineWidth = 0.06f;           ///< of the font size
   float maxWidth = 0;  ///< world units; a wider text is drawn smaller until it fits (0: no limit)
-  /// With maxWidth: a text that would shrink below this share of its size is broken at its
-  /// spaces first, its lines stacked upward from where the single line would sit (0: never).
-  float minFit = 0;
-  /// Every space starts a new line, whatever the width: labels that keep one layout however
-  /// long their values grow. The lines stack downward from where the first one would sit.
-  bool lineAtEachSpace = false;
+  /// With maxWidth: a wider text is first drawn narrower, down to this share of its width, and
+  /// only then smaller (1: never narrower).
+  float minSqueeze = 1;
 
   void Draw(const Affine2D& worldToScreen, DrawContext& context) override;
   /// Where the text's characters are drawn with `worldToScreen`, in screen pixels (y up);
@@ -47,5 +44,4 @@ class TextMesh : public Renderer {
   Placement Place(const Affine2D& worldToScreen, FontMetrics& metrics, unsigned metricsRevision);
 
   TextLayoutCache cache;
-  TextLayoutCache wrappedCache;  // the broken layout, kept apart so neither evicts the other
 };

@@ -1,6 +1,5 @@
 #include "game/board/BoardTemplates.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -13,7 +12,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "game/board/BoardBoundary.h"
-#include "game/board/GamePlay.h"
 #include "game/board/GamePlayLight.h"
 #include "game/board/LightBoard.h"
 #include "game/board/LightFlyText.h"
@@ -34,10 +32,16 @@ enum Sorting { kSlot = 1, kGrid = 2, kEdge = 3, kBeamGlow = 5, kBeamCore = 6, kM
                kPropIcon = 11, kPropText = 12, kFlyText = 20 };
 
 constexpr Color kTextColor{1, 1, 1, 1};
+// The prop's label, in shares of the prop's picture: the tile takes its middle 0.875 and its
+// value band lies from 0.66 to 0.86 down, under the symbol (tools/art draws them so). A label too
+// wide for the tile is squeezed a little, then drawn smaller.
+constexpr float kLabelY = -0.25625f;
+constexpr float kLabelSize = 34;  // font size per world unit of picture
+constexpr float kLabelWidth = 0.82f;
+constexpr float kLabelSqueeze = 0.82f;
 constexpr Color kFlyTextColor{1.00f, 0.86f, 0.35f, 1};
-constexpr Color kFlyTextShadow{0.02f, 0.03f, 0.08f, 0.85f};
-constexpr float kFlyTextSize = 22;     // font size per world unit of cell
-constexpr float kFlyTextWidth = 0.9f;  // of a cell, at the largest
+constexpr Color kFlyTextOutline{0.03f, 0.03f, 0.09f, 1};
+constexpr float kFlyTextOutlineWidth = 0.1f;  // of the font size
 
 
 constexpr Vector2 kBeamBox{0.1f, 0.1f};
@@ -121,12 +125,14 @@ Template Prop() {
             GameObject& icon = Child(object, "Icon");
             prop.propSprite = &AddSprite(icon, "", kPropIcon, Square(side));
             prop.iconAni = &icon.AddComponent<PropIconAnimator>();
+            // One line on the tile's value band under the symbol, whatever the level: a label too
+            // long for the band is drawn smaller, never over the symbol or past the tile.
             GameObject& label = Child(object, "Text");
-            label.transform().localPosition = {0, -0.27f * side, 0};  // on the tile's value band
+            label.transform().localPosition = {0, kLabelY * side, 0};
             auto& text = label.AddComponent<TextMesh>();
-            text.fontSize = 36 * side;
-            text.maxWidth = 0.96f * side;
-            text.minFit = 0.8f;  // "+1 x1.15" goes onto two lines rather than shrink out of reading
+            text.fontSize = kLabelSize * side;
+            text.maxWidth = kLabelWidth * side;
+            text.minSqueeze = kLabelSqueeze;
             text.color = kTextColor;
             text.sortingOrder = kPropText;
             prop.text = &text;
@@ -156,16 +162,13 @@ Template BottomSlot() {
 }
 
 Template FlyText() {
+  // Sized and placed at its exit each time it shows (FlyTextPlaces); a dark outline keeps the
+  // gold readable over beams of every colour, the yellow ones included.
   return {"FlyText", [](GameObject& object) {
             auto& text = object.AddComponent<TextMesh>();
-            // Sized to the cell, and never wider than a column less a gap even at the top of
-            // its grow animation, so the numbers of neighbouring columns stay apart.
-            const float c = Cell();
-            text.fontSize = kFlyTextSize * c;
-            const float growth = GamePlay::HasInstance() ? std::max(GamePlay::Instance().flyTextAniSize.x, 1.0f) : 1;
-            text.maxWidth = kFlyTextWidth * c / growth;
             text.color = kFlyTextColor;
-            text.shadowColor = kFlyTextShadow;
+            text.outlineColor = kFlyTextOutline;
+            text.outlineWidth = kFlyTextOutlineWidth;
             text.sortingOrder = kFlyText;
             object.AddComponent<LightFlyText>().textMesh = &text;
           }};

@@ -166,7 +166,7 @@ void GamePlayLight::DestoryLight() {
   paidOut = true;
   DataManagerBeamora& data = DataManagerBeamora::Instance();
   PlayerData* player = data.playerData.get();
-  if (player && player->showFlyText) GamePlay::Instance().ShowFlyText(transform().position(), lightValue.ToText());
+  if (player && player->showFlyText) GamePlay::Instance().ShowFlyText(transform().position(), lightValue);
   if (player) player->PayBeam(lightValue);
   GamePlay::Instance().RemoveLight(*this);
   Engine::Get().Destroy(gameObject());

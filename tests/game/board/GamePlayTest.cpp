@@ -5,7 +5,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/board/GamePlay.h"
 #include "game/board/LightBoard.h"
-#include "game/board/LightFlyText.h"
 #include "game/board/Prop.h"
 #include "game/board/PropSlot.h"
 #include "game/core/DataManagerBeamora.h"
@@ -143,23 +142,6 @@ TEST_F(GamePlayTest, LevelOfOnlySplitPropsAtTheLimitRefusesThePurchase) {
   EXPECT_EQ(gamePlay->AddNewBaseProp(), nullptr);
   EXPECT_TRUE(gamePlay->bottomPropList.empty());
   EXPECT_EQ(MissionValue(MissionType::NewPropCount), 0);
-}
-
-TEST_F(GamePlayTest, FloatingNumbersComeFromThePoolWhenOneIsIdle) {
-  Quiet();
-  for (int i = 0; i < 3; ++i) gamePlay->ShowFlyText({0, 0, 0}, "1.00");
-  EXPECT_EQ(gamePlay->flyTextRoot->childCount(), 3);
-  EXPECT_TRUE(gamePlay->flyTextList.empty());
-  Play(0.3);
-  const Transform& rising = *gamePlay->flyTextRoot->GetChild(0);
-  EXPECT_GT(rising.position().y, 0.1f);
-  Play(0.4);
-  EXPECT_EQ(gamePlay->flyTextList.size(), 3u);
-  EXPECT_FALSE(rising.gameObject().activeSelf());
-  EXPECT_EQ(rising.localScale, Vector3::One());
-  gamePlay->ShowFlyText({1, 1, 0}, "2.00");
-  EXPECT_EQ(gamePlay->flyTextRoot->childCount(), 3);
-  EXPECT_EQ(gamePlay->flyTextList.size(), 2u);
 }
 
 TEST_F(GamePlayTest, LevelResetClearsTheFieldAndTheNextLevelBringsItsLightBack) {
