@@ -17,8 +17,10 @@
 #include "game/board/LightFlyText.h"
 #include "game/board/LightSource.h"
 #include "game/board/Prop.h"
+#include "game/board/PropFeedback.h"
 #include "game/board/PropIconAnimator.h"
 #include "game/board/PropSlot.h"
+#include "game/board/SlotFlash.h"
 #include "game/core/UConst.h"
 
 namespace BoardTemplates {
@@ -73,6 +75,16 @@ Vector2 Square(float side) { return {side, side}; }
 
 Vector2 SlotSize() { return Square(0.9f * Cell()); }
 
+// A ring of light around the slot, behind its prop, shown only while it flashes.
+SlotFlash& AddFlash(GameObject& slot, Vector2 size) {
+  GameObject& object = Child(slot, "Flash");
+  SlotFlash& flash = object.AddComponent<SlotFlash>();
+  flash.ring = &AddSprite(object, "Sprites/Board/MergeHighlight", kMergeTip, size * 1.2f);
+  flash.ring->blend = BlendMode::Additive;
+  object.SetActive(false);
+  return flash;
+}
+
 }  // namespace
 
 Template Beam() {
@@ -116,18 +128,21 @@ Template Prop() {
             auto& prop = object.AddComponent<::Prop>();
             prop.bc2d = &collider;
             prop.drag = &gesture;
-            // The prop's size as Init will set it: 0.9 of a tray slot.
+            // The prop's size as Init will set it: 0.9 of a tray slot. Its pictures and label sit
+            // on one object, which pops and shakes without moving the prop's collider.
             const float side = 0.81f * Cell();
-            prop.sr = &AddSprite(Child(object, "Body"), "Sprites/Prop/Tile", kPropBody, Square(side));
-            GameObject& tip = Child(object, "MergeTip");
+            GameObject& look = Child(object, "Look");
+            prop.feedback = &look.AddComponent<PropFeedback>();
+            prop.sr = &AddSprite(Child(look, "Body"), "Sprites/Prop/Tile", kPropBody, Square(side));
+            GameObject& tip = Child(look, "MergeTip");
             prop.canMergeTipEffect = &AddSprite(tip, "Sprites/Board/MergeHighlight", kMergeTip, Square(1.2f * side));
             tip.SetActive(false);
-            GameObject& icon = Child(object, "Icon");
+            GameObject& icon = Child(look, "Icon");
             prop.propSprite = &AddSprite(icon, "", kPropIcon, Square(side));
             prop.iconAni = &icon.AddComponent<PropIconAnimator>();
             // One line on the tile's value band under the symbol, whatever the level: a label too
             // long for the band is drawn smaller, never over the symbol or past the tile.
-            GameObject& label = Child(object, "Text");
+            GameObject& label = Child(look, "Text");
             label.transform().localPosition = {0, kLabelY * side, 0};
             auto& text = label.AddComponent<TextMesh>();
             text.fontSize = kLabelSize * side;
@@ -148,6 +163,7 @@ Template TopSlot() {
             slot.bc2d = &object.AddComponent<BoxCollider2D>();
             slot.bc2d->SetSize(size * 0.6f);
             slot.slotBg = &AddSprite(Child(object, "Bg"), "Sprites/Board/Slot", kSlot, size);
+            slot.flash = &AddFlash(object, size);
           }};
 }
 
@@ -158,6 +174,7 @@ Template BottomSlot() {
             slot.slotType = PropSlotType::Bottom;
             slot.bc2d = &object.AddComponent<BoxCollider2D>();
             slot.slotBg = &AddSprite(Child(object, "Bg"), "Sprites/Board/TraySlot", kSlot, SlotSize());
+            slot.flash = &AddFlash(object, SlotSize());
           }};
 }
 

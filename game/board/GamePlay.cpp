@@ -12,7 +12,9 @@
 #include "game/board/LightFlyText.h"
 #include "game/board/LightSource.h"
 #include "game/board/Prop.h"
+#include "game/board/PropFeedback.h"
 #include "game/board/PropSlot.h"
+#include "game/board/SlotFlash.h"
 #include "game/core/BeamoraTool.h"
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
@@ -162,6 +164,8 @@ Prop* GamePlay::AddNewBaseProp() {
   slot->AddProp(*prop);
   prop->transform().SetPosition(slot->transform().position());
   bottomPropList.push_back(prop);
+  if (prop->feedback) prop->feedback->GrowIn();
+  slot->Flash(SlotFlash::kArrivalColor);
   DataManagerBeamora::Instance().AddMissionValue(MissionType::NewPropCount, 1);
   return prop;
 }

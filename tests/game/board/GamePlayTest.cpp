@@ -6,7 +6,9 @@
 #include "game/board/GamePlay.h"
 #include "game/board/LightBoard.h"
 #include "game/board/Prop.h"
+#include "game/board/PropFeedback.h"
 #include "game/board/PropSlot.h"
+#include "game/board/SlotFlash.h"
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/LevelLimit.h"
 #include "game/core/PlayerData.h"
@@ -105,6 +107,13 @@ TEST_F(GamePlayTest, PurchaseFillsTheLowestEmptyTraySlotUntilTheTrayIsFull) {
   EXPECT_NEAR(first->transform().position().x, Slot(B, 0).transform().position().x, 1e-4f);
   EXPECT_EQ(gamePlay->bottomPropList.back(), first);
   EXPECT_EQ(MissionValue(MissionType::NewPropCount), 1);
+  // It grows into its slot, which flashes; both are at rest a moment later.
+  const Transform& look = first->feedback->transform();
+  EXPECT_LT(look.localScale.x, 0.5f);
+  EXPECT_TRUE(Slot(B, 0).flash->gameObject().activeSelf());
+  Play(0.4);
+  EXPECT_EQ(look.localScale, Vector3::One());
+  EXPECT_FALSE(Slot(B, 0).flash->gameObject().activeSelf());
 
   EXPECT_TRUE(gamePlay->CanAddNewBaseProp());  // 17 props: one slot left, whatever its index
   EXPECT_EQ(gamePlay->AddNewBaseProp()->curPropSlot, &Slot(B, 3));
