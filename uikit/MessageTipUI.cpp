@@ -1,17 +1,25 @@
 #include "uikit/MessageTipUI.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TweenPosition.h"
+#include "uikit/UIManager.h"
+
+float MessageTipUI::Rise(float hideTime) const {
+  const bool still = UIManager::HasInstance() && UIManager::Instance().reducedMotion;
+  return still ? 0 : riseSpeed * hideTime;
+}
 
 void MessageTipUI::ShowTip(const std::string& tip, BtnEventCallBack onHideCallBack, float hideTime, Vector2 start,
                            TextMarkup markup) {
   if (tweenPos) {
     tweenPos->from = {start.x, start.y, 0};
-    tweenPos->to = {start.x, start.y + riseSpeed * hideTime, 0};
+    tweenPos->to = {start.x, start.y + Rise(hideTime), 0};
     tweenPos->ResetToBeginning();
     tweenPos->duration = hideTime;
     tweenPos->PlayForward();
@@ -25,12 +33,16 @@ void MessageTipUI::ShowTip(const std::string& tip, BtnEventCallBack onHideCallBa
   Invoke("Hide", hideTime, [this] { Hide(); });
 }
 
-TipPath MessageTipUI::PathFrom(Vector2 start, float hideTime) {
-  return {start, RectTransform::Of(gameObject()).Size(), riseSpeed * hideTime};
+// The body keeps its own scale, so its width follows the view's by that scale.
+void MessageTipUI::FitWidth(float widest) {
+  RectTransform& view = RectTransform::Of(gameObject());
+  const float width = fullWidth > 0 ? std::min(fullWidth, widest) : widest;
+  view.SetSizeDelta({width, view.sizeDelta().y});
+  if (!rootRect) return;
+  const float bodyScale = rootRect->transform().localScale.x;
+  if (bodyScale > 0) rootRect->SetSizeDelta({width / bodyScale, rootRect->sizeDelta().y});
 }
 
-TipPath MessageTipUI::RemainingPath() {
-  const Vector2 now = transform().localPosition.XY();
-  const float end = tweenPos ? tweenPos->to.y : now.y;
-  return {now, RectTransform::Of(gameObject()).Size(), end - now.y};
+TipPath MessageTipUI::PathFrom(Vector2 start, float hideTime) const {
+  return {start, RectTransform::Of(gameObject()).Size(), Rise(hideTime)};
 }
