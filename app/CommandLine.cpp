@@ -41,6 +41,23 @@ CLI::Validator WindowSizeValidator() {
       "", "size");
 }
 
+// Ten years: bots and clocks stay in sensible dates however long the app seems closed.
+constexpr int64_t kMaxClockOffsetMs = 10LL * 365 * 24 * 3600 * 1000;
+
+CLI::Validator ClockOffsetValidator() {
+  return CLI::Validator(
+      [](std::string& text) {
+        int64_t offset = 0;
+        const char* end = text.data() + text.size();
+        const auto [stop, error] = std::from_chars(text.data(), end, offset);
+        const bool good = error == std::errc() && stop == end && offset >= 0 && offset <= kMaxClockOffsetMs;
+        return good ? std::string()
+                    : "the offset must be a whole number of milliseconds from 0 to " + std::to_string(kMaxClockOffsetMs) +
+                          " (ten years), not " + text;
+      },
+      "", "milliseconds");
+}
+
 CLI::Validator SeedValidator() {
   return CLI::Validator(
       [](std::string& text) { return ReadSeed(text) ? std::string() : "not a whole number from 0 to 2^64-1: " + text; },
@@ -75,7 +92,7 @@ void AddGameOptions(CLI::App& app, AppOptions& options) {
   app.add_option("--clock-offset", options.clockOffsetMs,
                  "Start with the device clock moved forward by MS milliseconds, as if the app had been "
                  "closed that long")
-      ->check(CLI::NonNegativeNumber.description(""))
+      ->check(ClockOffsetValidator())
       ->type_name("MS");
 }
 
@@ -88,7 +105,8 @@ std::string ScenarioHelp() {
   return help + ". wait advances whole frames of 1/30 s; a part of a frame counts as a whole one. "
                 "A line that cannot run stops the scenario with exit status 1.\n"
                 "Balance simulator: beamora sim [--strategy greedy] [--hours H] [--seed N] [--json] "
-                "[--plot FILE.svg] [--players N [--jobs J]] (see beamora sim --help).\n"
+                "[--plot FILE.svg] [--players N [--jobs J]] [--rows FILE.jsonl]; beamora sim merge FILE.jsonl... "
+                "(see beamora sim --help).\n"
                 "Saved progress: beamora save export [FILE] | import FILE | backups | restore N [--data-dir DIR] "
                 "(see beamora save --help).";
 }

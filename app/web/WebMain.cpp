@@ -14,6 +14,7 @@
 #include "app/GameStart.h"
 #include "app/HeadlessLoop.h"
 #include "app/ScriptLine.h"
+#include "app/web/PageHooks.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
@@ -79,8 +80,10 @@ struct WebGame {
   UIViewHooks viewHooks;
   std::unique_ptr<Engine> engine;
   std::unique_ptr<WebWindow> window;
+  std::unique_ptr<PageHooks> page;
 
   ~WebGame() {
+    page.reset();
     window.reset();
     engine.reset();
   }
@@ -117,6 +120,7 @@ void EndGame(void* game) { delete static_cast<WebGame*>(game); }
 
 int Start(std::ostream& err) {
   const bool debug = QueryFlag("debug");
+  LogToBrowserConsole();
   Log::SetDebug(debug);
   auto game = std::make_unique<WebGame>();
   if (!LoadGameData(kAssetRoot, QueryFlag("offline"), debug, game->tables, err)) return brokenDataStatus;
@@ -140,6 +144,7 @@ int Start(std::ostream& err) {
   // game; scenarios record the addresses and keep the clipboard in memory.
   platform.SetUrlOpener(std::make_unique<WebUrlOpener>());
   platform.SetClipboard(std::make_unique<WebClipboard>());
+  game->page = std::make_unique<PageHooks>(*game->engine);
   WebWindow& window = *game->window;
   window.RunUntilQuit(EndGame, game.release());
   return 0;

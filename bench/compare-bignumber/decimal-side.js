@@ -83,7 +83,8 @@ function keepBest(best, results) {
   }
 }
 
-function formatTable(cpp, js) {
+// `wanted` gives each operation's target ratio (the native comparison's unless given).
+function formatTable(cpp, js, wanted = targets) {
   const lines = [];
   const rate = (result) => result.operations / result.seconds;
   const format = (n) => Math.round(n).toLocaleString('en-US');
@@ -91,7 +92,7 @@ function formatTable(cpp, js) {
   for (const mine of cpp) {
     const theirs = js.find((result) => result.operation === mine.operation);
     const ratio = rate(mine) / rate(theirs);
-    const target = targets[mine.operation];
+    const target = wanted[mine.operation];
     rows.push([mine.operation, format(rate(mine)), format(rate(theirs)), ratio.toFixed(1) + 'x', target + 'x',
                ratio >= target ? 'ok' : 'BELOW TARGET']);
   }

@@ -1,7 +1,7 @@
 // The game's frame in the browser, on the scene of the desktop's window benchmark: the game
 // scene from a saved game whose split props fan the beams out to about 2,000 in flight, with
-// floating numbers on. After 20 s of game time undrawn, each animation frame runs one game
-// frame and draws it; the game's part (the engine's frame) and the draw part (world and
+// floating numbers on. After 20 s of game time undrawn, animation frames paced to the game's
+// 30 frames a second (as its page runs them) each run one game frame and draw it; the game's part (the engine's frame) and the draw part (world and
 // interface turned into WebGL calls) are timed with the page's clock. One JSON line of medians
 // and 99th percentiles goes to <pre id="dumps">, then data-done is set.
 #include <emscripten/emscripten.h>
@@ -28,6 +28,7 @@ namespace {
 using namespace bench;
 
 constexpr int kMeasuredFrames = 450;
+constexpr double kPaceSlackMs = 4;  // as the game's page paces a 60 Hz display to 30 frames
 
 double Percentile(std::vector<double> values, double fraction) {
   if (values.empty()) return 0;
@@ -48,6 +49,15 @@ class FrameBench {
 
   void Advance(int seconds) {
     for (int i = 0; i < seconds * kFramesPerSecond; ++i) Step();
+  }
+
+  /// Whether the animation frame at `milliseconds` runs a game frame: the page paces the game to
+  /// its 30 frames a second as the game's page does, so the browser has the same time to show
+  /// each frame as a player's.
+  bool FrameIsDue(double milliseconds) {
+    if (lastFrameMs >= 0 && milliseconds - lastFrameMs + kPaceSlackMs < 1000.0 / kFramesPerSecond) return false;
+    lastFrameMs = milliseconds;
+    return true;
   }
 
   /// One measured frame; false once all are measured.
@@ -93,10 +103,12 @@ class FrameBench {
   std::unique_ptr<WebWindow> window;
   std::vector<double> game, draw, both;
   size_t beams = 0;
+  double lastFrameMs = -1;
 };
 
-EM_BOOL OnFrame(double, void* user) {
+EM_BOOL OnFrame(double milliseconds, void* user) {
   auto* bench = static_cast<FrameBench*>(user);
+  if (!bench->FrameIsDue(milliseconds)) return EM_TRUE;
   if (bench->MeasureFrame()) return EM_TRUE;
   beamora_report_dump(bench->Report().c_str());
   beamora_report_done(0);

@@ -25,14 +25,7 @@ void AudioSystem::CloseChannel(int channel) {
 }
 
 bool AudioSystem::Play(int channel, const std::string& clip, float volume, bool loop) {
-  played.push_back(clip);
   return backend->Play(channel, clip, volume, loop);
-}
-
-std::vector<std::string> AudioSystem::TakePlayed() {
-  std::vector<std::string> taken;
-  taken.swap(played);
-  return taken;
 }
 
 void AudioSystem::BeginFrame() { backend->Advance(Engine::Get().Time().deltaTime); }

@@ -7,8 +7,7 @@
 
 class AudioBackend;
 
-/// Owns the audio backend and hands out channels to audio sources. It also keeps the names of
-/// the clips started since they were last taken, whatever the backend, for the driver's dumps.
+/// Owns the audio backend and hands out channels to audio sources.
 /// Reached through Engine::Get().Subsystem<AudioSystem>().
 class AudioSystem : public EngineSystem {
  public:
@@ -22,10 +21,8 @@ class AudioSystem : public EngineSystem {
   int OpenChannel();
   void CloseChannel(int channel);
 
-  /// Starts a clip on a channel and notes its name.
+  /// Starts a clip on a channel.
   bool Play(int channel, const std::string& clip, float volume, bool loop);
-  /// Clip paths started since the previous call, oldest first.
-  std::vector<std::string> TakePlayed();
 
   void BeginFrame() override;
 
@@ -33,5 +30,4 @@ class AudioSystem : public EngineSystem {
   std::unique_ptr<AudioBackend> backend;
   std::vector<int> freeChannels;
   int nextChannel = 0;
-  std::vector<std::string> played;
 };

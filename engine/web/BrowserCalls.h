@@ -8,6 +8,7 @@ extern "C" {
 char* beamora_prefs_take_loaded();
 void beamora_prefs_write(const char* json);
 int beamora_prefs_has_unwritten();
+int beamora_prefs_state();
 void beamora_font_metrics(float pixelSize, float* ascentAndLineHeight);
 float beamora_font_advance(unsigned codepoint, float pixelSize);
 void beamora_font_raster(unsigned codepoint, int pixelSize, int extent, unsigned char* pixels, int* box);
@@ -28,8 +29,12 @@ char* beamora_preferred_locales();
 char* beamora_query_parameter(const char* name);
 void beamora_report_dump(const char* line);
 void beamora_report_error(const char* line);
+/// `level` is Log::Level: 0 debug, 1 info, 2 warning, 3 error.
+void beamora_console_log(int level, const char* line);
 void beamora_report_done(int status);
 void beamora_first_frame();
+/// Gives the page the running game's hooks (none: the game is gone).
+void beamora_page_register(void* user, void (*stop)(void*), int (*calm)(void*), int (*language)(void*));
 }
 
 /// Copies a string the browser handed over and frees it; none gives the empty string.

@@ -1,6 +1,7 @@
 // The preference store of the browser build, on IndexedDB (prefs_idb.js). The records are read
 // before the game starts; each Commit hands the frame's changes to one readwrite transaction,
 // which IndexedDB applies whole or not at all, and a failed one goes out again with a later one.
+// Nothing is written before the stored records were read.
 #include <emscripten/emscripten.h>
 
 #include <cstdlib>
@@ -39,26 +40,29 @@ bool ReadRecord(const nlohmann::json& record, std::string& key, PrefsValue& valu
   return true;
 }
 
+// What the page's side says of the database (prefs_idb.js, BeamoraPrefs.state).
+enum class BrowserStore { Memory = 0, Opened = 1, Adopted = 2, Kept = 3, None = 4 };
+
 class IndexedDbPrefsStore final : public PrefsStoreOnValues {
  public:
   explicit IndexedDbPrefsStore(double retrySeconds) : retryMs(retrySeconds * 1000) {}
 
-  /// False when the browser has no usable IndexedDB: the game then plays on in memory and
-  /// CanSave() says so.
-  bool Load() {
+  /// Takes what the page read before the game started. A database that could not be opened
+  /// or read is left as it is: the game plays in memory, CanSave() is false, and the page
+  /// keeps trying (see Commit).
+  void Load() {
     const nlohmann::json loaded = nlohmann::json::parse(TakeBrowserText(beamora_prefs_take_loaded()), nullptr, false);
     const std::string status = loaded.is_object() ? loaded.value("status", "") : "";
     const std::string detail = loaded.is_object() ? loaded.value("detail", "") : "";
-    if (status != "opened" && status != "recovered") {
-      Log::Error("preference store: IndexedDB is unusable (" + detail + "); progress is kept in memory only");
+    if (status != "opened") {
+      Log::Error("preference store: IndexedDB cannot be used (" + detail +
+                 "); progress is kept in memory, and nothing stored is changed");
       usable = false;
-      return false;
+      return;
     }
-    if (status == "recovered") {
-      Log::Error("preference store: the saved store could not be read (" + detail + "); it was replaced by an empty one");
-    } else if (!detail.empty()) {
-      Log::Warning("preference store: " + detail);
-    }
+    if (!detail.empty()) Log::Info("preference store: " + detail);
+    const int dropped = loaded.value("dropped", 0);
+    if (dropped > 0) Log::Warning("preference store: " + std::to_string(dropped) + " damaged record(s) skipped");
     int skipped = 0;
     for (const nlohmann::json& record : loaded["entries"]) {
       std::string key;
@@ -67,14 +71,13 @@ class IndexedDbPrefsStore final : public PrefsStoreOnValues {
       else ++skipped;
     }
     if (skipped > 0) Log::Warning("preference store: " + std::to_string(skipped) + " unreadable record(s) skipped");
-    return true;
   }
 
   ~IndexedDbPrefsStore() override { Commit(); }
 
   // Writes that failed go out again with the next change, or on their own once retryMs passed.
   void Commit() override {
-    if (!usable) return;
+    if (!usable && !BecameUsable()) return;
     const bool retryDue = beamora_prefs_has_unwritten() != 0 && emscripten_get_now() - lastWriteMs >= retryMs;
     if (pending.empty() && !retryDue) return;
     lastWriteMs = emscripten_get_now();
@@ -91,16 +94,34 @@ class IndexedDbPrefsStore final : public PrefsStoreOnValues {
  private:
   void Changed(const std::string& key) override { pending.insert(key); }
 
+  /// The database answered after the game started in memory: an empty one gets every value
+  /// of this session; one with progress stays untouched for the next start.
+  bool BecameUsable() {
+    const auto state = static_cast<BrowserStore>(beamora_prefs_state());
+    if (state == BrowserStore::Adopted) {
+      Log::Info("preference store: IndexedDB answers now and holds nothing yet; this session is saved from now on");
+      for (const PrefsKey& key : values.Keys()) pending.insert(key.name);
+      usable = true;
+      return true;
+    }
+    if (state == BrowserStore::Kept && !toldKept) {
+      Log::Warning("preference store: IndexedDB answers now and holds saved progress, which is kept for the next "
+                   "start; this session is not saved");
+      toldKept = true;
+    }
+    return false;
+  }
+
   std::unordered_set<std::string> pending;  // keys changed since the last commit
   bool usable = true;
+  bool toldKept = false;
   double retryMs;
   double lastWriteMs = 0;
 };
 
 }  // namespace
 
-// In the browser the store is the page's IndexedDB database; there is no folder to choose and
-// no backup to keep, as a transaction is applied whole or not at all.
+// In the browser the store is the page's IndexedDB database; there is no folder to choose.
 std::unique_ptr<PrefsStore> PrefsStore::OpenInFolder(const std::filesystem::path&, const PrefsOpenOptions& options) {
   auto store = std::make_unique<IndexedDbPrefsStore>(options.retrySeconds);
   store->Load();

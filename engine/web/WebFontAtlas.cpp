@@ -36,6 +36,12 @@ WebFontAtlas::~WebFontAtlas() {
   if (!pages.empty()) glDeleteTextures(static_cast<GLsizei>(pages.size()), pages.data());
 }
 
+void WebFontAtlas::Restore() {
+  glyphs.clear();
+  pages.clear();
+  layout = GlyphAtlasLayout();
+}
+
 float WebFontAtlas::Advance(char32_t codepoint, float size) {
   auto it = advances.find(codepoint);
   if (it == advances.end()) {

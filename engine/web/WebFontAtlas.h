@@ -27,6 +27,9 @@ class WebFontAtlas final : public FontMetrics {
 
   /// The glyph at a raster size (GlyphAtlasLayout::RasterSize), rasterised on first use.
   const Glyph& Find(char32_t codepoint, int pixelSize);
+  /// After the WebGL context was lost and restored: the atlas pages of the old context are
+  /// forgotten and every glyph is drawn again on its next use (the metrics stay).
+  void Restore();
 
   float Advance(char32_t codepoint, float size) override;
   float LineHeight(float size) override { return lineHeight * size; }

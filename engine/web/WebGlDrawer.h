@@ -7,9 +7,12 @@
 
 class WebTextures;
 
-/// Draws a frame's DrawList with WebGL 2: consecutive commands on the same texture (sprites of
-/// one picture, or all glyphs of an atlas page) with the same blend mode go out as one draw
-/// call. Needs the WebGL context to be current.
+/// Draws a frame's DrawList with WebGL 2. Every quad is one instance of a shared unit square
+/// (a corner, two edges, its part of the texture and its colour: 44 bytes, where four vertices
+/// took 80), the whole frame's instances go to the GPU in one upload, and consecutive quads on
+/// the same texture (sprites of one picture, or all glyphs of an atlas page) with the same blend
+/// mode are one draw call. The upload is what a busy browser waits for. Needs the WebGL context
+/// to be current.
 class WebGlDrawer {
  public:
   WebGlDrawer(WebTextures& textures, WebFontAtlas& font);
@@ -21,25 +24,39 @@ class WebGlDrawer {
   bool ready() const { return program != 0; }
   /// Clears to `clear` and draws the list on a drawing buffer of `width` × `height` pixels.
   void Draw(const DrawList& list, int width, int height, Color clear);
+  /// After the WebGL context was lost and restored: the program and buffers are made again
+  /// (those of the old context are forgotten, not deleted).
+  void Restore();
 
-  struct Vertex {
-    float x, y;
+  /// One quad on the screen: `origin` is its lower-left corner in pixels, `edgeX` and `edgeY`
+  /// lead to the lower-right and upper-left ones; `uv` is u0, v0, u1, v1 (v down from the top).
+  struct Instance {
+    float originX, originY;
+    float edgeXx, edgeXy;
+    float edgeYx, edgeYy;
+    float uv[4];
     uint8_t r, g, b, a;
-    float u, v;
   };
 
  private:
+  struct Batch {
+    unsigned texture = 0;
+    BlendMode blend = BlendMode::Alpha;
+    size_t first = 0, count = 0;
+  };
+
+  void Build();
   void AddQuad(unsigned texture, BlendMode blend, const Affine2D& toScreen, const Vector2 (&corners)[4], Rect uv,
-               const Vertex& color);
-  void AddGlyph(const DrawCommand& command, const Vertex& color);
-  void Flush();
+               const Color& color);
+  void AddGlyph(const DrawCommand& command, const Color& color);
+  void Upload();
+  void PointInstancesAt(size_t first);
 
   WebTextures& textures;
   WebFontAtlas& font;
-  unsigned program = 0, vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+  unsigned program = 0, vertexArray = 0, cornerBuffer = 0, indexBuffer = 0, instanceBuffer = 0;
+  size_t instanceCapacity = 0;  // instances the GPU buffer holds
   int screenUniform = -1;
-  unsigned current = 0;
-  BlendMode currentBlend = BlendMode::Alpha;
-  std::vector<Vertex> vertices;
-  size_t batchVertices = 0;
+  std::vector<Instance> instances;  // this frame's, kept between frames
+  std::vector<Batch> batches;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/platform/NetworkReachability.h"
@@ -29,6 +30,12 @@ std::vector<std::string> BrowserPreferredLocales() {
     if (!name.empty()) names.push_back(name);
   }
   return names;
+}
+
+void LogToBrowserConsole() {
+  Log::SetSink([](Log::Level level, std::string_view line) {
+    beamora_console_log(static_cast<int>(level), std::string(line).c_str());
+  });
 }
 
 // The browser does not show its network interfaces; its online state is what it knows.

@@ -20,5 +20,9 @@ class WebClipboard final : public Clipboard {
   std::string GetText() const override;
 };
 
+/// Sends the engine's log to the browser's console at the line's own level (console.debug,
+/// info, warn, error), so that information does not read as a warning there.
+void LogToBrowserConsole();
+
 /// The browser's preferred languages, most wanted first ("zh-CN" given as "zh_CN").
 std::vector<std::string> BrowserPreferredLocales();

@@ -34,11 +34,18 @@ unsigned MakeWebTexture(int width, int height, const void* rgba, bool smooth) {
   return texture;
 }
 
-WebTextures::WebTextures(TextureCache& cache) : cache(cache) {
+WebTextures::WebTextures(TextureCache& cache) : cache(cache) { MakeFixedPictures(); }
+
+void WebTextures::MakeFixedPictures() {
   const std::array<uint8_t, 4> opaqueWhite{255, 255, 255, 255};
   white = MakeWebTexture(1, 1, opaqueWhite.data());
   const GeneratedPicture missing = MissingPicture();
   placeholder = MakeWebTexture(missing.width, missing.height, missing.rgba.data(), false);
+}
+
+void WebTextures::Restore() {
+  entries.clear();
+  MakeFixedPictures();
 }
 
 WebTextures::~WebTextures() {

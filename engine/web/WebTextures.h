@@ -17,8 +17,12 @@ class WebTextures {
   WebTextures& operator=(const WebTextures&) = delete;
 
   unsigned Get(TextureId id);
+  /// After the WebGL context was lost and restored: every texture name of the old context is
+  /// forgotten (they mean nothing now) and each picture is made again on its next use.
+  void Restore();
 
  private:
+  void MakeFixedPictures();
   struct Entry {
     unsigned texture = 0;
     unsigned revision = 0;

@@ -60,6 +60,17 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* us
   return EM_FALSE;
 }
 
+// Handled (preventDefault), so that the browser restores the context.
+EM_BOOL OnGlContextLost(int, const void*, void* user) {
+  Of(user).OnContextLost();
+  return EM_TRUE;
+}
+
+EM_BOOL OnGlContextRestored(int, const void*, void* user) {
+  Of(user).OnContextRestored();
+  return EM_TRUE;
+}
+
 EM_BOOL OnFocusChange(int type, const EmscriptenFocusEvent*, void* user) {
   Of(user).OnFocus(type == EMSCRIPTEN_EVENT_FOCUS);
   return EM_FALSE;
@@ -103,7 +114,9 @@ bool WebWindow::Start(const char* selector) {
   attributes.depth = EM_FALSE;
   attributes.stencil = EM_FALSE;
   attributes.antialias = EM_FALSE;
-  attributes.preserveDrawingBuffer = EM_TRUE;  // screenshots and pixel checks read the last frame
+  // The page shows the last drawn frame until the next one either way; keeping the drawing
+  // buffer would cost a copy of the whole canvas each frame.
+  attributes.preserveDrawingBuffer = EM_FALSE;
   context = emscripten_webgl_create_context(canvas, &attributes);
   if (context <= 0) {
     Log::Error(std::string("cannot make a WebGL 2 context on ") + canvas);
@@ -128,6 +141,8 @@ bool WebWindow::Start(const char* selector) {
   emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnFocusChange);
   emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnFocusChange);
   emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnResize);
+  emscripten_set_webglcontextlost_callback(canvas, this, EM_FALSE, OnGlContextLost);
+  emscripten_set_webglcontextrestored_callback(canvas, this, EM_FALSE, OnGlContextRestored);
   RefreshScreenSize();
   return true;
 }
@@ -146,7 +161,7 @@ void WebWindow::RefreshScreenSize() {
 }
 
 void WebWindow::OnPointer(PointerAction action, int pointerId, double cssX, double cssY, bool touch) {
-  if (paused) return;
+  if (paused()) return;
   if (!touch) {
     if (action == PointerAction::Down) mouseDown = true;
     if (action == PointerAction::Up) {
@@ -171,12 +186,33 @@ void WebWindow::CancelPointers() {
   mouseDown = false;
 }
 
-void WebWindow::OnHidden(bool hidden) {
-  if (hidden == paused || engine.hasQuit()) return;
-  paused = hidden;
-  if (hidden) CancelPointers();
-  engine.Subsystem<AudioSystem>().Backend().PauseAll(hidden);
-  engine.Pause(hidden);
+void WebWindow::OnHidden(bool nowHidden) {
+  hidden = nowHidden;
+  UpdatePause();
+}
+
+void WebWindow::OnContextLost() {
+  Log::Warning("the browser took the WebGL context away; the game waits for it to come back");
+  contextLost = true;
+  UpdatePause();
+}
+
+void WebWindow::OnContextRestored() {
+  emscripten_webgl_make_context_current(context);
+  textures->Restore();
+  font->Restore();
+  drawer->Restore();
+  Log::Info("the WebGL context is back; every picture is made again");
+  contextLost = false;
+  UpdatePause();
+}
+
+void WebWindow::UpdatePause() {
+  if (paused() == enginePaused || engine.hasQuit()) return;
+  enginePaused = paused();
+  if (enginePaused) CancelPointers();
+  engine.Subsystem<AudioSystem>().Backend().PauseAll(enginePaused);
+  engine.Pause(enginePaused);
   lastFrameMs = -1;  // the time away is not game time
 }
 
@@ -216,7 +252,7 @@ bool WebWindow::OnAnimationFrame(double milliseconds) {
   const int fps = std::max(1, engine.Subsystem<Screen>().targetFrameRate);
   if (lastFrameMs < 0) lastFrameMs = milliseconds - 1000.0 / fps;
   const double elapsed = (milliseconds - lastFrameMs) / 1000;
-  if (paused || elapsed + kPaceSlackSeconds < 1.0 / fps) return true;
+  if (paused() || elapsed + kPaceSlackSeconds < 1.0 / fps) return true;
   lastFrameMs = milliseconds;
   if (RunFrame(std::clamp(elapsed, 0.0, kLongestFrame))) return true;
   if (whenDone) whenDone(doneUser);

@@ -15,7 +15,9 @@ class WebTextures;
 /// mouse and touch on the canvas into the engine's pointer stream, the page being hidden into
 /// Pause(true) (which saves at once) and shown again into Pause(false), focus changes into
 /// Focus, and keeps the Screen at the canvas's size in device pixels, so it stays sharp on
-/// high-density screens. Close it before the engine it was opened on.
+/// high-density screens. When the browser takes the WebGL context away (a GPU reset, memory
+/// reclaimed), the game pauses until the context comes back, then every texture, glyph and
+/// buffer is made again. Close it before the engine it was opened on.
 class WebWindow {
  public:
   /// None, with a log line, when the page has no canvas `selector` or no WebGL 2.
@@ -35,6 +37,8 @@ class WebWindow {
   // Called by the browser's event callbacks.
   void OnPointer(PointerAction action, int pointerId, double cssX, double cssY, bool touch);
   void OnHidden(bool hidden);
+  void OnContextLost();
+  void OnContextRestored();
   void OnFocus(bool focus);
   void RefreshScreenSize();
   bool OnAnimationFrame(double milliseconds);
@@ -43,6 +47,9 @@ class WebWindow {
   explicit WebWindow(Engine& engine);
   bool Start(const char* selector);
   void CancelPointers();
+  /// Pauses the game while the page is hidden or the context is lost, resumes when neither.
+  void UpdatePause();
+  bool paused() const { return hidden || contextLost; }
 
   Engine& engine;
   const char* canvas = nullptr;
@@ -53,7 +60,9 @@ class WebWindow {
   DrawList list;
   FingerPointers touches;  // by the browser's touch id
   bool mouseDown = false;
-  bool paused = false;
+  bool hidden = false;
+  bool contextLost = false;
+  bool enginePaused = false;
   double lastFrameMs = -1;
   void (*whenDone)(void*) = nullptr;
   void* doneUser = nullptr;

@@ -24,6 +24,9 @@ mergeInto(LibraryManager.library, {
   beamora_prefs_has_unwritten: function () {
     return BeamoraPrefs.hasUnwritten() ? 1 : 0;
   },
+  beamora_prefs_state: function () {
+    return { memory: 0, opened: 1, adopted: 2, kept: 3, none: 4 }[BeamoraPrefs.state];
+  },
 
   // Text drawn by the browser's own fonts, so every script the device can show is covered.
   $BeamoraFont: {
@@ -298,12 +301,27 @@ mergeInto(LibraryManager.library, {
   beamora_report_error: function (line) {
     console.error(UTF8ToString(line));
   },
+  beamora_console_log: function (level, line) {
+    var write = [console.debug, console.info, console.warn, console.error][level] || console.log;
+    write.call(console, UTF8ToString(line));
+  },
   // Sets data-done once every commit of the scenario has reached the store, so a reload sees it.
   beamora_report_done: function (status) {
+    var page = Module['beamoraPage'];
+    if (page && page.gameEnded) page.gameEnded(status);
     BeamoraPrefs.whenWritten().then(function () {
       var dumps = document.getElementById('dumps');
       if (dumps) dumps.setAttribute('data-done', String(status));
     });
+  },
+  // The running game as the page sees it (index.html): stop (saving), calm, language.
+  beamora_page_register: function (user, stop, calm, language) {
+    if (!user) { Module['beamoraGame'] = null; return; }
+    Module['beamoraGame'] = {
+      stop: function () { {{{ makeDynCall('vi', 'stop') }}}(user); },
+      isCalm: function () { return {{{ makeDynCall('ii', 'calm') }}}(user) !== 0; },
+      language: function () { return ['Chinese', 'ChineseTraditional', 'English'][{{{ makeDynCall('ii', 'language') }}}(user)]; },
+    };
   },
   // The page's clock at the first drawn frame, for the load-time figure.
   beamora_first_frame: function () {

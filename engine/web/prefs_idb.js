@@ -1,18 +1,37 @@
 // The preference store's IndexedDB side. Before the game starts, every record is read into
 // memory (the game's reads never wait); afterwards each commit of the game is one readwrite
-// transaction, which IndexedDB applies whole or not at all. A store that cannot be opened or
-// read is deleted and made afresh; when IndexedDB is unusable the game runs in memory.
+// transaction, which IndexedDB applies whole or not at all.
+// A database that cannot be opened or read is never deleted or written over: the game plays
+// in memory (CanSave() is false) while the page tries again, and writes only once it has read
+// what is stored. One tab of a profile plays at a time, holding a Web Lock; another tab waits
+// until the player asks to play there, and the playing tab then saves and lets go.
 var BeamoraPrefs = {
   dbName: 'beamora',
   storeName: 'prefs',
-  openTimeoutMs: 10000,
+  lockName: 'beamora-play',
+  startTimeoutMs: 5000,        // a start waits this long for IndexedDB, then plays in memory
+  startRetryDelaysMs: [500, 1000, 1500],
+  retryMs: 5000,               // while playing in memory, how often the database is tried again
   db: null,
+  // 'opened': read at start; 'memory': not read yet, nothing is written; 'adopted': read later
+  // and empty, so the game's values go in; 'kept': read later and holding progress that this
+  // session did not start from, so it stays as it is for the next start.
+  state: 'memory',
   loaded: { status: 'unavailable', detail: '', entries: [] },
+  opening: null,               // the open attempt under way, if any
   inFlight: 0,
   idleWaiters: [],
   latestWrite: {},  // key to the id of the last write that carried it
   retry: {},        // records of failed writes that no later write replaced
   nextWriteId: 1,
+  releaseLock: null,
+  gaveUp: false,    // another tab was let play: this page starts no game
+
+  // The page's own screens (index.html); pages without them (benchmarks) need none.
+  page: function (name) {
+    var hooks = Module['beamoraPage'];
+    if (hooks && typeof hooks[name] === 'function') hooks[name].apply(null, Array.prototype.slice.call(arguments, 1));
+  },
 
   // A record as the game wrote it: [key, kind, value] with kind 'i', 'f' or 's'. Floats travel
   // as text so that NaN and infinities survive JSON.
@@ -24,15 +43,23 @@ var BeamoraPrefs = {
     return false;
   },
 
-  openDatabase: function () {
+  // A database without the table (none is ever made so, but one could be found) gets it in a
+  // new version; nothing stored is touched.
+  openDatabase: function (version) {
     return new Promise(function (resolve, reject) {
-      var request = indexedDB.open(BeamoraPrefs.dbName, 1);
+      var request = version ? indexedDB.open(BeamoraPrefs.dbName, version) : indexedDB.open(BeamoraPrefs.dbName);
       request.onupgradeneeded = function () {
         if (!request.result.objectStoreNames.contains(BeamoraPrefs.storeName)) {
           request.result.createObjectStore(BeamoraPrefs.storeName);
         }
       };
-      request.onsuccess = function () { resolve(request.result); };
+      request.onsuccess = function () {
+        var db = request.result;
+        if (db.objectStoreNames.contains(BeamoraPrefs.storeName)) { resolve(db); return; }
+        var next = db.version + 1;
+        db.close();
+        BeamoraPrefs.openDatabase(next).then(resolve, reject);
+      };
       request.onerror = function () { reject(request.error || new Error('open failed')); };
       request.onblocked = function () { reject(new Error('blocked by another tab')); };
     });
@@ -50,59 +77,100 @@ var BeamoraPrefs = {
     });
   },
 
-  deleteDatabase: function () {
-    return new Promise(function (resolve, reject) {
-      var request = indexedDB.deleteDatabase(BeamoraPrefs.dbName);
-      request.onsuccess = function () { resolve(); };
-      request.onerror = function () { reject(request.error || new Error('delete failed')); };
-      request.onblocked = function () { reject(new Error('delete blocked by another tab')); };
-    });
-  },
-
+  // One attempt to open and read; a second one never starts while the first is unanswered.
   openAndRead: function () {
-    return BeamoraPrefs.openDatabase().then(function (db) {
-      if (!db.objectStoreNames.contains(BeamoraPrefs.storeName)) {
+    if (BeamoraPrefs.opening) return BeamoraPrefs.opening;
+    var attempt = BeamoraPrefs.openDatabase().then(function (db) {
+      return BeamoraPrefs.readAll(db).then(function (all) { return { db: db, all: all }; }, function (error) {
         db.close();
-        throw new Error('the database has no preference table');
-      }
-      return BeamoraPrefs.readAll(db).then(function (all) { return { db: db, all: all }; });
+        throw error;
+      });
     });
+    BeamoraPrefs.opening = attempt;
+    var done = function () { BeamoraPrefs.opening = null; };
+    attempt.then(done, done);
+    return attempt;
   },
 
-  accept: function (opened, status, detail) {
-    var entries = [];
-    var dropped = 0;
-    for (var i = 0; i < opened.all.keys.length; ++i) {
-      var key = opened.all.keys[i], value = opened.all.values[i];
+  entriesOf: function (all) {
+    var entries = [], dropped = 0;
+    for (var i = 0; i < all.keys.length; ++i) {
+      var key = all.keys[i], value = all.values[i];
       if (!BeamoraPrefs.isRecord(key, value)) { ++dropped; continue; }
       entries.push([key, value.k, value.k === 'f' ? String(value.v) : value.v]);
     }
-    if (dropped > 0) detail = (detail ? detail + '; ' : '') + dropped + ' damaged record(s) skipped';
-    BeamoraPrefs.db = opened.db;
-    opened.db.onversionchange = function () { opened.db.close(); BeamoraPrefs.db = null; };
-    BeamoraPrefs.loaded = { status: status, detail: detail, entries: entries };
+    return { entries: entries, dropped: dropped };
   },
 
+  use: function (db) {
+    BeamoraPrefs.db = db;
+    db.onversionchange = function () { db.close(); if (BeamoraPrefs.db === db) BeamoraPrefs.db = null; };
+  },
+
+  // Opens at start, trying again a few times; after startTimeoutMs the game starts in memory
+  // and the attempts go on in the background.
   load: function () {
     if (typeof indexedDB === 'undefined') {
       BeamoraPrefs.loaded.detail = 'this browser has no IndexedDB';
+      BeamoraPrefs.state = 'none';
       return Promise.resolve();
     }
-    var attempt = BeamoraPrefs.openAndRead().then(function (opened) {
-      BeamoraPrefs.accept(opened, 'opened', '');
-    }, function (error) {
-      var reason = String(error && error.message || error);
-      return BeamoraPrefs.deleteDatabase().then(BeamoraPrefs.openAndRead).then(function (opened) {
-        BeamoraPrefs.accept(opened, 'recovered', reason);
-      });
+    var started = performance.now(), lastError = null, finished = false;
+    return new Promise(function (resolve) {
+      var giveUp = setTimeout(function () {
+        finished = true;
+        BeamoraPrefs.loaded = { status: 'unavailable', entries: [],
+          detail: lastError ? String(lastError.message || lastError) : 'IndexedDB did not answer within ' +
+            BeamoraPrefs.startTimeoutMs / 1000 + ' s' };
+        BeamoraPrefs.retryLater();
+        resolve();
+      }, BeamoraPrefs.startTimeoutMs);
+      var waiting = setTimeout(function () { BeamoraPrefs.page('storeWaiting'); }, 800);
+      var tryOnce = function (attempt) {
+        BeamoraPrefs.openAndRead().then(function (opened) {
+          if (finished) { BeamoraPrefs.readLater(opened); return; }
+          finished = true;
+          clearTimeout(giveUp);
+          clearTimeout(waiting);
+          var read = BeamoraPrefs.entriesOf(opened.all);
+          var detail = attempt > 0 ? 'IndexedDB answered at attempt ' + (attempt + 1) + ' after ' +
+            Math.round(performance.now() - started) + ' ms' : '';
+          BeamoraPrefs.use(opened.db);
+          BeamoraPrefs.state = 'opened';
+          BeamoraPrefs.loaded = { status: 'opened', detail: detail, dropped: read.dropped, entries: read.entries };
+          resolve();
+        }, function (error) {
+          lastError = error;
+          if (finished || attempt >= BeamoraPrefs.startRetryDelaysMs.length) return;
+          setTimeout(function () { if (!finished) tryOnce(attempt + 1); }, BeamoraPrefs.startRetryDelaysMs[attempt]);
+        });
+      };
+      tryOnce(0);
     });
-    var timeout = new Promise(function (resolve, reject) {
-      setTimeout(function () { reject(new Error('IndexedDB did not answer in time')); }, BeamoraPrefs.openTimeoutMs);
-    });
-    return Promise.race([attempt, timeout]).catch(function (error) {
-      BeamoraPrefs.db = null;
-      BeamoraPrefs.loaded = { status: 'unavailable', detail: String(error && error.message || error), entries: [] };
-    });
+  },
+
+  retryLater: function () {
+    setTimeout(function () {
+      if (BeamoraPrefs.state !== 'memory') return;
+      BeamoraPrefs.openAndRead().then(BeamoraPrefs.readLater, BeamoraPrefs.retryLater);
+    }, BeamoraPrefs.retryMs);
+  },
+
+  // The database answered after the game had started in memory. An empty one takes the game's
+  // values; one that holds progress is left alone for the next start.
+  readLater: function (opened) {
+    // The start and the retries may wait on the same attempt: only its first answer counts.
+    if (BeamoraPrefs.state !== 'memory') {
+      if (opened.db !== BeamoraPrefs.db) opened.db.close();
+      return;
+    }
+    if (BeamoraPrefs.entriesOf(opened.all).entries.length === 0) {
+      BeamoraPrefs.use(opened.db);
+      BeamoraPrefs.state = 'adopted';
+    } else {
+      opened.db.close();
+      BeamoraPrefs.state = 'kept';
+    }
   },
 
   // Writes one commit: `records` is a list of [key, kind, value].
@@ -156,11 +224,70 @@ var BeamoraPrefs = {
     if (BeamoraPrefs.inFlight === 0) return Promise.resolve();
     return new Promise(function (resolve) { BeamoraPrefs.idleWaiters.push(resolve); });
   },
+
+  // The play lock: granted at once when no other tab of the profile plays, else the page says
+  // so and waits for the player to ask for it. Browsers without Web Locks play without it.
+  takeLock: function () {
+    if (!navigator.locks || !navigator.locks.request) return Promise.resolve();
+    return new Promise(function (granted) {
+      var hold = function () {
+        granted();
+        return new Promise(function (release) { BeamoraPrefs.releaseLock = release; });
+      };
+      navigator.locks.request(BeamoraPrefs.lockName, { ifAvailable: true }, function (lock) {
+        if (lock) return hold();
+        BeamoraPrefs.page('otherTabPlays', function playHere() {
+          BeamoraPrefs.page('waitingForOtherTab');
+          BeamoraPrefs.channel().postMessage('let-go');
+          navigator.locks.request(BeamoraPrefs.lockName, hold);
+        });
+        return undefined;
+      });
+    });
+  },
+
+  channel: function () {
+    if (!BeamoraPrefs.broadcast && typeof BroadcastChannel === 'function') {
+      BeamoraPrefs.broadcast = new BroadcastChannel('beamora');
+      BeamoraPrefs.broadcast.onmessage = function (event) { if (event.data === 'let-go') BeamoraPrefs.letGo(); };
+    }
+    return BeamoraPrefs.broadcast || { postMessage: function () {} };
+  },
+
+  // Another tab asked to play: the game here ends (which saves), and once the database has
+  // everything the lock goes to that tab.
+  letGo: function () {
+    if (!BeamoraPrefs.releaseLock || BeamoraPrefs.gaveUp) return;
+    BeamoraPrefs.gaveUp = true;
+    BeamoraPrefs.page('stopGame');
+    BeamoraPrefs.whenWritten().then(function () {
+      if (BeamoraPrefs.db) BeamoraPrefs.db.close();
+      BeamoraPrefs.db = null;
+      BeamoraPrefs.releaseLock();
+      BeamoraPrefs.releaseLock = null;
+      BeamoraPrefs.page('otherTabPlays', function playHere() { location.reload(); });
+    });
+  },
+
+  // Asks the browser to keep the progress when it clears storage, once the player has touched
+  // the game: browsers grant it more readily to a page in use.
+  askToPersist: function () {
+    if (!navigator.storage || !navigator.storage.persist || BeamoraPrefs.askedToPersist) return;
+    BeamoraPrefs.askedToPersist = true;
+    navigator.storage.persisted().then(function (persisted) {
+      if (!persisted) return navigator.storage.persist();
+      return true;
+    }).catch(function (error) { console.info('persistent storage was not granted: ' + error); });
+  },
 };
 
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
   addRunDependency('beamora-prefs');
-  BeamoraPrefs.load().then(function () { removeRunDependency('beamora-prefs'); });
+  BeamoraPrefs.channel();
+  BeamoraPrefs.takeLock().then(BeamoraPrefs.load).then(function () {
+    if (!BeamoraPrefs.gaveUp) removeRunDependency('beamora-prefs');
+  });
+  document.addEventListener('pointerup', BeamoraPrefs.askToPersist, { once: true, capture: true });
 });
 Module['beamoraPrefs'] = BeamoraPrefs;

@@ -1,5 +1,8 @@
 #include "game/core/BigNumber.h"
 
+#include <fast_float/fast_float.h>
+
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 #include <system_error>
@@ -15,7 +18,10 @@ constexpr size_t maxWholeDigits = 309;  // the integer part of the largest doubl
 // Sign, integer digits, ".00", a 7-letter name and the ordinal suffix.
 constexpr size_t textCapacity = 1 + maxWholeDigits + 3 + maxNameLength + ordinalSuffix.size();
 
-char* WriteDigits(char* out, uint64_t value) {
+/// Writes `value` in decimal digits. Below 2^32 the digits come from 32-bit arithmetic, which
+/// WebAssembly does without a 64-bit division per digit.
+template <class Unsigned>
+char* WriteDigits(char* out, Unsigned value) {
   char reversed[20];
   int count = 0;
   do {
@@ -28,6 +34,7 @@ char* WriteDigits(char* out, uint64_t value) {
 
 /// Writes a whole, non-negative double in decimal digits.
 char* WriteWholeNumber(char* out, double whole) {
+  if (whole < 4294967296.0) return WriteDigits(out, static_cast<uint32_t>(whole));
   if (whole < 1e19) return WriteDigits(out, static_cast<uint64_t>(whole));
   return std::to_chars(out, out + maxWholeDigits, whole, std::chars_format::fixed, 0).ptr;
 }
@@ -70,8 +77,18 @@ char* WriteFixedTwoDecimals(char* out, double value) {
 char* WriteTruncatedNumber(char* out, double value) {
   if (!std::isfinite(value)) value = 0;
   if (value < 0) *out++ = '-';
-  out = WriteWholeNumber(out, std::trunc(std::abs(value)));
-  int hundredths = static_cast<int>(std::abs(value - std::trunc(value)) * 100);
+  const double size = std::abs(value);
+  const double whole = std::trunc(size);
+  // A normal coefficient's whole part has at most three digits.
+  if (whole < 1000) {
+    const auto number = static_cast<uint32_t>(whole);
+    if (number >= 100) *out++ = static_cast<char>('0' + number / 100);
+    if (number >= 10) *out++ = static_cast<char>('0' + number / 10 % 10);
+    *out++ = static_cast<char>('0' + number % 10);
+  } else {
+    out = WriteWholeNumber(out, whole);
+  }
+  int hundredths = static_cast<int>((size - whole) * 100);
   if (hundredths == 0) return out;
   *out++ = '.';
   *out++ = static_cast<char>('0' + hundredths / 10);
@@ -82,14 +99,16 @@ char* WriteTruncatedNumber(char* out, double value) {
 /// K, M, B, T for 1 to 4; from 5 on the letters of |m| − 4 in bijective base 26 (a = 1 ... z = 26,
 /// so 5 is "a", 31 "aa", 707 "aaa"); negative magnitudes carry the ordinal suffix.
 char* WriteMagnitudeName(char* out, int32_t magnitude) {
-  int64_t size = magnitude < 0 ? -int64_t{magnitude} : int64_t{magnitude};
+  uint32_t size = magnitude < 0 ? 0u - static_cast<uint32_t>(magnitude) : static_cast<uint32_t>(magnitude);
   if (size == 0) return out;
   if (size <= 4) {
     *out++ = shortNames[size - 1];
+  } else if (size <= static_cast<uint32_t>(4 + letterCount)) {
+    *out++ = static_cast<char>('a' + (size - 5));
   } else {
     char reversed[maxNameLength];
     int count = 0;
-    for (int64_t n = size - 4; n > 0; n = (n - 1) / letterCount)
+    for (uint32_t n = size - 4; n > 0; n = (n - 1) / letterCount)
       reversed[count++] = static_cast<char>('a' + (n - 1) % letterCount);
     while (count > 0) *out++ = reversed[--count];
   }
@@ -123,6 +142,9 @@ size_t TrailingWhiteSpaceLength(std::string_view text) {
 }
 
 std::string_view TrimWhiteSpace(std::string_view text) {
+  // Most texts begin and end in a printable ASCII character, which is never white space.
+  auto plain = [](char ch) { return ch > ' ' && static_cast<unsigned char>(ch) < 0x80; };
+  if (!text.empty() && plain(text.front()) && plain(text.back())) return text;
   while (size_t length = WhiteSpaceLength(text)) text.remove_prefix(length);
   while (size_t length = TrailingWhiteSpaceLength(text)) text.remove_suffix(length);
   return text;
@@ -134,9 +156,12 @@ bool IsNumberCharacter(char ch) { return IsDigit(ch) || ch == '.' || ch == ',' |
 
 /// Splits a trimmed text at its one blank, or else after its leading run of number characters.
 bool SplitNumberAndName(std::string_view text, std::string_view& number, std::string_view& name) {
-  size_t blank = text.find(' ');
-  if (blank != std::string_view::npos) {
-    if (text.find(' ', blank + 1) != std::string_view::npos) return false;
+  // Plain loops: the texts are short, and a library memchr call costs more than it saves.
+  size_t blank = 0;
+  while (blank < text.size() && text[blank] != ' ') ++blank;
+  if (blank < text.size()) {
+    for (size_t i = blank + 1; i < text.size(); ++i)
+      if (text[i] == ' ') return false;
     number = text.substr(0, blank);
     name = text.substr(blank + 1);
     return true;
@@ -158,9 +183,16 @@ bool ReadNumber(std::string_view part, float& number) {
   bool seenDigit = false;
   bool seenPoint = false;
   bool grouped = false;
+  // The digits as one whole number and how many follow the point, while they stay exact.
+  uint32_t digits = 0;
+  int fractionDigits = 0;
+  bool fewDigits = true;
   for (char ch : part) {
     if (IsDigit(ch)) {
       seenDigit = true;
+      if (digits < 100000000) digits = digits * 10 + static_cast<uint32_t>(ch - '0');
+      else fewDigits = false;
+      fractionDigits += seenPoint;
     } else if (ch == '.' && !seenPoint) {
       seenPoint = true;
     } else if (ch == ',' && seenDigit && !seenPoint) {
@@ -171,18 +203,47 @@ bool ReadNumber(std::string_view part, float& number) {
   }
   if (!seenDigit) return false;
 
-  std::string ungrouped;  // only grouped numbers are copied; short ones stay in its inline buffer
-  if (grouped) {
-    ungrouped.reserve(part.size());
-    for (char ch : part)
-      if (ch != ',') ungrouped.push_back(ch);
-    part = ungrouped;
+  // A number of at most 24 bits of digits and ten decimals is one correctly rounded float
+  // division (both operands are exact floats): the value fast_float gives, without its work.
+  constexpr uint32_t exactDigits = 1u << 24;
+  static constexpr float powersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+  if (fewDigits && digits <= exactDigits && fractionDigits <= 10) {
+    const float read = static_cast<float>(digits) / powersOfTen[fractionDigits];
+    number = negative ? -read : read;
+    return true;
   }
+
+  // Grouped numbers are read without their separators, from the stack when they fit.
+  char shortCopy[64];
+  std::string longCopy;
+  if (grouped) {
+    char* copy = shortCopy;
+    if (part.size() > sizeof shortCopy) {
+      longCopy.resize(part.size());
+      copy = longCopy.data();
+    }
+    char* end = std::remove_copy(part.begin(), part.end(), copy, ',');
+    part = std::string_view(copy, static_cast<size_t>(end - copy));
+  }
+  // fast_float reads exactly (correctly rounded) and the same on every build; it gives an
+  // infinity or zero where the float range ends, which is refused as out of range.
   float read = 0;
-  auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), read, std::chars_format::fixed);
-  if (error != std::errc() || end != part.data() + part.size()) return false;
+  auto [end, error] = fast_float::from_chars(part.data(), part.data() + part.size(), read, fast_float::chars_format::fixed);
+  if (error != std::errc() || end != part.data() + part.size() || std::isinf(read)) return false;
+  if (read == 0 && std::any_of(part.begin(), part.end(), [](char ch) { return ch >= '1' && ch <= '9'; })) return false;
   number = negative ? -read : read;
   return true;
+}
+
+/// 1 to 4 for "K", "M", "B", "T", else 0.
+int ShortNameMagnitude(char ch) {
+  switch (ch) {
+    case 'K': return 1;
+    case 'M': return 2;
+    case 'B': return 3;
+    case 'T': return 4;
+    default: return 0;
+  }
 }
 
 /// "K", "M", "B", "T" are 1 to 4; a lowercase name of at most seven letters is n + 4 with n its
@@ -193,11 +254,8 @@ bool ReadMagnitudeName(std::string_view name, int32_t& magnitude) {
   if (negative) name.remove_suffix(ordinalSuffix.size());
   // A bare suffix names nothing: no magnitude is ever written that way.
   if (name.empty() || name.size() > maxNameLength) return false;
-  size_t shortIndex = name.size() == 1 ? shortNames.find(name.front()) : std::string_view::npos;
-  int64_t value = 0;
-  if (shortIndex != std::string_view::npos) {
-    value = static_cast<int64_t>(shortIndex) + 1;
-  } else {
+  int64_t value = name.size() == 1 ? ShortNameMagnitude(name.front()) : 0;
+  if (value == 0) {
     for (char ch : name) {
       if (ch < 'a' || ch > 'z') return false;
       value = value * letterCount + (ch - 'a' + 1);
@@ -224,7 +282,7 @@ double BigNumber::AsDouble() const {
   return coefficient * std::pow(1000.0, magnitude);
 }
 
-std::string BigNumber::ToText() const {
+std::string BigNumber::ToText() const noexcept {
   char text[textCapacity];
   char* end = text;
   if (magnitude == 0) {
@@ -238,7 +296,7 @@ std::string BigNumber::ToText() const {
   return std::string(text, end);
 }
 
-bool BigNumber::TryParse(const std::string& text, BigNumber& value) {
+bool BigNumber::TryParse(const std::string& text, BigNumber& value) noexcept {
   value = Zero;
   std::string_view number;
   std::string_view name;

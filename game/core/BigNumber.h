@@ -24,12 +24,13 @@ struct BigNumber {
   double AsDouble() const;
 
   /// The text form: "12.34K", "1.5a", "0.5Kᵗʰ" (UTF-8), and two fixed decimals below a
-  /// thousand ("10.00", "500.00").
-  std::string ToText() const;
+  /// thousand ("10.00", "500.00"). noexcept, so that callers need no unwinding around it
+  /// (the web build's exceptions make every call that may throw a round trip through JS).
+  std::string ToText() const noexcept;
 
   /// Reads a text form ("12.34K", "12.5 K", "1,234.5", "2Kᵗʰ"). On any unreadable text, `value`
   /// becomes zero and the result is false; never throws.
-  static bool TryParse(const std::string& text, BigNumber& value);
+  static bool TryParse(const std::string& text, BigNumber& value) noexcept;
 
   /// -1, 0 or 1. Operands 16 or more magnitudes apart are not aligned: the larger magnitude's
   /// coefficient stands in as the largest double.

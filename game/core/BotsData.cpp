@@ -63,7 +63,7 @@ void BotsData::SettleInUse(int64_t now) {
   inUseCDEndTime = ReadTime(UConst::Key_BotsInUseCD).value_or(0);
   cdEndTime = ReadTime(UConst::Key_BotsCD).value_or(0);
   if (now < inUseCDEndTime) {
-    Log::Error("//还在使用中");
+    Log::Info("//还在使用中");
     return;
   }
   if (now < cdEndTime) {

@@ -64,13 +64,21 @@ class Browser {
     await this.send('Browser.getVersion');
   }
 
-  /// Opens `url` in a new tab and returns it once its load event has fired.
-  async open(url, { offline = false } = {}) {
+  /// Opens `url` in a new tab and returns it once its load event has fired. `prepare(page)`
+  /// runs before the navigation (scripts for the new document, request interception,
+  /// emulation); `languages` sets the browser's preferred languages ("zh-TW,zh").
+  async open(url, { offline = false, prepare = null, languages = null } = {}) {
     const { targetId } = await this.send('Target.createTarget', { url: 'about:blank' });
     const { sessionId } = await this.send('Target.attachToTarget', { targetId, flatten: true });
     const page = new Page(this, targetId, sessionId);
     await page.send('Page.enable');
     await page.send('Runtime.enable');
+    await page.send('Log.enable');
+    if (languages) {
+      const { userAgent } = await this.send('Browser.getVersion');
+      await page.send('Emulation.setUserAgentOverride', { userAgent, acceptLanguage: languages });
+    }
+    if (prepare) await prepare(page);
     if (offline) {
       await page.send('Network.enable');
       await page.send('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1,
@@ -101,13 +109,21 @@ class Page {
     this.targetId = targetId;
     this.sessionId = sessionId;
     this.console = [];
+    this.consoleEntries = [];  // { level: 'log' | 'info' | 'warning' | 'error' | …, text, source }
+    const keep = (level, text, source) => {
+      this.console.push(text);
+      this.consoleEntries.push({ level, text, source });
+    };
     browser.listeners.push((message) => {
       if (message.sessionId !== sessionId) return;
       if (message.method === 'Runtime.consoleAPICalled') {
-        this.console.push(message.params.args.map((arg) => arg.value ?? arg.description ?? '').join(' '));
+        keep(message.params.type, message.params.args.map((arg) => arg.value ?? arg.description ?? '').join(' '), 'console');
       } else if (message.method === 'Runtime.exceptionThrown') {
-        this.console.push('exception: ' + message.params.exceptionDetails.text + ' ' +
-          (message.params.exceptionDetails.exception?.description ?? ''));
+        keep('error', 'exception: ' + message.params.exceptionDetails.text + ' ' +
+          (message.params.exceptionDetails.exception?.description ?? ''), 'exception');
+      } else if (message.method === 'Log.entryAdded') {
+        const entry = message.params.entry;
+        keep(entry.level, `${entry.text}${entry.url ? ' ' + entry.url : ''}`, entry.source);
       }
     });
   }
@@ -146,6 +162,25 @@ class Page {
       if (Date.now() > end) throw new Error(`timed out after ${timeoutMs} ms waiting for ${what}`);
       await new Promise((resolve) => setTimeout(resolve, 100));
     }
+  }
+
+  /// Warnings and errors the page logged (console, exceptions, failed loads).
+  problems() {
+    return this.consoleEntries.filter((entry) => entry.level === 'warning' || entry.level === 'error');
+  }
+
+  /// Clicks (mouse press and release) at a point in CSS pixels.
+  async click({ x, y }) {
+    for (const type of ['mousePressed', 'mouseReleased']) {
+      await this.send('Input.dispatchMouseEvent', { type, x, y, button: 'left', clickCount: 1 });
+    }
+  }
+
+  /// The centre of the element `selector` in CSS pixels, or null when it is not shown.
+  centreOf(selector) {
+    return this.evaluate(`(() => { const e = document.querySelector(${JSON.stringify(selector)});
+      if (!e || e.offsetParent === null && getComputedStyle(e).position !== 'fixed') return null;
+      const r = e.getBoundingClientRect(); return r.width > 0 ? { x: r.x + r.width / 2, y: r.y + r.height / 2 } : null; })()`);
   }
 
   /// The page as a PNG.

@@ -53,7 +53,7 @@ void Main::Awake() {
 }
 
 void Main::Start() {
-  Log::Error("main start");
+  Log::Info("main start");
   InitUtid();
   ThePlatform().sleepTimeout = SleepTimeout::NeverSleep;
   InitKVGameData();

@@ -41,6 +41,34 @@ TEST(CommandLineTest, WrongUsageIsRefusedWithStatus2) {
   }
 }
 
+// A refused number says what is wanted, in words and a sane range; a game time beyond it is
+// refused rather than played as nothing.
+TEST(CommandLineTest, RefusedNumbersNameTheRangeWanted) {
+  AppRunner runner;
+  const std::string quit = runner.WriteScript("quit.txt", "quit\n").string();  // should a game start after all
+  struct Case {
+    std::vector<std::string> args;
+    std::string said;
+  };
+  const std::vector<Case> cases{
+      {{"sim", "--players", "0"}, "--players: players must be a whole number, at least 1 (not 0)"},
+      {{"sim", "--players", "2", "--jobs", "-1"}, "--jobs: jobs must be a whole number, at least 1 (not -1)"},
+      {{"sim", "--hours", "0"}, "--hours: the game time must be more than 0 and at most 1000 hours (not 0)"},
+      {{"sim", "--hours", "1e14"}, "at most 1000 hours (not 1e14)"},
+      {{"--headless", "--script", quit, "--clock-offset", "-5"},
+       "--clock-offset: the offset must be a whole number of milliseconds from 0 to 315360000000 (ten years), "
+       "not -5"},
+      {{"--headless", "--script", quit, "--clock-offset", "99999999999999999999"},
+       "from 0 to 315360000000 (ten years), not 99999999999999999999"},
+  };
+  for (const Case& c : cases) {
+    const AppResult run = runner.Run(c.args);
+    EXPECT_EQ(run.status, 2) << c.said;
+    EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("17976931348623157"), std::string::npos) << run.err;  // the largest double
+  }
+}
+
 TEST(CommandLineTest, WithoutDisplayTheWindowRunFallsBackToHeadless) {
   // The child inherits an environment in which no display can be reached.
   unsetenv("DISPLAY");

@@ -55,8 +55,25 @@ void DrawAppIcon(Canvas& canvas) {
   p.InnerGlow(plate, 30, Hex(0x7F92FF), 0.25f);
 }
 
+// The same icon for launchers that cut their own shape out of it: the night-blue board fills
+// the whole square and the picture sits inside the central circle that every mask keeps.
+void DrawMaskableAppIcon(Canvas& canvas) {
+  Painter p(canvas, 512);
+  p.Fill(Box({256, 256}, {256, 256}, 0), Radial({256, 200}, 420, {{0, Hex(0x1B2360)}, {0.6f, Hex(0x0C1134)}, {1, Hex(0x060818)}}));
+  const int inner = canvas.Width() * 4 / 5;
+  Canvas icon(inner, inner);
+  DrawAppIcon(icon);
+  canvas.Draw(icon, (canvas.Width() - inner) / 2, (canvas.Height() - inner) / 2);
+}
+
 }  // namespace
 
 void AddAppIcon(std::vector<SpriteDef>& out) { out.push_back({"Sprites/Icon", 512, 512, {}, true, DrawAppIcon}); }
+
+std::vector<SpriteDef> WebAppIcons() {
+  return {{"icon-192", 192, 192, {}, true, DrawAppIcon},
+          {"icon-512", 512, 512, {}, true, DrawAppIcon},
+          {"icon-maskable-512", 512, 512, {}, true, DrawMaskableAppIcon}};
+}
 
 }  // namespace Art

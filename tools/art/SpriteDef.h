@@ -33,5 +33,8 @@ void AddBoardSprites(std::vector<SpriteDef>& out);
 void AddIconSprites(std::vector<SpriteDef>& out);
 void AddUiSprites(std::vector<SpriteDef>& out);
 void AddAppIcon(std::vector<SpriteDef>& out);
+/// The app icon for the browser's home screen and install prompt: 192 and 512 pixels, and a
+/// maskable 512 whose picture keeps inside the safe circle (paths are file names).
+std::vector<SpriteDef> WebAppIcons();
 
 }  // namespace Art

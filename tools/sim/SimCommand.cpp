@@ -2,44 +2,71 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
-#include <cmath>
+#include <fmt/format.h>
 #include <iostream>
 #include <string>
 #include <thread>
 
 #include "engine/resources/Resources.h"
 #include "game/core/tables/TableLoader.h"
+#include "tools/sim/MergeCommand.h"
 #include "tools/sim/ProgressBar.h"
+#include "tools/sim/RunDigests.h"
 #include "tools/sim/SimReport.h"
 #include "tools/sim/SimRun.h"
 #include "tools/sim/SimSweep.h"
-#include "tools/sim/SvgParts.h"
 #include "tools/sim/SvgPlot.h"
-#include "tools/sim/SweepPlot.h"
-#include "tools/sim/SweepReport.h"
+#include "tools/sim/SweepOutput.h"
 
 namespace {
 
-constexpr int kPlotFailedStatus = 1;
+constexpr int kOutputFailedStatus = 1;  // the plot or the rows could not be written
 constexpr int kSweepFailedStatus = 1;
 constexpr int kBrokenDataStatus = 2;
 constexpr int kUsageErrorStatus = 2;
 
-CLI::Validator PositiveHours() {
+constexpr double kMaxHours = 1000;  // six weeks of play: the shipped game is done in hours
+
+// Messages say what is wanted and what was given, as a person would.
+CLI::Validator HoursValidator() {
   return CLI::Validator(
       [](std::string& text) {
         double hours = 0;
         const char* end = text.data() + text.size();
         const auto [stop, error] = std::from_chars(text.data(), end, hours);
-        const bool good = error == std::errc() && stop == end && std::isfinite(hours) && hours > 0;
-        return good ? std::string() : "not a positive number of hours: " + text;
+        const bool good = error == std::errc() && stop == end && hours > 0 && hours <= kMaxHours;
+        if (good) return std::string();
+        return fmt::format("the game time must be more than 0 and at most {:g} hours (not {})", kMaxHours, text);
       },
       "", "hours");
 }
 
+CLI::Validator AtLeastOne(const std::string& what) {
+  return CLI::Validator(
+      [what](std::string& text) {
+        int count = 0;
+        const char* end = text.data() + text.size();
+        const auto [stop, error] = std::from_chars(text.data(), end, count);
+        const bool good = error == std::errc() && stop == end && count >= 1;
+        return good ? std::string() : fmt::format("{} must be a whole number, at least 1 (not {})", what, text);
+      },
+      "", what);
+}
+
 int DefaultJobs() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
 
-int RunSingle(const GameTables& tables, const SimOptions& options) {
+// The rows of a run are written after its report, so that a designer watching the terminal
+// sees the figures even when the rows cannot be written.
+int WriteRows(const std::vector<PlayerRow>& rows, const SimOptions& options) {
+  std::string error;
+  if (options.rows && !WriteRowsFile(rows, *options.rows, error)) {
+    std::cerr << "beamora sim: " << error << "\n";
+    return kOutputFailedStatus;
+  }
+  return 0;
+}
+
+int RunSingle(const GameTables& tables, const SweepIdentity& identity, const SimOptions& options) {
   ProgressBar bar(std::cerr, ProgressBar::StderrIsTerminal());
   SimSettings settings;
   settings.hours = options.hours;
@@ -53,17 +80,19 @@ int RunSingle(const GameTables& tables, const SimOptions& options) {
   std::string error;
   if (options.plot && !WriteSimPlot(result, *options.plot, error)) {
     std::cerr << "beamora sim: " << error << "\n";
-    return kPlotFailedStatus;
+    return kOutputFailedStatus;
   }
-  return 0;
+  PlayerRow row{options.seed, identity, result};
+  row.result.samples.clear();
+  return WriteRows({row}, options);
 }
 
-int RunSweepCommand(const GameTables& tables, const SimOptions& options) {
+int RunSweepCommand(const GameTables& tables, const SweepIdentity& identity, const SimOptions& options) {
   ProgressBar bar(std::cerr, ProgressBar::StderrIsTerminal());
   SweepSettings settings;
   settings.players = *options.players;
   settings.firstSeed = options.seed;
-  settings.hours = options.hours;
+  settings.identity = identity;
   settings.jobs = std::min(options.jobs.value_or(DefaultJobs()), settings.players);
   settings.progress = [&bar, &settings](int finished) {
     bar.Update(static_cast<double>(finished) / settings.players,
@@ -78,15 +107,15 @@ int RunSweepCommand(const GameTables& tables, const SimOptions& options) {
     std::cerr << "beamora sim: " << error << "\n";
     return kSweepFailedStatus;
   }
-  const SweepStats stats = SummariseSweep(sweep.runs);
-  const SweepLabel label{settings.firstSeed, settings.hours, settings.jobs, sweep.wallSeconds};
-  std::cout << (options.json ? SweepJson(stats, label) + "\n" : SweepTable(stats, label)) << std::flush;
+  const uint64_t lastSeed = settings.firstSeed + static_cast<uint64_t>(settings.players) - 1;
+  const SweepLabel label{settings.firstSeed, lastSeed, options.hours, settings.jobs, sweep.wallSeconds};
+  const bool reported = ReportSweep(sweep.rows, label, options.json, options.plot, error);
   std::cerr << SimLogSummary(sweep.log);
-  if (options.plot && !svg::WriteFile(SweepPlotSvg(sweep.runs, settings.hours), *options.plot, error)) {
+  if (!reported) {
     std::cerr << "beamora sim: " << error << "\n";
-    return kPlotFailedStatus;
+    return kOutputFailedStatus;
   }
-  return 0;
+  return WriteRows(sweep.rows, options);
 }
 
 }  // namespace
@@ -96,7 +125,7 @@ void AddSimOptions(CLI::App& command, SimOptions& options) {
       ->check(CLI::IsMember({"greedy"}))
       ->default_str(options.strategy);
   command.add_option("--hours", options.hours, "Game time to play, in hours (the run ends once the game is completed)")
-      ->check(PositiveHours())
+      ->check(HoursValidator())
       ->default_str(std::to_string(static_cast<int>(options.hours)))
       ->type_name("H");
   command.add_option("--seed", options.seed,
@@ -113,12 +142,16 @@ void AddSimOptions(CLI::App& command, SimOptions& options) {
           .add_option("--players", options.players,
                       "Play N players, one seed each, and print the pacing table: per level the median time "
                       "reached with the 10th-90th percentile, minutes on the level and gold per second")
-          ->check(CLI::PositiveNumber)
+          ->check(AtLeastOne("players"))
           ->type_name("N");
   command.add_option("--jobs", options.jobs, "Players of --players played at once (default: the number of cores)")
-      ->check(CLI::PositiveNumber)
+      ->check(AtLeastOne("jobs"))
       ->needs(players)
       ->type_name("J");
+  command.add_option("--rows", options.rows,
+                     "Write one JSON line per player into FILE.jsonl (seed, tables' and build's digests, each "
+                     "level's time and gold per second), for beamora sim merge; the file appears only when complete")
+      ->type_name("FILE.jsonl");
   command.add_option("--assets", options.assets, "Read the tables from DIR instead of the shipped assets")
       ->type_name("DIR");
 }
@@ -131,7 +164,10 @@ int RunSimCommand(const SimOptions& options) {
     std::cerr << "beamora sim: cannot start: " << error << " (assets in " << assets.root().string() << ")\n";
     return kBrokenDataStatus;
   }
-  return options.players ? RunSweepCommand(tables, options) : RunSingle(tables, options);
+  // Digesting the executable reads it whole: only rows need it.
+  const SweepIdentity identity{options.strategy, options.hours, options.rows ? TablesDigest(assets) : "",
+                               options.rows ? ExecutableDigest() : ""};
+  return options.players ? RunSweepCommand(tables, identity, options) : RunSingle(tables, identity, options);
 }
 
 int SimMain(int argc, const char* const* argv) {
@@ -140,11 +176,13 @@ int SimMain(int argc, const char* const* argv) {
                    "beamora sim"};
   SimOptions options;
   AddSimOptions(command, options);
+  MergeOptions mergeOptions;
+  CLI::App* merge = AddMergeCommand(command, mergeOptions);
   try {
     command.parse(argc, argv);
   } catch (const CLI::ParseError& parseError) {
     const int status = command.exit(parseError);
     return status == 0 ? 0 : kUsageErrorStatus;
   }
-  return RunSimCommand(options);
+  return merge->parsed() ? RunMergeCommand(mergeOptions) : RunSimCommand(options);
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 /// What `beamora sim` was asked to do.
 struct SimOptions {
@@ -14,4 +15,13 @@ struct SimOptions {
   std::optional<std::filesystem::path> assets; ///< tables from this asset folder
   std::optional<int> players;                  ///< a sweep: this many players, seeds seed … seed + players - 1
   std::optional<int> jobs;                     ///< players of a sweep run at once (default: the cores)
+  std::optional<std::filesystem::path> rows;   ///< one JSON line per player into this file
+};
+
+/// What `beamora sim merge` was asked to do.
+struct MergeOptions {
+  std::vector<std::filesystem::path> files;  ///< row files written with --rows
+  bool json = false;
+  std::optional<std::filesystem::path> plot;
+  bool allowGaps = false;  ///< merge even when seeds are missing between the lowest and the highest
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsStore.h"
@@ -18,6 +19,7 @@
 #include "scenes/GameScene.h"
 #include "tools/sim/GameOperations.h"
 #include "tools/sim/GreedyStrategy.h"
+#include "tools/sim/SilentAudio.h"
 #include "uikit/UIManager.h"
 #include "ui/UIViewHooks.h"
 #include "ui/main/BMUIManager.h"
@@ -98,6 +100,7 @@ class SimSession {
         tally(log),
         engine(Config(settings.seed)),
         lastFrame(std::max<int64_t>(1, std::llround(settings.hours * 3600 * kFramesPerSecond))) {
+    engine.Subsystem<AudioSystem>().SetBackend(std::make_unique<SilentAudio>());
     BuildGameScene(engine, GameSceneSetup{tables, &boardHooks, &viewHooks});
   }
 

@@ -16,35 +16,21 @@ namespace {
 
 constexpr int kChildFailedStatus = 1;
 
-// The child's result as JSON with the numbers exact (the report's text forms round them).
-std::string EncodeRun(const SimResult& result, const SimLogLines& log) {
-  nlohmann::json levels = nlohmann::json::array();
-  for (const SimLevel& level : result.levels) levels.push_back({level.level, level.reachedAt, level.goldPerSecond});
+// The child's row, then on a line of its own the log lines it counted, as JSON.
+std::string EncodeRun(const PlayerRow& row, const SimLogLines& log) {
   nlohmann::json lines = nlohmann::json::array();
   for (const auto& [line, count] : log) lines.push_back({line, count});
-  return nlohmann::json{{"levels", levels},
-                        {"final", result.final},
-                        {"finalAt", result.finalAt ? nlohmann::json(*result.finalAt) : nlohmann::json(nullptr)},
-                        {"gameSeconds", result.gameSeconds},
-                        {"wallSeconds", result.wallSeconds},
-                        {"peakBeams", result.peakBeams},
-                        {"log", lines}}
-      .dump();
+  return RowLine(row) + "\n" + lines.dump();
 }
 
-bool DecodeRun(const std::string& text, SimResult& result, SimLogLines& log) {
-  const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-  if (json.is_discarded() || !json.is_object()) return false;
+bool DecodeRun(const std::string& text, PlayerRow& row, SimLogLines& log) {
+  const size_t lineEnd = text.find('\n');
+  std::string error;
+  if (lineEnd == std::string::npos || !ReadRowLine(std::string_view(text).substr(0, lineEnd), row, error)) return false;
+  const nlohmann::json lines = nlohmann::json::parse(text.substr(lineEnd + 1), nullptr, false);
+  if (!lines.is_array()) return false;
   try {
-    for (const auto& level : json.at("levels")) {
-      result.levels.push_back({level.at(0).get<int>(), level.at(1).get<double>(), level.at(2).get<double>()});
-    }
-    result.final = json.at("final").get<bool>();
-    if (!json.at("finalAt").is_null()) result.finalAt = json.at("finalAt").get<double>();
-    result.gameSeconds = json.at("gameSeconds").get<double>();
-    result.wallSeconds = json.at("wallSeconds").get<double>();
-    result.peakBeams = json.at("peakBeams").get<size_t>();
-    for (const auto& line : json.at("log")) log.emplace_back(line.at(0).get<std::string>(), line.at(1).get<int>());
+    for (const auto& line : lines) log.emplace_back(line.at(0).get<std::string>(), line.at(1).get<int>());
   } catch (const nlohmann::json::exception&) {
     return false;
   }
@@ -66,12 +52,12 @@ bool WriteAll(int fd, const std::string& text) {
 // parent's exit handlers or flushing the parent's buffered output a second time.
 [[noreturn]] void PlayInChild(const GameTables& tables, const SweepSettings& settings, uint64_t seed, int fd) {
   SimSettings run;
-  run.hours = settings.hours;
+  run.hours = settings.identity.hours;
   run.seed = seed;
   SimLogLines log;
-  SimResult result = RunSimulation(tables, run, &log);
-  result.samples.clear();
-  const bool sent = WriteAll(fd, EncodeRun(result, log));
+  PlayerRow row{seed, settings.identity, RunSimulation(tables, run, &log)};
+  row.result.samples.clear();
+  const bool sent = WriteAll(fd, EncodeRun(row, log));
   close(fd);
   _exit(sent ? 0 : kChildFailedStatus);
 }
@@ -79,7 +65,7 @@ bool WriteAll(int fd, const std::string& text) {
 struct Child {
   pid_t pid = -1;
   int fd = -1;
-  size_t index = 0;  // into the sweep's runs
+  size_t index = 0;  // into the sweep's rows
   std::string output;
 };
 
@@ -115,12 +101,12 @@ class Sweep {
   }
 
   bool Run(std::string& error) {
-    out.runs.assign(static_cast<size_t>(std::max(0, settings.players)), SimResult{});
+    out.rows.assign(static_cast<size_t>(std::max(0, settings.players)), PlayerRow{});
     const size_t jobs = static_cast<size_t>(std::max(1, settings.jobs));
     size_t next = 0;
     int finished = 0;
-    while (next < out.runs.size() || !running.empty()) {
-      while (next < out.runs.size() && running.size() < jobs) {
+    while (next < out.rows.size() || !running.empty()) {
+      while (next < out.rows.size() && running.size() < jobs) {
         if (!Start(next, error)) return false;
         ++next;
       }
@@ -199,7 +185,7 @@ class Sweep {
       return false;
     }
     SimLogLines log;
-    if (!DecodeRun(child.output, out.runs[child.index], log)) {
+    if (!DecodeRun(child.output, out.rows[child.index], log) || out.rows[child.index].seed != seed) {
       error = fmt::format("the player with seed {} sent back an unreadable result", seed);
       return false;
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/sim/SimRun.h"
+#include "tools/sim/SweepRows.h"
 
 struct GameTables;
 
@@ -12,7 +13,7 @@ struct GameTables;
 struct SweepSettings {
   int players = 1;          ///< seeds firstSeed … firstSeed + players - 1
   uint64_t firstSeed = 1;
-  double hours = 14;        ///< game time each player plays
+  SweepIdentity identity;   ///< the game time each player plays, and what goes into the rows
   int jobs = 1;             ///< players run at the same time
   /// Called each time a player's run ends, with the number of runs ended so far.
   std::function<void(int finished)> progress;
@@ -20,7 +21,7 @@ struct SweepSettings {
 
 /// What the players of a sweep found, in the order of their seeds.
 struct SweepResult {
-  std::vector<SimResult> runs;  ///< without the per-minute samples
+  std::vector<PlayerRow> rows;  ///< one per player, without the per-minute samples
   SimLogLines log;              ///< the game's warnings and errors, summed over the runs
   double wallSeconds = 0;       ///< time the whole sweep took
 };

@@ -44,6 +44,20 @@ nlohmann::ordered_json SpreadJson(const Spread& spread) {
           {"p90", JsonSeconds(tenths(spread.high))}};
 }
 
+// The line under the table: which players, and how long they took.
+std::string SweepLine(const SweepStats& stats, const SweepLabel& label) {
+  const uint64_t seeds = label.lastSeed - label.firstSeed + 1;
+  const auto players = static_cast<uint64_t>(stats.players);
+  const std::string missing = seeds > players ? fmt::format(", {} missing", seeds - players) : "";
+  const std::string who = fmt::format("{} player{} (seeds {}–{}{}), {:g} h of game time each", stats.players,
+                                      stats.players == 1 ? "" : "s", label.firstSeed, label.lastSeed, missing, label.hours);
+  if (label.merged) {
+    return fmt::format("{}, merged from {} row file{}: the players' runs took {:.1f} s in all", who, label.jobs,
+                       label.jobs == 1 ? "" : "s", label.wallSeconds);
+  }
+  return fmt::format("{}, {} at a time: {:.1f} s", who, label.jobs, label.wallSeconds);
+}
+
 }  // namespace
 
 double Percentile(std::vector<double> values, double share) {
@@ -92,9 +106,7 @@ std::string SweepTable(const SweepStats& stats, const SweepLabel& label) {
   }
   const std::string finalCell = stats.finalAt ? Cell(*stats.finalAt, Clock) : "not made";
   text += fmt::format("| final purchase | {} | {} | | |\n", stats.finalPlayers, finalCell);
-  const uint64_t lastSeed = label.firstSeed + static_cast<uint64_t>(std::max(1, stats.players)) - 1;
-  text += fmt::format("\n{} players (seeds {}–{}), {:g} h of game time each, {} at a time: {:.1f} s\n", stats.players,
-                      label.firstSeed, lastSeed, label.hours, label.jobs, label.wallSeconds);
+  text += "\n" + SweepLine(stats, label) + "\n";
   return text;
 }
 

@@ -38,9 +38,11 @@ SweepStats SummariseSweep(const std::vector<SimResult>& runs);
 /// What the sweep was, for the reports' headings.
 struct SweepLabel {
   uint64_t firstSeed = 1;
+  uint64_t lastSeed = 1;  ///< players fewer than the seeds from first to last: some are missing
   double hours = 14;
-  int jobs = 1;
-  double wallSeconds = 0;
+  int jobs = 1;            ///< players at a time; for a merge, the row files
+  double wallSeconds = 0;  ///< the sweep's duration; for a merge, the players' runs added up
+  bool merged = false;     ///< made from row files by `beamora sim merge`
 };
 
 /// The pacing table as Markdown (so it can go into the README as it is), then a line naming the

@@ -42,6 +42,17 @@ TEST(SimRunTest, GreedyPlayerReachesTheNextLevelOnSmallTables) {
   EXPECT_EQ(result.samples.size(), 6u);
 }
 
+// The simulated player clicks a whole turn's purchases, upgrades and merges within one frame,
+// more sounds than the sound manager has channels; a run still logs nothing.
+TEST(SimRunTest, ARunOnTheShippedTablesLogsNoWarnings) {
+  SimSettings settings;
+  settings.hours = 0.25;
+  SimLogLines log;
+  const SimResult result = RunSimulation(game_test::ShippedTables(), settings, &log);
+  EXPECT_GE(result.levels.size(), 3u);
+  EXPECT_TRUE(log.empty()) << log.front().second << "x " << log.front().first;
+}
+
 TEST(SimRunTest, SameSeedGivesTheSameRun) {
   auto withoutWallTime = [](const SimResult& result) {
     nlohmann::json json = nlohmann::json::parse(SimJson(result));

@@ -26,20 +26,21 @@ TEST(SimSweepTest, PlayersMatchTheirSingleRunsWhateverTheJobs) {
     SweepSettings settings;
     settings.players = 3;
     settings.firstSeed = 4;
-    settings.hours = 0.1;
+    settings.identity.hours = 0.1;
     settings.jobs = jobs;
     int finished = 0;
     settings.progress = [&finished](int count) { finished = count; };
     SweepResult sweep;
     std::string error;
     ASSERT_TRUE(RunSweep(tables, settings, sweep, error)) << error;
-    ASSERT_EQ(sweep.runs.size(), 3u);
+    ASSERT_EQ(sweep.rows.size(), 3u);
     EXPECT_EQ(finished, 3);
-    for (size_t i = 0; i < sweep.runs.size(); ++i) {
+    for (size_t i = 0; i < sweep.rows.size(); ++i) {
       SimSettings single;
-      single.hours = settings.hours;
+      single.hours = settings.identity.hours;
       single.seed = settings.firstSeed + i;
-      EXPECT_EQ(WithoutWallTime(sweep.runs[i]), WithoutWallTime(RunSimulation(tables, single))) << "jobs " << jobs;
+      EXPECT_EQ(sweep.rows[i].seed, single.seed);
+      EXPECT_EQ(WithoutWallTime(sweep.rows[i].result), WithoutWallTime(RunSimulation(tables, single))) << "jobs " << jobs;
     }
   }
 }
@@ -88,7 +89,7 @@ TEST(SimSweepTest, PacingCountsOnlyThePlayersWhoReachedEachLevel) {
   ASSERT_TRUE(stats.finalAt);
   EXPECT_DOUBLE_EQ(stats.finalAt->median, 600);
 
-  const SweepLabel label{1, 1, 2, 3.26};
+  const SweepLabel label{1, 3, 1, 2, 3.26};
   const std::string table = SweepTable(stats, label);
   EXPECT_NE(table.find("| 1 | 3 | 0:00 | 2 (1–48) | 100.00 |"), std::string::npos) << table;
   EXPECT_NE(table.find("| 2 | 2 | 0:01 (0:01–0:01) | 34 (14–53), to the final purchase | 300.00 |"), std::string::npos)
