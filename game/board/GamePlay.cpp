@@ -257,11 +257,11 @@ void GamePlay::ShowFlyText(Vector3 pos, const BigNumber& value) {
 }
 
 void GamePlay::FlyTextFinished(LightFlyText& flyText) {
-  if (flyText.exit >= 0 && static_cast<size_t>(flyText.exit) < exitFlyTexts.size() &&
-      exitFlyTexts[static_cast<size_t>(flyText.exit)] == &flyText) {
-    exitFlyTexts[static_cast<size_t>(flyText.exit)] = nullptr;
+  if (flyText.boardExit >= 0 && static_cast<size_t>(flyText.boardExit) < exitFlyTexts.size() &&
+      exitFlyTexts[static_cast<size_t>(flyText.boardExit)] == &flyText) {
+    exitFlyTexts[static_cast<size_t>(flyText.boardExit)] = nullptr;
   }
-  flyText.exit = -1;
+  flyText.boardExit = -1;
   flyText.transform().localScale = Vector3::One();
   flyText.gameObject().SetActive(false);
   flyTextList.push_back(&flyText);

@@ -13,7 +13,7 @@ void LightFlyText::ShowFlyText(const std::string& str) {
 
 void LightFlyText::Begin(int exitIndex, const FlyTextPlace& at, const BigNumber& value, float peakScale,
                          bool keepStill) {
-  exit = exitIndex;
+  boardExit = exitIndex;
   place = at;
   shown = value;
   waiting = BigNumber::Zero;
@@ -46,7 +46,7 @@ void LightFlyText::Update() {
   popAge += step;
   if (age >= kLife) {
     if (waiting > BigNumber::Zero) {
-      Begin(exit, place, waiting, peak, still);
+      Begin(boardExit, place, waiting, peak, still);
       return;
     }
     if (GamePlay::HasInstance()) GamePlay::Instance().FlyTextFinished(*this);

@@ -19,7 +19,7 @@ class LightFlyText : public Component {
   static constexpr float kFadeTime = 0.3f;     ///< the last seconds of its life, in which it fades
 
   TextMesh* textMesh = nullptr;  ///< the number shown (link)
-  int exit = -1;                 ///< the board exit it shows; -1 while idle
+  int boardExit = -1;            ///< the board exit it shows; -1 while idle
 
   void ShowFlyText(const std::string& str);
   /// Starts a number's life at exit `exitIndex` showing `value`, popping up to `peakScale`

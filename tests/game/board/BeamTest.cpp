@@ -80,7 +80,7 @@ TEST_P(BeamTurns, MultiPropTurnsTheBeamAndDoublesItsValue) {
   EXPECT_DOUBLE_EQ(Gold(), 10 + 10);
   const Vector3 exitPoint = centre + Vector3{c.exit.x, c.exit.y} * Cell();
   ASSERT_NE(FlyText(), nullptr);
-  EXPECT_EQ(FlyText()->gameObject().GetComponent<LightFlyText>()->exit,
+  EXPECT_EQ(FlyText()->gameObject().GetComponent<LightFlyText>()->boardExit,
             gamePlay->FlyTextPlaceList().ExitAt(exitPoint));
   EXPECT_LT((FlyText()->position() - exitPoint).XY().Length(), Cell());
 }
