@@ -33,6 +33,12 @@ void MessageTipUI::ShowTip(const std::string& tip, BtnEventCallBack onHideCallBa
   Invoke("Hide", hideTime, [this] { Hide(); });
 }
 
+// The hide it had coming is called off, so that it never hides the tip the view shows next.
+void MessageTipUI::Dismiss() {
+  CancelInvoke();
+  Hide();
+}
+
 // The body keeps its own scale, so its width follows the view's by that scale.
 void MessageTipUI::FitWidth(float widest) {
   RectTransform& view = RectTransform::Of(gameObject());

@@ -27,6 +27,8 @@ class MessageTipUI : public BasePanelUI {
   /// in its parent's units), then hides and runs `onHideCallBack`.
   void ShowTip(const std::string& tip, BtnEventCallBack onHideCallBack, float hideTime, Vector2 start,
                TextMarkup markup = TextMarkup::Rich);
+  /// Takes the tip away before its time, as its time running out would.
+  void Dismiss();
   /// Makes the view as wide as it is made to be, or `widest` where that is less.
   void FitWidth(float widest);
   /// The path of a tip shown for `hideTime` seconds from `start`.

@@ -110,7 +110,7 @@ void UIManager::TipHidden(MessageTipUI& view) {
 }
 
 void UIManager::HideShownTip(const Component* keep) {
-  if (shownTip && shownTip->IsShow() && (!keep || shownScreen != keep)) shownTip->Hide();
+  if (shownTip && shownTip->IsShow() && (!keep || shownScreen != keep)) shownTip->Dismiss();
 }
 
 void UIManager::OnScreenShown(const Component& screen) {

@@ -204,6 +204,11 @@ TEST_F(FlyTipTest, APopupsTipsStandOnItsLowerEdgeAndLeaveWithIt) {
   Run(2);
   EXPECT_TRUE(Shown().empty());
   EXPECT_TRUE(manager.tipDataQueue.empty());
+  // Its view went back to the free list once, and the hide it had coming never follows.
+  EXPECT_EQ(manager.messageTipList.size(), 1u);
+  manager.ShowFlyTip("金币数量不足", 2);
+  Run(1.5);
+  EXPECT_THAT(Shown(), ElementsAre("金币数量不足"));
 }
 
 // A screen shown over the one a tip answers takes that tip away; a screen's own anchor says
