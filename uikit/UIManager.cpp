@@ -94,7 +94,7 @@ void UIManager::Release(const FlyTipData& data) {
   if (!view) return;
   const Rect area = TipArea(data.screen, *view, data.duration);
   view->FitWidth(area.width);
-  view->ShowTip(data.tip, [this, view] { TipHidden(*view); }, data.duration, TipStart(*view, data.duration, area),
+  view->ShowTip(data.tip, [this, view] { TipHidden(*view); }, data.duration, TipStart(*view, data, area),
                 data.markup);
   view->SetAsLast();
   shownTip = view;
@@ -173,12 +173,12 @@ Rect UIManager::TipArea(const Component* screen, MessageTipUI& view, float durat
 // Low in its place, so that it drifts up inside it, and inside the canvas; moved the least
 // distance that keeps it clear of the control pressed last and of its row, or of the control
 // alone where the row leaves no room.
-Vector2 UIManager::TipStart(MessageTipUI& view, float duration, const Rect& area) const {
+Vector2 UIManager::TipStart(MessageTipUI& view, const FlyTipData& data, const Rect& area) const {
   const Rect canvas = CanvasRect();
-  TipPath path = view.PathFrom({area.x + area.width / 2, 0}, duration);
+  TipPath path = view.PathFrom({area.x + area.width / 2, 0}, data.duration);
   path.start.y = area.y + path.size.y / 2 + std::max(0.0f, (area.height - path.size.y - path.rise) / 2);
   KeepInside(path, canvas);
-  const std::vector<Rect> pressed = PressedAreas();
+  const std::vector<Rect> pressed = PressedAreas(data.screen);
   for (size_t first = 0; first <= pressed.size(); ++first) {
     const std::span<const Rect> keepClear(pressed.data() + first, pressed.size() - first);
     if (TipPathFits(path, canvas, keepClear)) return path.start;
@@ -188,10 +188,10 @@ Vector2 UIManager::TipStart(MessageTipUI& view, float duration, const Rect& area
   return path.start;
 }
 
-std::vector<Rect> UIManager::PressedAreas() const {
+std::vector<Rect> UIManager::PressedAreas(const Component* screen) const {
   GameObject* pressed = Engine::Get().Subsystem<EventSystem>().lastPressedGameObject();
   const RectTransform* control = pressed ? pressed->GetComponent<RectTransform>() : nullptr;
-  if (!control || !rootCanvas) return {};
+  if (!control || !rootCanvas || FlyTipScreens::ScreenOf(pressed) != screen) return {};
   const Transform& space = rootCanvas->transform();
   const Rect canvas = CanvasRect();
   std::vector<Rect> areas;

@@ -85,14 +85,15 @@ class UIManager : public Singleton<UIManager> {
   void Release(const FlyTipData& data);
   /// A view that hid goes back to the free list.
   void TipHidden(MessageTipUI& view);
-  /// Where a tip shown for `duration` seconds starts rising in `area`, in the canvas's units.
-  Vector2 TipStart(MessageTipUI& view, float duration, const Rect& area) const;
+  /// Where the tip of `data` starts rising in `area`, in the canvas's units.
+  Vector2 TipStart(MessageTipUI& view, const FlyTipData& data, const Rect& area) const;
   /// The place a tip of `screen` shown for `duration` seconds may take; the canvas's when the
   /// screen names none.
   Rect TipArea(const Component* screen, MessageTipUI& view, float duration) const;
-  /// What the tip must keep clear of for the control pressed last: its row or pop-up where that
-  /// is small enough to leave room, then the control itself.
-  std::vector<Rect> PressedAreas() const;
+  /// What a tip of `screen` must keep clear of for the control pressed last, when that is one
+  /// of the screen's: its row or pop-up where that is small enough to leave room, then the
+  /// control itself.
+  std::vector<Rect> PressedAreas(const Component* screen) const;
   Rect CanvasRect() const;
 
   RecentNames shownTips;
