@@ -5,15 +5,22 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Template.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Image.h"
 #include "framework/localization/Localization.h"
 #include "framework/sound/SoundManager.h"
 #include "game/board/BoardScene.h"
 #include "scenes/GameRestart.h"
+#include "scenes/OrientationWatch.h"
+#include "scenes/StartCover.h"
 #include "shell/dialogs/ShellPanels.h"
+#include "uikit/UISkin.h"
 #include "ui/main/BMUIManager.h"
+#include "uikit/UIManager.h"
 #include "ui/main/GamePanelsBuilder.h"
 #include "ui/panels/BMBotsPanelBuilder.h"
 #include "ui/panels/BMHandBookPanelBuilder.h"
+#include "ui/panels/BMLevelPanel.h"
+#include "ui/panels/BMLevelPanelBuilder.h"
 #include "ui/panels/BMMissionPanelBuilder.h"
 #include "ui/panels/BMSettingPanel.h"
 #include "ui/panels/BMSettingPanelBuilder.h"
@@ -23,6 +30,8 @@
 #include "game/core/tables/TableLoader.h"
 
 namespace {
+
+constexpr Color kCoverColor{0, 0, 0, 1};  // the launcher's last frame
 
 // A manager's object: named after the manager, holding only it, left inactive by the build.
 template <class T>
@@ -62,6 +71,13 @@ void ConfigureDataManager(DataManagerBeamora& dataManager, const GameSceneSetup&
   dataManager.SetViewHooks(setup.view);
 }
 
+void BuildStartCover(GameObject& root) {
+  GameObject& object = UISkin::Stretched(root, "StartCover");
+  StartCover& cover = object.AddComponent<StartCover>();
+  cover.cover = &UISkin::AddImage(object, {}, kCoverColor);
+  cover.cover->raycastTarget = false;
+}
+
 }  // namespace
 
 GameSceneManagers BuildGameScene(Engine& engine, const GameSceneSetup& setup) {
@@ -82,6 +98,14 @@ GameSceneManagers BuildGameScene(Engine& engine, const GameSceneSetup& setup) {
   // The shell's dialogs come last so they draw in front of the game's panels.
   settingPanel.giftCodeUI = &BuildShellPanels(managers.ui.manager, managers.ui.panelLayer).giftCode;
   settingPanel.restartGame = [&engine, setup] { RestartGameScene(engine, setup); };
+  // Last on the root canvas, so the celebration plays in front of the congratulations, and
+  // the cover in front of all until the game has started.
+  GameObject& root = managers.ui.manager.gameObject();
+  BMUIManager::Instance().levelPanel->celebration = &BuildFinalCelebration(root);
+  BuildStartCover(root);
+  OrientationWatch& watch = scene.CreateObject("OrientationWatch").AddComponent<OrientationWatch>();
+  watch.builtWide = BoardScreenArea::IsWide(engine.Subsystem<Screen>().width(), engine.Subsystem<Screen>().height());
+  watch.rebuild = [&engine, setup] { RestartGameScene(engine, setup); };
   ConfigureDataManager(managers.dataManager, setup);
   managers.tool.FillDefaults();
   // The camera starts before the game manager so it is sized before the board is laid out.

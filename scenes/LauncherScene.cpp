@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "scenes/TitleCard.h"
 #include "shell/bootstrap/SceneDirectory.h"
 #include "shell/launcher/HYKBManager.h"
 #include "shell/launcher/IntroPlayer.h"
@@ -20,16 +21,15 @@ constexpr int kInterfaceOrder = 10;  // the launcher's interface draws over ever
 
 GameObject& AddCanvas(GameObject& object, int sortingOrder) {
   object.AddComponent<Canvas>().sortingOrder = sortingOrder;
-  object.AddComponent<CanvasScaler>();
+  UISkin::FitToScreen(object.AddComponent<CanvasScaler>());
   return object;
 }
 
 IntroPlayer& BuildIntro(GameObject& canvas) {
-  GameObject& intro = UISkin::Child(canvas, "Intro", {512, 512});
+  GameObject& intro = UISkin::Stretched(canvas, "Intro");
   IntroPlayer& player = intro.AddComponent<IntroPlayer>();
-  Image& logo = UISkin::AddImage(intro, {"Sprites/Icon"});
-  logo.preserveAspect = true;
-  player.picture = &logo;
+  const TitleCard card = BuildTitleCard(intro, UISkin::kTextLight);
+  player.pictures = {&card.icon, &card.name};
   intro.SetActive(false);  // switched on when the intro starts
   return player;
 }
@@ -85,6 +85,7 @@ HYKBManager& BuildManager(Scene& scene, const BuildSettings& settings) {
 Scene& BuildLauncherScene(Engine& engine, const BuildSettings& settings) {
   Scene& scene = engine.LoadScene("Launcher");
   engine.SetActiveScene(scene);
+  UISkin::LoadSpriteBorders();  // the update prompt's window is sliced art
   GameObject& canvas = AddCanvas(scene.CreateObject("LauncherCanvas"), 0);
   HYKBManager& manager = BuildManager(scene, settings);
   manager.bgImage = &UISkin::AddImage(UISkin::Stretched(canvas, "Background"), {}, kBlack);

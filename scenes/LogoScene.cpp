@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "scenes/TitleCard.h"
 #include "shell/bootstrap/LogoPanel.h"
 #include "shell/bootstrap/Main.h"
 #include "shell/bootstrap/SceneDirectory.h"
@@ -17,11 +18,12 @@
 namespace {
 
 constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kNameInk{0.11f, 0.13f, 0.25f, 1};  // the night blue of the icon, on the white
 
 GameObject& BuildCanvas(Scene& scene, const char* name) {
   GameObject& root = scene.CreateObject(name);
   root.AddComponent<Canvas>();
-  root.AddComponent<CanvasScaler>();
+  UISkin::FitToScreen(root.AddComponent<CanvasScaler>());
   return root;
 }
 
@@ -47,7 +49,7 @@ Scene& BuildLogoScene(Engine& engine, const BuildSettings& settings) {
   BuildShellParts(scene, settings);
   GameObject& canvas = BuildCanvas(scene, "LogoCanvas");
   UISkin::AddImage(UISkin::Stretched(canvas, "Background"), {}, kWhite);
-  UISkin::AddImage(UISkin::Child(canvas, "Logo", {512, 512}), {"Sprites/Icon"}).preserveAspect = true;
+  BuildTitleCard(canvas, kNameInk);
   LogoPanel& panel = canvas.AddComponent<LogoPanel>();
   panel.logoDurTime = settings.logoDurTime;
   panel.NextScene = settings.logoNextScene;

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "uikit/MessageBoxUI.h"
-#include "uikit/UISkin.h"
 #include "framework/localization/Localization.h"
 
 namespace {
@@ -17,27 +17,32 @@ constexpr float kCancelX = -190;
 
 }  // namespace
 
+MessageBoxWindow BuildMessageBoxWindow(GameObject& root, const MessageBoxNames& names) {
+  GameObject& window = UISkin::Child(root, names.window, kWindowSize);
+  UISkin::AddSliced(window, UISkin::PanelSprite());
+  Text& content =
+      UISkin::AddText(UISkin::Child(window, names.content, kContentSize, {0, kContentY}), "", UISkin::kBodySize);
+  const UISkin::LabelledButton cancel =
+      UISkin::AddButton(window, names.cancel, kButtonSize, {kCancelX, kButtonY}, LocalText("box_cancel"),
+                        UISkin::ButtonStyle::Blue);
+  const UISkin::LabelledButton ok =
+      UISkin::AddButton(window, names.ok, kButtonSize, {0, kButtonY}, LocalText("box_ok"), UISkin::ButtonStyle::Green);
+  return {window, content, ok, cancel};
+}
+
 MessageBoxUI& BuildMessageBox(GameObject& parent) {
   GameObject& object = UISkin::Stretched(parent, "MessageBox");
   MessageBoxUI& box = object.AddComponent<MessageBoxUI>();
   GameObject& root = UISkin::Stretched(object, "Root");
   box.rootRect = &RectTransform::Of(root);
   UISkin::AddImage(root, UISkin::DimSprite());
-
-  GameObject& window = UISkin::Child(root, "Window", kWindowSize);
-  UISkin::AddSliced(window, UISkin::PanelSprite());
-  box.contentText = &UISkin::AddText(UISkin::Child(window, "Content", kContentSize, {0, kContentY}), "",
-                                     UISkin::kBodySize);
-  const UISkin::LabelledButton cancel =
-      UISkin::AddButton(window, "CancelBtn", kButtonSize, {kCancelX, kButtonY}, LocalText("box_cancel"),
-                        UISkin::ButtonStyle::Blue);
-  box.cancelButton = &cancel.button;
-  box.cancelText = &cancel.label;
-  const UISkin::LabelledButton ok =
-      UISkin::AddButton(window, "OkBtn", kButtonSize, {0, kButtonY}, LocalText("box_ok"), UISkin::ButtonStyle::Green);
-  box.okButton = &ok.button;
-  box.okText = &ok.label;
-  box.closeBtn = &UISkin::AddCloseButton(window);
+  const MessageBoxWindow parts = BuildMessageBoxWindow(root);
+  box.contentText = &parts.content;
+  box.cancelButton = &parts.cancel.button;
+  box.cancelText = &parts.cancel.label;
+  box.okButton = &parts.ok.button;
+  box.okText = &parts.ok.label;
+  box.closeBtn = &UISkin::AddCloseButton(parts.window);
   root.SetActive(false);
   return box;
 }

@@ -24,17 +24,6 @@ void StretchToParent(GameObject& object) {
   rect.SetAnchoredPosition({0, 0});
 }
 
-Text& BuildTitle(GameObject& window, const std::string& titleKey) {
-  GameObject& plate = UISkin::Child(window, "Title", kTitlePlate);
-  RectTransform& rect = RectTransform::Of(plate);
-  rect.SetAnchors({0.5f, 1}, {0.5f, 1});
-  rect.SetAnchoredPosition({0, -kTitlePlateDrop});
-  plate.transform().localScale = {kTitlePlateScale, kTitlePlateScale, 1};
-  UISkin::AddSliced(plate, UISkin::HeaderSprite());
-  return UISkin::AddLocalizedText(UISkin::Stretched(plate, "Text"), titleKey, UISkin::kTitleSize / kTitlePlateScale,
-                                  UISkin::kTextWhite);
-}
-
 GameObject& BuildContent(GameObject& window) {
   GameObject& content = UISkin::Stretched(window, "Content");
   RectTransform& rect = RectTransform::Of(content);
@@ -44,6 +33,17 @@ GameObject& BuildContent(GameObject& window) {
 }
 
 }  // namespace
+
+Text& BuildTitlePlate(GameObject& window, const std::string& titleKey) {
+  GameObject& plate = UISkin::Child(window, "Title", kTitlePlate);
+  RectTransform& rect = RectTransform::Of(plate);
+  rect.SetAnchors({0.5f, 1}, {0.5f, 1});
+  rect.SetAnchoredPosition({0, -kTitlePlateDrop});
+  plate.transform().localScale = {kTitlePlateScale, kTitlePlateScale, 1};
+  UISkin::AddSliced(plate, UISkin::HeaderSprite());
+  return UISkin::AddLocalizedText(UISkin::Stretched(plate, "Text"), titleKey, UISkin::kTitleSize / kTitlePlateScale,
+                                  UISkin::kTextWhite);
+}
 
 PopupFrame BuildPopupFrame(BasePanelV2& panel, const std::string& titleKey, Vector2 windowSize) {
   GameObject& object = panel.gameObject();
@@ -61,8 +61,12 @@ PopupFrame BuildPopupFrame(BasePanelV2& panel, const std::string& titleKey, Vect
   panel.openScale = UISkin::FitScale(windowSize);
   UISkin::AddSliced(window, UISkin::PanelSprite());
   GameObject& content = BuildContent(window);
-  Text& titleText = BuildTitle(window, titleKey);
+  Text& titleText = BuildTitlePlate(window, titleKey);
   panel.btnClose = &UISkin::AddCloseButton(window);
   mainRoot.SetActive(false);
   return {window, content, titleText};
+}
+
+Vector2 PopupWindowSize(Vector2 contentSize) {
+  return {contentSize.x + 2 * kContentSide, contentSize.y + kContentTop + kContentBottom};
 }

@@ -19,3 +19,9 @@ struct PopupFrame {
 /// `windowSize` that pops open (aniRoot) with a title plate and a close button (btnClose).
 /// The main root starts hidden; the panel wires both close buttons itself.
 PopupFrame BuildPopupFrame(BasePanelV2& panel, const std::string& titleKey, Vector2 windowSize);
+
+/// The title plate on the top edge of `window`, showing the text under `titleKey`.
+Text& BuildTitlePlate(GameObject& window, const std::string& titleKey);
+
+/// The window that gives its inner area (PopupFrame::content) the size `contentSize`.
+Vector2 PopupWindowSize(Vector2 contentSize);

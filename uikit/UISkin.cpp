@@ -12,6 +12,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/resources/JsonReader.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -22,10 +23,13 @@ namespace UISkin {
 namespace {
 
 constexpr const char* kManifest = "Sprites/manifest.json";
-constexpr float kCloseSize = 104;
+constexpr float kCloseSize = kTouchSize;
 constexpr float kCloseOverhang = 18;  // how far the close button sticks out of the window's corner
 constexpr float kReferenceShort = 1080, kReferenceLong = 1920;
 constexpr float kFitShare = 0.94f;  // of the canvas a window may take, leaving the close button room
+// A button's label keeps this far from the face's ends and its top and lower lip.
+constexpr Vector2 kLabelInset{28, 10};
+constexpr float kLabelLift = 4;  // the face's lower lip takes a few units
 
 Sprite ButtonFace(ButtonStyle style) {
   switch (style) {
@@ -122,10 +126,15 @@ LabelledButton AddButton(GameObject& parent, const std::string& name, Vector2 si
   Button& button = object.AddComponent<Button>();
   button.targetGraphic = &face;
   SetButtonStyle(button, style);
-  // The face's lower lip takes a few units; the label sits on the face above it.
-  GameObject& text = Stretched(object, "Text");
-  RectTransform::Of(text).SetAnchoredPosition({0, 4});
-  return {button, AddText(text, label, kButtonTextSize, kTextWhite)};
+  GameObject& text = object.scene().CreateObject("Text", &object.transform());
+  RectTransform& rect = RectTransform::Of(text);
+  rect.SetAnchors({0, 0}, {1, 1});
+  rect.SetSizeDelta(kLabelInset * -2.0f);
+  rect.SetAnchoredPosition({0, kLabelLift});
+  // A label stays on one line: one too long for the face shrinks rather than wrap.
+  Text& labelText = AddText(text, label, kButtonTextSize, kTextWhite);
+  labelText.horizontalOverflow = HorizontalWrapMode::Overflow;
+  return {button, labelText};
 }
 
 Text& AddLocalizedText(GameObject& object, const std::string& key, float fontSize, Color color, TextAnchor alignment) {
@@ -141,6 +150,11 @@ LabelledButton AddLocalizedButton(GameObject& parent, const std::string& name, V
   return button;
 }
 
+bool IsWideScreen() {
+  const Screen& screen = Engine::Get().Subsystem<Screen>();
+  return screen.width() > 0 && screen.width() >= screen.height();
+}
+
 Vector2 CanvasSize() {
   const Screen& screen = Engine::Get().Subsystem<Screen>();
   const float w = static_cast<float>(screen.width()), h = static_cast<float>(screen.height());
@@ -151,6 +165,12 @@ Vector2 CanvasSize() {
   }
   const float width = std::max(kReferenceLong, kReferenceShort * w / h);
   return {width, width * h / w};
+}
+
+void FitToScreen(CanvasScaler& scaler) {
+  scaler.uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  scaler.referenceResolution = IsWideScreen() ? Vector2{kReferenceLong, kReferenceShort} : Vector2{kReferenceShort, kReferenceLong};
+  scaler.screenMatchMode = ScreenMatchMode::Expand;
 }
 
 float FitScale(Vector2 size) {

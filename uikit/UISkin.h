@@ -6,6 +6,7 @@
 #include "engine/render/TextLayout.h"
 
 class Button;
+class CanvasScaler;
 class GameObject;
 class Image;
 class Text;
@@ -25,6 +26,7 @@ constexpr float kTipSize = 42;
 constexpr Color kTextLight{0.91f, 0.92f, 0.94f, 1};
 constexpr Color kTextWhite{1, 1, 1, 1};
 constexpr Color kTextShade{0.56f, 0.61f, 0.88f, 1};
+constexpr Color kTextWarning{1, 0.6f, 0.55f, 1};  ///< a refusal, light enough to read on the panels
 
 // The pictures panels use, by resource path.
 inline Sprite PanelSprite() { return {"Sprites/UI/Panel"}; }
@@ -42,10 +44,21 @@ enum class ButtonStyle { Blue, Green, Gold };
 /// already set keep it; a missing or broken manifest leaves them plain, with a warning.
 void LoadSpriteBorders();
 
+/// The smallest side of a control a finger uses: 44 CSS pixels on a phone 390 pixels wide,
+/// where 1080 canvas units span the screen, with a little to spare.
+constexpr float kTouchSize = 124;
+
+/// Whether the current screen is as wide as tall or wider: panels then lay their rows out
+/// across the width (see RowGrid), as the main screen sets its controls beside the board.
+bool IsWideScreen();
 /// The interface canvas's size in canvas units on the current screen (the canvas scaler's rule:
 /// the reference's short side across the screen's short side, unless that leaves the long side
 /// short of the reference).
 Vector2 CanvasSize();
+/// Gives a canvas of its own (the start-up screens', the start-up box's) the interface canvas's
+/// units on the current screen: the reference for the screen's orientation, all of it visible,
+/// so a window laid out for the interface fits a landscape screen too.
+void FitToScreen(CanvasScaler& scaler);
 /// Scale (at most 1) at which a window of `size` fits the canvas with a small margin.
 float FitScale(Vector2 size);
 
@@ -62,7 +75,8 @@ Image& AddSliced(GameObject& object, const Sprite& sprite, Color color = {});
 Text& AddText(GameObject& object, const std::string& text, float fontSize, Color color = kTextLight,
               TextAnchor alignment = TextAnchor::MiddleCenter);
 
-/// A button and its label (a stretched child named "Text").
+/// A button and its label (a child named "Text" over the face, a little inside its rim so a
+/// long label shrinks, on one line, before it touches the edge).
 struct LabelledButton {
   Button& button;
   Text& label;

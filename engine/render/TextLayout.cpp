@@ -1,6 +1,7 @@
 #include "engine/render/TextLayout.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "engine/render/FontMetrics.h"
@@ -38,20 +39,74 @@ std::vector<PlacedGlyph> Flatten(const std::vector<TextRun>& runs, const TextLay
   return glyphs;
 }
 
-std::vector<Line> BreakLines(const std::vector<PlacedGlyph>& glyphs, float maxWidth) {
-  std::vector<Line> lines;
-  size_t start = 0, breakAt = 0;
+// Marks that may not begin a line: closing brackets and quotes, stops, commas, and the like.
+bool IsNoStart(char32_t c) {
+  static constexpr std::u32string_view kMarks =
+      U"!),.:;?]}%\u2019\u201D\u2026\u2025\u3001\u3002\u3009\u300B\u300D\u300F\u3011\u3015\u3017\u3019\u301B"
+      U"\u30FC\u3005\uFF01\uFF09\uFF0C\uFF0E\uFF1A\uFF1B\uFF1F\uFF3D\uFF5D\uFF60\uFF05";
+  return kMarks.find(c) != std::u32string_view::npos;
+}
+
+// Marks that may not end a line: opening brackets and quotes.
+bool IsNoEnd(char32_t c) {
+  static constexpr std::u32string_view kMarks =
+      U"([{\u2018\u201C\u3008\u300A\u300C\u300E\u3010\u3014\u3016\u3018\u301A\uFF08\uFF3B\uFF5B\uFF5F";
+  return kMarks.find(c) != std::u32string_view::npos;
+}
+
+// Whether a line may end just before glyph `at`: after a space, or on either side of a CJK
+// character, but never before a closing mark or after an opening one (so "，" and "。" stay
+// with the character before them, "（" with the one after).
+bool CanBreakBefore(const std::vector<PlacedGlyph>& glyphs, size_t at) {
+  const char32_t before = glyphs[at - 1].codepoint, after = glyphs[at].codepoint;
+  if (IsNoStart(after) || IsNoEnd(before) || IsSpace(after)) return false;
+  return IsSpace(before) || IsWideCharacter(before) || IsWideCharacter(after);
+}
+
+// Width of glyphs [begin, end) without the spaces that end it.
+float VisibleWidth(const std::vector<PlacedGlyph>& glyphs, size_t begin, size_t end) {
+  while (end > begin && IsSpace(glyphs[end - 1].codepoint)) --end;
   float width = 0;
-  for (size_t i = 0; i < glyphs.size(); ++i) {
-    const char32_t c = glyphs[i].codepoint;
-    if (c == '\n') {
-      lines.push_back({start, i + 1});
-      start = breakAt = i + 1;
-      width = 0;
-      continue;
-    }
-    if (IsWideCharacter(c)) breakAt = i;
-    if (maxWidth > 0 && i > start && width + glyphs[i].advance > maxWidth + kEpsilon && !IsSpace(c)) {
+  for (size_t i = begin; i < end; ++i) width += glyphs[i].advance;
+  return width;
+}
+
+// The latest place inside [begin, end) where a line may break, or `begin` when there is none.
+size_t LastBreak(const std::vector<PlacedGlyph>& glyphs, size_t begin, size_t end) {
+  for (size_t at = end; at-- > begin + 1;) {
+    if (CanBreakBefore(glyphs, at)) return at;
+  }
+  return begin;
+}
+
+// A paragraph that wrapped should not end on a line of a single word or character: the word
+// before it moves down too, when both then fit the line.
+void AvoidLoneLastWord(const std::vector<PlacedGlyph>& glyphs, std::vector<Line>& lines, size_t first, float maxWidth) {
+  if (lines.size() < first + 2) return;
+  Line& last = lines.back();
+  Line& previous = lines[lines.size() - 2];
+  size_t visibleEnd = last.end;
+  while (visibleEnd > last.begin && IsSpace(glyphs[visibleEnd - 1].codepoint)) --visibleEnd;
+  if (LastBreak(glyphs, last.begin, visibleEnd) != last.begin) return;
+  const size_t moved = LastBreak(glyphs, previous.begin, previous.end);
+  if (moved == previous.begin || VisibleWidth(glyphs, moved, last.end) > maxWidth + kEpsilon) return;
+  previous.end = moved;
+  last.begin = moved;
+}
+
+// Lines of one paragraph, glyphs [begin, end) without line breaks, appended to `lines`; true
+// when a word had to be split because it is longer than a line.
+bool BreakParagraph(const std::vector<PlacedGlyph>& glyphs, size_t begin, size_t end, float maxWidth,
+                    std::vector<Line>& lines) {
+  bool splitWord = false;
+  const size_t first = lines.size();
+  size_t start = begin, breakAt = begin;
+  float width = 0;
+  for (size_t i = begin; i < end; ++i) {
+    if (i > start && CanBreakBefore(glyphs, i)) breakAt = i;
+    if (maxWidth > 0 && i > start && width + glyphs[i].advance > maxWidth + kEpsilon && !IsSpace(glyphs[i].codepoint)) {
+      // A word longer than the line is split where it overflows.
+      splitWord = splitWord || breakAt <= start;
       const size_t cut = breakAt > start ? breakAt : i;
       lines.push_back({start, cut});
       start = breakAt = cut;
@@ -59,10 +114,22 @@ std::vector<Line> BreakLines(const std::vector<PlacedGlyph>& glyphs, float maxWi
       for (size_t k = cut; k < i; ++k) width += glyphs[k].advance;
     }
     width += glyphs[i].advance;
-    if (IsSpace(c) || IsWideCharacter(c)) breakAt = i + 1;
   }
-  if (start < glyphs.size() || lines.empty() || glyphs.back().codepoint == '\n') {
-    lines.push_back({start, glyphs.size()});
+  lines.push_back({start, end});
+  if (maxWidth > 0) AvoidLoneLastWord(glyphs, lines, first, maxWidth);
+  return splitWord;
+}
+
+// The lines of the whole text; `splitWord` tells whether a word was split to fit the width.
+std::vector<Line> BreakLines(const std::vector<PlacedGlyph>& glyphs, float maxWidth, bool& splitWord) {
+  std::vector<Line> lines;
+  size_t begin = 0;
+  splitWord = false;
+  for (size_t i = 0; i <= glyphs.size(); ++i) {
+    if (i < glyphs.size() && glyphs[i].codepoint != '\n') continue;
+    if (BreakParagraph(glyphs, begin, i, maxWidth, lines)) splitWord = true;
+    if (i < glyphs.size()) lines.back().end = i + 1;  // the line keeps its '\n'
+    begin = i + 1;
   }
   return lines;
 }
@@ -96,7 +163,8 @@ TextLayoutResult LayoutAtScale(const std::vector<TextRun>& runs, const TextLayou
   TextLayoutResult result;
   result.glyphs = Flatten(runs, settings, scale, metrics);
   if (result.glyphs.empty()) return result;
-  std::vector<Line> lines = BreakLines(result.glyphs, settings.wrap ? box.width : 0);
+  bool splitWord = false;
+  std::vector<Line> lines = BreakLines(result.glyphs, settings.wrap ? box.width : 0, splitWord);
   for (Line& line : lines) MeasureLine(line, result.glyphs, settings, scale, metrics);
 
   size_t kept = lines.size();
@@ -128,7 +196,8 @@ TextLayoutResult LayoutAtScale(const std::vector<TextRun>& runs, const TextLayou
   result.lineCount = static_cast<int>(kept);
   float widest = 0;
   for (const Line& line : lines) widest = std::max(widest, line.width);
-  result.overflows = kept < lines.size() || (box.width > 0 && widest > box.width + kEpsilon) ||
+  // A word split across lines reads as two; it counts as not fitting, so best fit shrinks it.
+  result.overflows = splitWord || kept < lines.size() || (box.width > 0 && widest > box.width + kEpsilon) ||
                      (box.height > 0 && untruncated > box.height + kEpsilon);
   return result;
 }

@@ -41,11 +41,14 @@ struct TextLayoutResult {
   float width = 0;   ///< widest kept line
   float height = 0;  ///< all kept lines
   int lineCount = 0;
-  bool overflows = false;  ///< lines were cut, or the text reaches past the box's width or height
+  bool overflows = false;  ///< lines were cut, a word was split, or the text reaches past the box's width or height
 };
 
 /// Lays runs out in `box`: lines break at '\n', and when wrapping also after spaces and on either
-/// side of CJK characters (a word too long for a line is split); each line is aligned on its own.
+/// side of CJK characters, by the usual rules of Chinese typography (no line starts with a
+/// closing mark or ends with an opening one, and a wrapped paragraph does not end on a lone word
+/// or character where a break one unit earlier fits); a word too long for a line is split, which
+/// counts as overflowing. Each line is aligned on its own.
 /// A box of zero width places the block around the box's corner by the alignment. With
 /// minFontSize set, a text that overflows its box is laid out at the largest size that fits.
 TextLayoutResult LayoutText(const std::vector<TextRun>& runs, const TextLayoutSettings& settings, Rect box,

@@ -120,8 +120,11 @@ BoardScreenArea BoardScreenArea::ForScreen(int width, int height) {
   if (!IsWide(width, height) || width <= 0 || height <= 0) return {};
   // The wide canvas keeps 1080 units of height, or 1920 of width when that is less (the
   // canvas scaler's match for sideways screens); the columns are a share of that width.
+  // The board takes all the height it can: the cell is a tenth of the area, of which the tray
+  // uses 9.3 cells from the board's top; the rest may pass the bottom edge, so the area reaches
+  // a little below it and the tray ends just above the edge.
   const float canvasWidth = std::max(1920.0f, 1080.0f * static_cast<float>(width) / static_cast<float>(height));
-  return {0.04f, 0.03f, kWideColumn / canvasWidth};
+  return {0.015f, -0.05f, kWideColumn / canvasWidth};
 }
 
 BoardSceneObjects BuildBoardScene(Scene& scene, const BoardScreenArea& area) {

@@ -21,8 +21,8 @@ struct BoardScreenArea {
   /// Screens at least as wide as tall put the main screen's controls in columns beside the
   /// board (the wide layout); taller ones above and below it.
   static bool IsWide(int width, int height) { return width >= height; }
-  /// The area for a screen of that size: the defaults for tall screens; for wide ones nearly
-  /// the full height between the two side columns.
+  /// The area for a screen of that size: the defaults for tall screens; for wide ones the full
+  /// height between the two side columns.
   static BoardScreenArea ForScreen(int width, int height);
 };
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shell/dialogs/ShellUiHost.h"
+#include "uikit/MessageBoxBuilder.h"
 #include "uikit/UISkin.h"
 #include "framework/localization/Localization.h"
 
@@ -16,15 +17,15 @@ namespace {
 
 constexpr int kAboveEverything = 1000;
 
+// The game's message box in look: the same window, its one button the green answer.
 void BuildBox(GameObject& root, StartupUi& ui) {
   GameObject& box = UISkin::Stretched(root, "MessageBoxUI");
   UISkin::AddImage(box, UISkin::DimSprite());  // dims and blocks everything below
-  GameObject& panel = UISkin::Child(box, "Panel", {860, 620});
-  UISkin::AddSliced(panel, UISkin::PanelSprite());
-  ui.contentText = &UISkin::AddText(UISkin::Child(panel, "contentText", {780, 400}, {0, 70}), "", UISkin::kBodySize);
-  UISkin::LabelledButton ok = UISkin::AddButton(panel, "okButton", {340, 130}, {0, -210}, LocalText("box_ok"));
-  ui.okButton = &ok.button;
-  ui.okText = &ok.label;
+  const MessageBoxWindow parts = BuildMessageBoxWindow(box, {"Panel", "contentText", "okButton", "cancelButton"});
+  parts.cancel.button.gameObject().SetActive(false);
+  ui.contentText = &parts.content;
+  ui.okButton = &parts.ok.button;
+  ui.okText = &parts.ok.label;
   ui.boxRoot = &box;
   box.SetActive(false);
 }
@@ -43,7 +44,10 @@ Template StartupUi::MakeTemplate() {
   return Template{"StartupUi",
                   [](GameObject& root) {
                     root.AddComponent<Canvas>().sortingOrder = kAboveEverything;
-                    root.AddComponent<CanvasScaler>();
+                    UISkin::FitToScreen(root.AddComponent<CanvasScaler>());
+                    // The box shows from the first scene on, before the game's interface loads the
+                    // art's slicing.
+                    UISkin::LoadSpriteBorders();
                     StartupUi& ui = root.AddComponent<StartupUi>();
                     BuildBox(root, ui);
                     BuildTip(root, ui);

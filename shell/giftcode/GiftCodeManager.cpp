@@ -11,6 +11,7 @@
 #include "framework/localization/Localization.h"
 #include "shell/dialogs/ShellUiHost.h"
 #include "shell/giftcode/GiftCodeHost.h"
+#include "shell/giftcode/GiftCodeUI.h"
 #include "shell/giftcode/ShellGiftCodeHost.h"
 #include "shell/settings/BuildSettings.h"
 
@@ -104,11 +105,17 @@ void GiftCodeManager::OnRefused(const HttpResponse& response) {
   const std::optional<GCErrorData> error = ParseGCErrorData(response.body);
   if (!error || error->message.empty()) return ShowRedeemFailed();
   // The service's own words, shown as sent: markup in them is not ours to apply.
-  ShellUiHost::Get().ShowFlyTip(error->message, tipSeconds, TextMarkup::Plain);
+  ShowRefusal(error->message, TextMarkup::Plain);
 }
 
-void GiftCodeManager::ShowRedeemFailed() {
-  ShellUiHost::Get().ShowFlyTip(LocalText("gift_code_failed"), tipSeconds);
+void GiftCodeManager::ShowRedeemFailed() { ShowRefusal(LocalText("gift_code_failed"), TextMarkup::Rich); }
+
+void GiftCodeManager::ShowRefusal(const std::string& text, TextMarkup markup) {
+  if (answerPanel && answerPanel->IsShow()) {
+    answerPanel->ShowAnswer(text, markup);
+    return;
+  }
+  ShellUiHost::Get().ShowFlyTip(text, tipSeconds, markup);
 }
 
 // The nonce is the shared secret; the signature is worked out from it and the public parts.

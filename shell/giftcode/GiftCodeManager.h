@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "engine/http/HttpSystem.h"
+#include "engine/ui/TextMarkup.h"
 #include "framework/Singleton.h"
 #include "shell/bootstrap/ShellEnums.h"
 #include "shell/giftcode/GiftCodeData.h"
 
 class GiftCodeHost;
+class GiftCodeUI;
 
 /// Redeems gift codes with the TapTap gift-code service: signs the code into a form post,
 /// sends it and hands the accepted answer to the caller's callback. Nothing is stored; the
@@ -30,6 +32,9 @@ class GiftCodeManager : public Singleton<GiftCodeManager> {
   /// What the requests read and show; none when it wakes: the running shell's (ShellGiftCodeHost).
   GiftCodeHost* host = nullptr;
   HttpRequestOptions requestOptions;
+  /// The panel the latest code was sent from: while it is open, a refusal is its answer line's,
+  /// beside the code; otherwise a fly tip. A link, cleared when the panel goes.
+  GiftCodeUI* answerPanel = nullptr;
 
   GiftCodeManager();
   /// Requests still in flight are cancelled; their answers are dropped.
@@ -52,6 +57,7 @@ class GiftCodeManager : public Singleton<GiftCodeManager> {
   void OnAccepted(const std::string& body);
   void OnRefused(const HttpResponse& response);
   void ShowRedeemFailed();
+  void ShowRefusal(const std::string& text, TextMarkup markup);
   std::string ForLog(const std::string& text) const;
 
   std::unique_ptr<GiftCodeHost> shellHost;  // the host when none was given

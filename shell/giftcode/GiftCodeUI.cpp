@@ -6,17 +6,26 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/Localization.h"
-#include "shell/dialogs/ShellUiHost.h"
 #include "shell/giftcode/CodeInput.h"
 #include "shell/giftcode/GiftCodeManager.h"
+#include "uikit/PopupPanelBuilder.h"
 #include "uikit/UISkin.h"
 
 namespace {
 
-constexpr float tipSeconds = 2.0f;
+// Top down: the title plate, what the panel is for, the code, the answer, OK.
+constexpr Vector2 kWindowSize{900, 720};
+constexpr Vector2 kLabelSize{780, 70};
+constexpr float kLabelY = 190;
+constexpr Vector2 kInputSize{760, 130};
+constexpr float kInputY = 80;
+constexpr Vector2 kAnswerSize{780, 110};
+constexpr float kAnswerY = -55;
+constexpr Vector2 kOkSize{360, 130};
+constexpr float kOkY = -220;
 
 InputField& AddCodeInput(GameObject& window, Text*& placeholder) {
-  GameObject& box = UISkin::Child(window, "inputField", {760, 130}, {0, 60});
+  GameObject& box = UISkin::Child(window, "inputField", kInputSize, {0, kInputY});
   UISkin::AddSliced(box, UISkin::TipBackSprite());
   InputField& field = box.AddComponent<InputField>();
   field.textComponent = &UISkin::AddText(UISkin::Stretched(box, "Text", 24), "", UISkin::kBodySize, UISkin::kTextWhite);
@@ -36,10 +45,15 @@ Template GiftCodeUI::MakeTemplate() {
                     own.SetSizeDelta({0, 0});
                     GameObject& root = UISkin::Stretched(object, "Root");
                     UISkin::AddImage(root, UISkin::DimSprite());
-                    GameObject& window = UISkin::Child(root, "Panel", {900, 560});
+                    GameObject& window = UISkin::Child(root, "Panel", kWindowSize);
                     UISkin::AddSliced(window, UISkin::PanelSprite());
+                    BuildTitlePlate(window, "gift_code_title");
+                    UISkin::AddLocalizedText(UISkin::Child(window, "label", kLabelSize, {0, kLabelY}),
+                                             "gift_code_label", UISkin::kBodySize);
                     ui.inputField = &AddCodeInput(window, ui.tipText);
-                    auto ok = UISkin::AddButton(window, "okBtn", {360, 130}, {0, -150}, "", UISkin::ButtonStyle::Green);
+                    ui.answerText = &UISkin::AddText(UISkin::Child(window, "answerText", kAnswerSize, {0, kAnswerY}),
+                                                     "", UISkin::kBodySize, UISkin::kTextWarning);
+                    auto ok = UISkin::AddButton(window, "okBtn", kOkSize, {0, kOkY}, "", UISkin::ButtonStyle::Green);
                     ui.okBtn = &ok.button;
                     ui.okText = &ok.label;
                     ui.backBtn = &UISkin::AddCloseButton(window, "backBtn");
@@ -57,6 +71,7 @@ void GiftCodeUI::BtnEvent() {
 
 void GiftCodeUI::Show(GiftCodeCallBack cb) {
   if (inputField) inputField->SetText("");
+  if (answerText) answerText->text.clear();
   Show();
   gcCallBack = std::move(cb);
   UpdateText();
@@ -71,9 +86,24 @@ void GiftCodeUI::OnOkClick() {
   if (!inputField) return;
   const std::string code = CodeInput::Trim(inputField->text());
   if (!CodeInput::IsSendable(code)) {
-    ShellUiHost::Get().ShowFlyTip(LocalText("gift_code_invalid"), tipSeconds);
+    ShowAnswer(LocalText("gift_code_invalid"), TextMarkup::Rich);
     inputField->SetText("");
     return;
   }
-  GiftCodeManager::Instance().UseGiftCode(code, gcCallBack);
+  if (answerText) answerText->text.clear();
+  GiftCodeManager& manager = GiftCodeManager::Instance();
+  manager.answerPanel = this;
+  manager.UseGiftCode(code, gcCallBack);
+}
+
+void GiftCodeUI::ShowAnswer(const std::string& answer, TextMarkup markup) {
+  if (!answerText) return;
+  answerText->text = answer;
+  answerText->supportRichText = markup == TextMarkup::Rich;
+}
+
+void GiftCodeUI::OnDestroy() {
+  if (GiftCodeManager::HasInstance() && GiftCodeManager::Instance().answerPanel == this) {
+    GiftCodeManager::Instance().answerPanel = nullptr;
+  }
 }

@@ -32,8 +32,7 @@ void IntroPlayer::Update() {
 void IntroPlayer::Show(float progress) {
   const float scale = 1.0f + swell * progress;
   transform().localScale = Vector3{scale, scale, 1};
-  if (!picture) return;
   const float fadeIn = std::min(progress / fadeShare, 1.0f);
   const float fadeOut = std::min((1.0f - progress) / fadeShare, 1.0f);
-  picture->color.a = std::max(0.0f, std::min(fadeIn, fadeOut));
+  for (Graphic* picture : pictures) picture->color.a = std::max(0.0f, std::min(fadeIn, fadeOut));
 }

@@ -24,7 +24,7 @@ class TopOnSDK : public Singleton<TopOnSDK> {
   /// Copies the Android ids from the SDK data and hands the placements their ids.
   void InitTopOn();
   void ApplyIds(const SDKDataV2& data);
-  /// Shows "广告加载中......" / "Ad is not ready" for 2 seconds and drops the callback.
+  /// Shows "广告加载中......" / "Loading ad…" for 2 seconds and drops the callback.
   void ShowRewardVideo(RewardVideoCallBack callBack);
   void LoadRewardVideo() {}
   void LoadInter() {}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "AppRunner.h"
@@ -43,14 +44,19 @@ TEST_F(GiftCodeScenarioTest, ATypedCodeIsSentAndItsGoldCredited) {
   EXPECT_GE(Amount(dump.at("gold")), BigNumber(100));
 }
 
-TEST_F(GiftCodeScenarioTest, ARefusalShowsTheServicesMessageAsSent) {
+// The refusal is answered on the open panel, under the code, as the service wrote it.
+TEST_F(GiftCodeScenarioTest, ARefusalShowsTheServicesMessageAsSentOnThePanel) {
   service.Answer(std::string(GiftCodeManager::giftPath), 400,
                  R"({"message":"<size=150><color=red>已过期</color></size>"})");
-  const AppResult run = runner.RunScenario(data, kRedeem);
+  const AppResult run = runner.RunScenario(data, std::string(kRedeem) + "texts\n");
   ASSERT_EQ(run.status, 0) << run.err;
-  ASSERT_EQ(run.Dumps().size(), 1u);
-  EXPECT_EQ(Count(run.Dumps()[0].at("flyTips"), "<size=150><color=red>已过期</color></size>"), 1)
-      << run.Dumps()[0].at("flyTips");
+  const std::vector<json> dumps = run.Dumps();
+  ASSERT_EQ(dumps.size(), 2u);
+  const json& texts = dumps[1].at("texts");
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const json& entry) {
+    return entry.at("path").get<std::string>().ends_with("GiftCodeUI/Root/Panel/answerText") &&
+           entry.at("text") == "<size=150><color=red>已过期</color></size>";
+  })) << texts;
 }
 
 }  // namespace

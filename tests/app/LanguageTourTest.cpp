@@ -71,12 +71,13 @@ std::string Foreign(const std::string& text, const Vocabulary& vocabulary) {
   return {};
 }
 
-// The panels, and what opens over them: the language choice, the gift-code panel, a tip.
+// The panels, and what opens over them: the language choice, the gift-code panel with its
+// answer to an empty code, a tip.
 std::vector<Screen> TourScreens() {
   std::vector<Screen> screens = Screens();
   screens.push_back({"languageChoice", "click setBtn\nwait 0.6\nclick languageBtn\n",
                      "click languageChoice\n" + CloseButton("BMSettingPanel")});
-  screens.push_back({"giftCode", "click setBtn\nwait 0.6\nclick giftCodeBtn\n",
+  screens.push_back({"giftCode", "click setBtn\nwait 0.6\nclick giftCodeBtn\nwait 0.5\nclick okBtn\n",
                      "click backBtn\n" + CloseButton("BMSettingPanel")});
   screens.push_back({"refusalTip", "click missionBtn\nwait 0.6\nclick item_MegreTimes/rewardRoot/getRewardBtn\n",
                      "wait 2\n" + CloseButton("BMMissionPanel")});
@@ -95,16 +96,16 @@ void ExpectOnlyFitting(const nlohmann::json& texts, const Vocabulary& vocabulary
 
 class LanguageTour : public ::testing::TestWithParam<std::tuple<Language, WindowShape>> {};
 
-// Every screen in the real window, in one language and window shape: each text on it is written
-// in that language and fits its box with the real font; one picture per screen, beside the other
-// window tests'.
+// Every screen of a late game in the real window, in one language and window shape: each text
+// on it is written in that language and fits its box with the real font; one picture per screen,
+// beside the other window tests'.
 TEST_P(LanguageTour, EveryScreenShowsOnlyItsLanguageAndEveryTextFits) {
   if (!HasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   const auto& [language, shape] = GetParam();
   const std::string window = std::string("--window ") + shape.size;
   AppRunner runner;
   const fs::path data = runner.folder() / "data";
-  std::map<std::string, SavedValue> saved = GameInProgress();
+  std::map<std::string, SavedValue> saved = LateGame();
   saved["systemLanguage"] = std::string(language.name);
   SeedStore(data, saved);
   const fs::path shots = ShotFolder(std::string("panels-") + language.file + "/" + shape.size);
@@ -142,14 +143,9 @@ TEST_P(LanguageTour, EveryScreenShowsOnlyItsLanguageAndEveryTextFits) {
   ExpectOnlyFitting(boxTexts, vocabulary, "offlineBox");
 }
 
-// Chinese, the game's own language, at the phone's shape (the panel pictures show it at every
-// shape); the translations at every shape.
-INSTANTIATE_TEST_SUITE_P(Chinese, LanguageTour,
-                         ::testing::Combine(::testing::Values(Language{"Chinese", "Chinese"}),
-                                            ::testing::Values(kShapes[0])),
-                         [](const auto& info) { return std::string(std::get<1>(info.param).size); });
-INSTANTIATE_TEST_SUITE_P(Translations, LanguageTour,
-                         ::testing::Combine(::testing::Values(Language{"English", "English"},
+// Every language at every shape.
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageTour,
+                         ::testing::Combine(::testing::Values(Language{"Chinese", "Chinese"}, Language{"English", "English"},
                                                               Language{"ChineseTraditional", "ChineseT"}),
                                             ::testing::ValuesIn(kShapes)),
                          [](const auto& info) {

@@ -63,7 +63,7 @@ TEST_F(ShellChainTest, OfflineStartShowsTheBoxOverTheGameAndItsButtonQuits) {
   };
   const Case cases[] = {
       {"Chinese", "网络连接失败,请检查网络后重试!!!", "好的"},
-      {"English", "Network connection failed,Please check the network and try again!", "OK"},
+      {"English", "Network connection failed. Please check your network and try again.", "OK"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -104,6 +105,21 @@ inline std::map<std::string, SavedValue> GameInProgress() {
           {"topSlotInfo", "7,101,3|12,102,2|17,103,1|"},
           {"bottomSlotInfo", "0,101,1|1,104,2|5,105,1|"},
           {"mvNewPropCount", "10"}};
+}
+
+/// A game well under way: level 5 with a full board and tray, the capped upgrades at their
+/// maximum, a bot cooling down, gold for the next level and a finished mission. Ring position 1
+/// can still be unlocked.
+inline std::map<std::string, SavedValue> LateGame() {
+  std::string top, bottom;
+  for (int slot = 0; slot < 25; ++slot) top += std::to_string(slot) + "," + std::to_string(501 + slot % 5) + "," + std::to_string(1 + slot % 4) + "|";
+  for (int slot = 0; slot < 18; ++slot) bottom += std::to_string(slot) + "," + std::to_string(501 + slot % 3) + "," + std::to_string(1 + slot % 3) + "|";
+  const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
+  return {{"goldCount", "9.5M"},      {"levelId", 5},          {"topSlotInfo", top},   {"bottomSlotInfo", bottom},
+          {"baseIncome", 12},         {"moveSpeed", 15},       {"createSpeed", 21},    {"newLight", 5},
+          {"newProp", 30},            {"flyText", 1},          {"mvNewPropCount", "10"},
+          {"levelPanelId2", 2},       {"levelPanelId4", 3},    {"levelPanelId6", 4},   {"levelPanelId8", 5},
+          {"botsState2", 2},          {"botsiucd2", "0"},      {"botscd2", std::to_string(now.count() + 500'000)}};
 }
 
 /// A scenario that starts a bot, then opens each screen in turn, runs `atScreen`'s lines once

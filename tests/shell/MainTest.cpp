@@ -100,8 +100,8 @@ struct StartCase {
 TEST(MainStart, OfflineShowsTheBoxInTheSystemLanguageStartsNoSdkAndQuitsOnItsButton) {
   const StartCase cases[] = {
       {"Chinese", "网络连接失败,请检查网络后重试!!!", "好的"},
-      {"ChineseTraditional", "網路連接失敗,請檢查網路後重試!!!", "好的"},
-      {"English", "Network connection failed,Please check the network and try again!", "OK"}};
+      {"ChineseTraditional", "網路連線失敗，請檢查網路後重試！", "好的"},
+      {"English", "Network connection failed. Please check your network and try again.", "OK"}};
   for (const StartCase& c : cases) {
     ShellFixture f;
     f.env.Set("BEAMORA_LANGUAGE", c.language);

@@ -115,7 +115,7 @@ TEST(RewardVideo, TopOnShowsNotReadyInTheCurrentLanguage) {
   EXPECT_EQ(f.Request(), 0);
   Localization::Instance().SetLanguage(AppLanguage::Chinese);
   EXPECT_EQ(f.Request(), 0);
-  EXPECT_EQ(f.ui.flyTips, (std::vector<std::string>{"Ad is not ready", "广告加载中......"}));
+  EXPECT_EQ(f.ui.flyTips, (std::vector<std::string>{"Loading ad…", "广告加载中......"}));
   EXPECT_EQ(f.manager->topOnSDK->topOnRewardVideo->scenarioId, "Default");
 }
 
@@ -141,7 +141,7 @@ TEST(ThanksLetter, EnglishTextsAndOnlyTheRewardButton) {
   EXPECT_EQ(letter.getRewardText->text, "Get Reward");
   EXPECT_EQ(letter.qqText->text, "QQ");
   EXPECT_EQ(letter.gameInfoText->text, "Forum");
-  EXPECT_EQ(letter.contentText->text.rfind("<size=38>Thank you from ZozavEridStudio</size>", 0), 0u);
+  EXPECT_EQ(letter.contentText->text.rfind("<size=38>A thank-you from ZozavErid Studio</size>", 0), 0u);
   EXPECT_TRUE(letter.getRewardBtn->gameObject().activeInHierarchy());
   EXPECT_FALSE(letter.qqBtn->gameObject().activeSelf());
   EXPECT_FALSE(letter.gameInfoBtn->gameObject().activeSelf());

@@ -2,6 +2,8 @@
 
 #include "ShellTestSupport.h"
 #include "engine/input/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/resources/Resources.h"
 #include "game/core/tables/TableLoader.h"
 #include "scenes/LogoScene.h"
@@ -63,6 +65,14 @@ TEST(SceneChain, LogoMovesOnAfterItsTimeAndMainSurvives) {
   EXPECT_FALSE(SceneDirectory::Get().LoadScene("Nowhere"));
 }
 
+TEST(SceneChain, TheLogoShowsTheGamesNameUnderItsIcon) {
+  ShellFixture f;
+  BuildLogoScene(*f.engine, f.settings);
+  GameObject* name = f.engine->FindByPathSuffix("LogoCanvas/Name");
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->GetComponent<Text>()->text, "Beamora");
+}
+
 TEST(SceneChain, OnlyADebugBuildHasTheScreenshotKey) {
   for (const bool debug : {false, true}) {
     ShellFixture f;
@@ -89,6 +99,8 @@ TEST(SceneChain, OfflineBoxOutlivesTheLogoAndItsButtonQuits) {
   EXPECT_TRUE(TakeShellDumpState().openedUrls.empty());
   GameObject* ok = f.engine->FindByPathSuffix("MessageBoxUI/Panel/okButton");
   ASSERT_NE(ok, nullptr);
+  // The answer of a box looks the same in every box: the game's message box has it green too.
+  EXPECT_EQ(ok->GetComponent<Image>()->sprite.path, "Sprites/UI/ButtonGreen");
   EXPECT_TRUE(f.engine->Subsystem<EventSystem>().Click(*ok));
   EXPECT_TRUE(f.engine->quitPending());
   EXPECT_FALSE(ShellUiHost::Get().messageBox().shown);

@@ -3,7 +3,8 @@
 // records recovered, a failing line's exit status, a screenshot whose board, tray, buttons and
 // dragged prop are drawn, IndexedDB failing or not answering, two tabs, failed downloads and
 // starts, the manifest and icons, an update served while the game is open, a lost WebGL
-// context, a console without warnings, and a start without network from the offline worker.
+// context, a console without warnings, every text of every screen fitting the browser's font on
+// a phone upright and sideways, and a start without network from the offline worker.
 // Usage: node browser_test.mjs BUILD_DIR [ARTIFACT_DIR]
 // BEAMORA_TOUCH_PLAY_SECONDS sets how long the console is watched during touch play (15).
 import { mkdtempSync, mkdirSync, rmSync, writeFileSync } from 'node:fs';
@@ -13,6 +14,7 @@ import { join } from 'node:path';
 import { decodePng, launchChromium } from '../../scripts/web-tools/chromium.mjs';
 import { failedStarts, installable, lostGraphics, quietConsole, updates } from './page_tests.mjs';
 import { failingOpens, twoTabs } from './store_tests.mjs';
+import { textsFitTheBrowsersFonts } from './text_fit_tests.mjs';
 import {
   canvasBox, check, failures, sleep, isGold, isLine, isPlaceholder, isVivid, measure, play, startServer, storedValue,
 } from './support.mjs';
@@ -152,6 +154,7 @@ async function main() {
     await lostGraphics(browser, origin, artifactDir);
     await quietConsole(origin, touchPlaySeconds);
     await updates(buildDir);
+    await textsFitTheBrowsersFonts(origin, artifactDir);
 
     // Played once online, the game starts again with the network gone, from the worker's cache.
     const online = await browser.open(`${origin}/index.html`);

@@ -157,7 +157,8 @@ void DrawIconBack(Canvas& canvas) {
   p.InnerGlow(back, 8, Hex(0x6A769C), 0.4f);
 }
 
-// A position of the level ring that is open: a lit node with a star.
+// A position of the level ring that is open: a lit node around a dark well that holds the
+// level's number, with a small star on its upper rim.
 void DrawLevelNode(Canvas& canvas) {
   Painter p(canvas, 128);
   const Vec2 c{64, 64};
@@ -166,7 +167,12 @@ void DrawLevelNode(Canvas& canvas) {
   p.Fill(node, Radial({56, 52}, 52, Hex(0x8FEBFF), Hex(0x1B64C8)));
   p.Fill(Intersect(node, Circle({52, 40}, 30)), WithAlpha(kWhite, 0.22f));
   p.Stroke(Grow(node, -1.2f), 3, kWhite, 0.9f);
-  Style::WhiteGlyph(p, Glyph::Place(Glyph::StarBadge(), c, 22), c, 22);
+  const Shape well = Circle(c, 28);
+  p.Fill(well, Radial({62, 58}, 32, Hex(0x1D4397), Hex(0x0B1A4A)));
+  p.InnerGlow(well, 6, kBlack, 0.35f);
+  p.Stroke(well, 1.6f, kWhite, 0.55f);
+  const Vec2 starAt{64, 25};
+  Style::WhiteGlyph(p, Glyph::Place(Glyph::StarBadge(), starAt, 11), starAt, 11);
 }
 
 // A position of the level ring that is still closed: a dark, unlit node.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -66,6 +67,7 @@ void BMMainPanel::UpdateLevel() {
   const PlayerData* player = BMPanel::Player();
   if (!player) return;
   levelText->text = LocalFormat("main_level_text", {std::to_string(player->curLevelId)});
+  if (finishedMark) finishedMark->SetActive(player->isFinal);
 }
 
 void BMMainPanel::OnNewPropBtn() {

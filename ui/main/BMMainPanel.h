@@ -2,6 +2,7 @@
 #include "uikit/BasePanelUI.h"
 
 class Button;
+class GameObject;
 class Text;
 
 /// The always-visible screen over the board: the gold, the level and the price of the next
@@ -11,6 +12,7 @@ class BMMainPanel : public BasePanelUI {
  public:
   Text* goldCount = nullptr;
   Text* levelText = nullptr;
+  GameObject* finishedMark = nullptr;  ///< beside the level once the final purchase is made
   Button* newPropBtn = nullptr;
   Text* newPropCostText = nullptr;  ///< the price on the buy button
   Button* setBtn = nullptr;
@@ -26,6 +28,7 @@ class BMMainPanel : public BasePanelUI {
   void UpdateGoldCount();
   /// Shows the price of the next prop, white when the gold covers it, red otherwise.
   void UpdateNewPropCost();
+  /// The level's number, and the finished mark once the game is complete.
   void UpdateLevel();
   void RefreshTexts() override { UpdateLevel(); }
 

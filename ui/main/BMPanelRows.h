@@ -8,18 +8,19 @@
 #include "engine/core/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/Util.h"
+#include "uikit/RowGrid.h"
 
 /// The lists of the game's pop-ups (missions, bots, handbook): rows made from a template as the
-/// data needs them, stacked top down, and bound to their entries at every opening. A row keeps
+/// data needs them, placed by the panel's RowGrid, and bound to their entries at every opening. A row keeps
 /// its entry's place in the data manager's list, never a link into it, and reads the entry
 /// through the data manager each time.
 namespace BMPanel {
 
-/// A list's row template, where its rows go and the gap between two of them (canvas units).
+/// A list's row template, the object its rows go under and where in it each row goes.
 struct RowList {
   const Template& prefab;
   RectTransform* grid;
-  float spacing;
+  const RowGrid& layout;
   const char* owner;  ///< the panel's name, for the log
 };
 
@@ -36,9 +37,7 @@ Item* CreateStackedRow(const RowList& list, size_t index) {
     Log::Error(std::string(list.owner) + ": the row template lacks the row's component");
     return nullptr;
   }
-  RectTransform& rect = RectTransform::Of(item->gameObject());
-  const float pitch = rect.Size().y + list.spacing;
-  rect.SetAnchoredPosition({0, -pitch * static_cast<float>(index)});
+  list.layout.Place(RectTransform::Of(item->gameObject()), static_cast<int>(index));
   return item;
 }
 

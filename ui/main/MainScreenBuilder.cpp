@@ -76,6 +76,8 @@ constexpr float kPillScale = 2;  // pill art is laid out near its native 56-pixe
 constexpr float kGoldPlateHeight = 56;
 constexpr float kCoinSize = 108;  // sits on the gold plate's left end
 constexpr Vector2 kLevelPlate{140, 34};
+constexpr float kFinishedMarkSize = 96;  // the star right of the level plate once the game is complete
+constexpr float kFinishedMarkGap = 44;
 constexpr float kBotsStripHeight = 110;
 constexpr float kGoldTextSize = 60;
 constexpr float kLevelTextSize = 42;
@@ -146,6 +148,11 @@ void BuildTopBar(GameObject& root, BMMainPanel& panel, const MainScreenLayout& l
   GameObject& coin = Anchored(root, "GoldIcon", {kCoinSize, kCoinSize}, layout.gold.anchor, coinAt);
   UISkin::AddImage(coin, Sprite{"Sprites/UI/Gold"}).raycastTarget = false;
   panel.levelText = &Pill(root, "levelText", kLevelPlate, layout.level.anchor, layout.level.position, kLevelTextSize);
+  const Vector2 markAt = layout.level.position + Vector2{kLevelPlate.x * kPillScale / 2 + kFinishedMarkGap, 0};
+  GameObject& mark = Anchored(root, "finishedMark", {kFinishedMarkSize, kFinishedMarkSize}, layout.level.anchor, markAt);
+  UISkin::AddImage(mark, Sprite{"Sprites/UI/FinalLight"}).raycastTarget = false;
+  mark.SetActive(false);
+  panel.finishedMark = &mark;
   panel.handBookBtn = &AddRoundButton(root, "handBookBtn", layout.handBook, "Sprites/UI/IconHandBook", "main_handbook").button;
   panel.setBtn = &AddRoundButton(root, "setBtn", layout.settings, "Sprites/UI/IconSettings", "main_settings").button;
 }

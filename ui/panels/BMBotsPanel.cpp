@@ -29,7 +29,7 @@ void BMBotsPanel::Show() {
 }
 
 void BMBotsPanel::UpdateBotsItemList() {
-  const BMPanel::RowList rows{itemPrefab, gridTsf, kItemSpacing, "BMBotsPanel"};
+  const BMPanel::RowList rows{itemPrefab, gridTsf, rowGrid, "BMBotsPanel"};
   BMPanel::BindRows(rows, itemList, DataManagerBeamora::Instance().botsDataList.size());
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/core/Template.h"
 #include "uikit/BasePanelV2.h"
+#include "uikit/RowGrid.h"
 
 class BotsMainPanelItem;
 class BotsPanelItem;
@@ -16,11 +17,11 @@ class BMBotsPanel : public BasePanelV2 {
  public:
   using BasePanelV2::Show;
 
-  static constexpr float kItemSpacing = 12;      ///< gap between two rows, canvas units
   static constexpr float kMainItemSpacing = 14;  ///< gap between two shown indicators, canvas units
 
   Template itemPrefab;                 ///< the row
-  RectTransform* gridTsf = nullptr;    ///< receives the rows, top down
+  RectTransform* gridTsf = nullptr;    ///< receives the rows
+  RowGrid rowGrid;  ///< where each row goes in it, set by the builder for the screen
   std::vector<BotsPanelItem*> itemList;
   Template mainItemPrefab;               ///< the indicator
   RectTransform* mainGridTsf = nullptr;  ///< receives the indicators, left to right

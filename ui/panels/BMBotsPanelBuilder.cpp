@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "uikit/PopupPanelBuilder.h"
+#include "uikit/RowGrid.h"
 #include "uikit/UISkin.h"
 #include "ui/panels/BMBotsPanel.h"
 #include "ui/panels/BotsMainPanelItem.h"
@@ -13,8 +14,10 @@
 
 namespace {
 
-constexpr Vector2 kWindow{1000, 1670};
-constexpr float kRowHeight = 200;
+// Room for every bot of the table.
+constexpr int kRows = 7;
+constexpr Vector2 kRowSize{912, 200};
+constexpr float kRowGap = 12;
 // The row's three columns, as centres from the row's middle: icon, texts, time and button.
 constexpr float kIconX = -371;
 constexpr float kTextX = -34;
@@ -40,11 +43,8 @@ Image& AddIconOnBack(GameObject& parent, Vector2 size, Vector2 position) {
   return image;
 }
 
+// The row's size and place come from the panel's RowGrid.
 void BuildRow(GameObject& row) {
-  RectTransform& rect = RectTransform::Of(row);
-  rect.SetAnchors({0, 1}, {1, 1});
-  rect.SetPivot({0.5f, 1});
-  rect.SetSizeDelta({0, kRowHeight});
   UISkin::AddSliced(row, Sprite{"Sprites/UI/Row"});
   BotsPanelItem& item = row.AddComponent<BotsPanelItem>();
   item.icon = &AddIconOnBack(row, {140, 140}, {kIconX, 0});
@@ -54,9 +54,9 @@ void BuildRow(GameObject& row) {
   GameObject& dur = UISkin::Child(row, "durText", {kTextWidth, 50}, {kTextX, -38});
   item.durText = &UISkin::AddText(dur, "", kDurSize, UISkin::kTextShade, TextAnchor::MiddleLeft);
 
-  GameObject& time = UISkin::Child(row, "cdText", {210, 52}, {kUseX, 52});
+  GameObject& time = UISkin::Child(row, "cdText", {210, 52}, {kUseX, 60});
   item.cdText = &UISkin::AddText(time, "", kTimeSize, kTimeColor);
-  UISkin::LabelledButton use = UISkin::AddButton(row, "useBtn", {210, 96}, {kUseX, -34}, "");
+  UISkin::LabelledButton use = UISkin::AddButton(row, "useBtn", {210, UISkin::kTouchSize}, {kUseX, -34}, "");
   item.useBtn = &use.button;
   item.useBtnText = &use.label;
 }
@@ -81,7 +81,8 @@ void BuildIndicator(GameObject& object) {
 
 BMBotsPanel& BuildBotsPanel(GameObject& panelLayer, GameObject& indicatorStrip) {
   BMBotsPanel& panel = UISkin::Stretched(panelLayer, "BMBotsPanel").AddComponent<BMBotsPanel>();
-  PopupFrame frame = BuildPopupFrame(panel, "bots_title", kWindow);
+  panel.rowGrid = RowGrid::ForScreen(kRowSize, kRowGap, kRows);
+  PopupFrame frame = BuildPopupFrame(panel, "bots_title", PopupWindowSize(panel.rowGrid.Size()));
   panel.itemPrefab = Template{"BotsItem", BuildRow};
   panel.gridTsf = &RectTransform::Of(UISkin::Stretched(frame.content, "gridTsf"));
   panel.mainItemPrefab = Template{"BotsMainItem", BuildIndicator};

@@ -25,6 +25,6 @@ void BMHandBookPanel::RefreshTexts() {
 }
 
 void BMHandBookPanel::UpdateHandBookList() {
-  const BMPanel::RowList rows{handBookPrefab, gridTsf, kItemSpacing, "BMHandBookPanel"};
+  const BMPanel::RowList rows{handBookPrefab, gridTsf, rowGrid, "BMHandBookPanel"};
   BMPanel::BindRows(rows, itemList, DataManagerBeamora::Instance().handbookDB.dataList.size());
 }

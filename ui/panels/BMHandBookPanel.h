@@ -3,6 +3,7 @@
 
 #include "engine/core/Template.h"
 #include "uikit/BasePanelV2.h"
+#include "uikit/RowGrid.h"
 
 class BMHandBookItem;
 class RectTransform;
@@ -13,10 +14,10 @@ class BMHandBookPanel : public BasePanelV2 {
  public:
   using BasePanelV2::Show;
 
-  static constexpr float kItemSpacing = 12;  ///< gap between two entries, canvas units
 
   Template handBookPrefab;         ///< the entry
-  RectTransform* gridTsf = nullptr;  ///< receives the entries, top down
+  RectTransform* gridTsf = nullptr;  ///< receives the entries
+  RowGrid rowGrid;  ///< where each row goes in it, set by the builder for the screen
   std::vector<BMHandBookItem*> itemList;
 
   /// The base start, then the opening and closing take 0.3 s.

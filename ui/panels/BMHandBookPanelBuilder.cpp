@@ -7,14 +7,18 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "uikit/PopupPanelBuilder.h"
+#include "uikit/RowGrid.h"
 #include "uikit/UISkin.h"
 #include "ui/panels/BMHandBookItem.h"
 #include "ui/panels/BMHandBookPanel.h"
 
 namespace {
 
-constexpr Vector2 kWindow{1000, 1670};
-constexpr float kEntryHeight = 286;
+// One entry per prop type.
+constexpr int kEntries = 5;
+constexpr float kEntryHeight = 280;
+constexpr Vector2 kEntrySize{912, kEntryHeight};
+constexpr float kEntryGap = 8;
 constexpr float kIconSize = 170;
 constexpr float kIconX = -350;   // from the entry's middle
 constexpr float kTextLeft = 214;  // from the entry's left edge; the longest entry just fits the height
@@ -36,11 +40,8 @@ Text& TextBlock(GameObject& entry, const std::string& name, float height, float 
   return UISkin::AddText(object, "", kDescSize, UISkin::kTextShade, alignment);
 }
 
+// The entry's size and place come from the panel's RowGrid.
 void BuildEntry(GameObject& entry) {
-  RectTransform& rect = RectTransform::Of(entry);
-  rect.SetAnchors({0, 1}, {1, 1});
-  rect.SetPivot({0.5f, 1});
-  rect.SetSizeDelta({0, kEntryHeight});
   UISkin::AddSliced(entry, Sprite{"Sprites/UI/Row"});
   BMHandBookItem& item = entry.AddComponent<BMHandBookItem>();
 
@@ -60,7 +61,8 @@ void BuildEntry(GameObject& entry) {
 
 BMHandBookPanel& BuildHandBookPanel(GameObject& panelLayer) {
   BMHandBookPanel& panel = UISkin::Stretched(panelLayer, "BMHandBookPanel").AddComponent<BMHandBookPanel>();
-  PopupFrame frame = BuildPopupFrame(panel, "handbook_title", kWindow);
+  panel.rowGrid = RowGrid::ForScreen(kEntrySize, kEntryGap, kEntries);
+  PopupFrame frame = BuildPopupFrame(panel, "handbook_title", PopupWindowSize(panel.rowGrid.Size()));
   panel.handBookPrefab = Template{"HandBookItem", BuildEntry};
   panel.gridTsf = &RectTransform::Of(UISkin::Stretched(frame.content, "gridTsf"));
   return panel;

@@ -7,11 +7,13 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "framework/UtilGrey.h"
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
 #include "uikit/UIManager.h"
+#include "ui/main/BMMainPanel.h"
 #include "ui/main/BMPanelCommon.h"
+#include "ui/main/BMUIManager.h"
+#include "ui/panels/FinalCelebration.h"
 #include "ui/panels/LevelPanelItem.h"
 #include "framework/localization/Localization.h"
 
@@ -91,8 +93,9 @@ void BMLevelPanel::UpdateFinal() {
   finalRoot->SetActive(true);
   finalLock->SetActive(!player->isFinal);
   finalLight->SetActive(player->isFinal);
-  // Once bought, the button stays as a greyed record of the purchase (a click says so).
-  Util::SetGreyWithChildren(&finalBtn->gameObject(), player->isFinal);
+  // Once bought, the button's face says the game is complete (a click says so too).
+  if (finalPrice) finalPrice->SetActive(!player->isFinal);
+  if (finalDone) finalDone->SetActive(player->isFinal);
   finalCostText->text = finalCost.ToText();
   UpdateFinalCostColor();
 }
@@ -142,8 +145,10 @@ void BMLevelPanel::OnFinalBtn() {
   BMPanel::PlaySound(SoundType::BtnClick);
   player->Final();
   DataManagerBeamora::Instance().SaveProgress();
-  // The area shows the end at once, however the congratulations are closed.
+  // The area and the main screen show the end at once, however the congratulations are closed.
   UpdateFinal();
+  if (BMMainPanel* main = BMUIManager::Instance().bmMainPanel) main->UpdateLevel();
+  if (celebration) celebration->Celebrate();
   UIManager::Instance().ShowOneBtnBox(LocalText("final_box_text"), LocalText("final_box_button"), [this] {
     BMPanel::PlaySound(SoundType::BtnClick);
     UpdateFinal();

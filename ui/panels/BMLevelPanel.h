@@ -5,6 +5,7 @@
 #include "uikit/BasePanelV2.h"
 
 class Button;
+class FinalCelebration;
 class GameObject;
 class Image;
 class LevelPanelItem;
@@ -30,6 +31,9 @@ class BMLevelPanel : public BasePanelV2 {
   Text* finalCostText = nullptr;
   GameObject* finalLock = nullptr;   ///< shown while the final purchase is still open
   GameObject* finalLight = nullptr;  ///< shown once it is made
+  GameObject* finalPrice = nullptr;  ///< on finalBtn: the coin and finalCostText, while the purchase is open
+  GameObject* finalDone = nullptr;   ///< on finalBtn in their place once it is made: the game is complete
+  FinalCelebration* celebration = nullptr;  ///< played by the final purchase; none: no celebration
   BigNumber finalCost;               ///< the final purchase's price, set at start
 
   /// The base start, 0.3 s animations, the ring's neighbours and segments, the final price.
@@ -44,13 +48,15 @@ class BMLevelPanel : public BasePanelV2 {
   void UpdateLevelItem();
   void UpdateLevelMask();
   void UpdateLevelState();
-  /// Hidden below level 10; then the lock or the light, and the price while still open.
+  /// Hidden below level 10; then the lock and the price while still open, or the light and
+  /// the finished state once the game is complete.
   void UpdateFinal();
   /// Links each position to its neighbours on the ring and the segments leading to them.
   void InitPanelItem();
   /// While shown: recolours the unlock and final prices when the gold has changed.
   void Update() override;
-  /// Completes the game once: pays the final price and congratulates the player.
+  /// Completes the game once: pays the final price, celebrates, marks the main screen and
+  /// congratulates the player.
   void OnFinalBtn();
 
  private:

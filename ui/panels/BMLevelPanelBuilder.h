@@ -2,6 +2,7 @@
 
 class BMLevelPanel;
 class BMNextLevelTipPanel;
+class FinalCelebration;
 class GameObject;
 
 /// The built level map and its confirmation.
@@ -16,3 +17,7 @@ struct LevelPanels {
 /// area with "finalBtn" in the middle of the ring), and in front of it the confirmation with
 /// the price and "nextBtn". Both start hidden.
 LevelPanels BuildLevelPanels(GameObject& parent);
+
+/// The celebration of the final purchase, hidden, as the last child of `canvasRoot` (the
+/// interface's root canvas), so it plays in front of every panel and box.
+FinalCelebration& BuildFinalCelebration(GameObject& canvasRoot);

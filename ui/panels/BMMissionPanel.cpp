@@ -21,6 +21,6 @@ void BMMissionPanel::Show() {
 }
 
 void BMMissionPanel::UpdateMissionList() {
-  const BMPanel::RowList rows{missionItemPrefab, missionListGrid, kItemSpacing, "BMMissionPanel"};
+  const BMPanel::RowList rows{missionItemPrefab, missionListGrid, rowGrid, "BMMissionPanel"};
   BMPanel::BindRows(rows, itemList, DataManagerBeamora::Instance().missionDataList.size());
 }

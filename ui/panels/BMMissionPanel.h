@@ -3,6 +3,7 @@
 
 #include "engine/core/Template.h"
 #include "uikit/BasePanelV2.h"
+#include "uikit/RowGrid.h"
 
 class BMMissionPanelItem;
 class RectTransform;
@@ -14,10 +15,10 @@ class BMMissionPanel : public BasePanelV2 {
  public:
   using BasePanelV2::Show;
 
-  static constexpr float kItemSpacing = 12;  ///< gap between two rows, canvas units
 
   Template missionItemPrefab;                  ///< the row
-  RectTransform* missionListGrid = nullptr;    ///< receives the rows, top down
+  RectTransform* missionListGrid = nullptr;    ///< receives the rows
+  RowGrid rowGrid;  ///< where each row goes in it, set by the builder for the screen
   std::vector<BMMissionPanelItem*> itemList;   ///< the rows made so far, owned by the scene
 
   /// The base start, then the opening and closing take 0.3 s.

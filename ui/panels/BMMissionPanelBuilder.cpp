@@ -7,14 +7,17 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "uikit/PopupPanelBuilder.h"
+#include "uikit/RowGrid.h"
 #include "uikit/UISkin.h"
 #include "ui/panels/BMMissionPanel.h"
 #include "ui/panels/BMMissionPanelItem.h"
 
 namespace {
 
-constexpr Vector2 kWindow{1000, 1670};
-constexpr float kRowHeight = 200;
+// One row per mission type.
+constexpr int kRows = 7;
+constexpr Vector2 kRowSize{912, 200};
+constexpr float kRowGap = 12;
 // The row's three columns, as centres from the row's middle: icon, texts, reward.
 constexpr float kIconX = -381;
 // Wide enough for the longest progress of the last stages, such as "收获800M金币 (799.99M/800M)".
@@ -57,12 +60,12 @@ void BuildTexts(GameObject& row, BMMissionPanelItem& item) {
 void BuildReward(GameObject& row, BMMissionPanelItem& item) {
   GameObject& reward = UISkin::Child(row, "rewardRoot", {220, 180}, {kRewardX, 0});
   item.rewardRoot = &reward;
-  GameObject& gold = UISkin::Child(reward, "gold", {44, 44}, {-80, 50});
+  GameObject& gold = UISkin::Child(reward, "gold", {44, 44}, {-80, 58});
   UISkin::AddImage(gold, Sprite{"Sprites/UI/Gold"}).raycastTarget = false;
-  GameObject& count = UISkin::Child(reward, "rewardCountText", {160, 52}, {26, 50});
+  GameObject& count = UISkin::Child(reward, "rewardCountText", {160, 52}, {26, 58});
   item.rewardCountText = &UISkin::AddText(count, "", kRewardSize, UISkin::kTextWhite, TextAnchor::MiddleLeft);
   UISkin::LabelledButton claim =
-      UISkin::AddLocalizedButton(reward, "getRewardBtn", {210, 96}, {0, -34}, "mission_claim",
+      UISkin::AddLocalizedButton(reward, "getRewardBtn", {210, UISkin::kTouchSize}, {0, -34}, "mission_claim",
                                  UISkin::ButtonStyle::Green);
   item.getRewardBtn = &claim.button;
   // The shade lets clicks through: a press on a stage in progress is answered with a tip. The
@@ -78,11 +81,8 @@ void BuildReward(GameObject& row, BMMissionPanelItem& item) {
   clear.SetActive(false);
 }
 
+// The row's size and place come from the panel's RowGrid.
 void BuildRow(GameObject& row) {
-  RectTransform& rect = RectTransform::Of(row);
-  rect.SetAnchors({0, 1}, {1, 1});
-  rect.SetPivot({0.5f, 1});
-  rect.SetSizeDelta({0, kRowHeight});
   UISkin::AddSliced(row, Sprite{"Sprites/UI/Row"});
   BMMissionPanelItem& item = row.AddComponent<BMMissionPanelItem>();
   BuildIcon(row, item);
@@ -95,7 +95,8 @@ void BuildRow(GameObject& row) {
 
 BMMissionPanel& BuildMissionPanel(GameObject& panelLayer) {
   BMMissionPanel& panel = UISkin::Stretched(panelLayer, "BMMissionPanel").AddComponent<BMMissionPanel>();
-  PopupFrame frame = BuildPopupFrame(panel, "mission_title", kWindow);
+  panel.rowGrid = RowGrid::ForScreen(kRowSize, kRowGap, kRows);
+  PopupFrame frame = BuildPopupFrame(panel, "mission_title", PopupWindowSize(panel.rowGrid.Size()));
   panel.missionItemPrefab = Template{"MissionItem", BuildRow};
   panel.missionListGrid = &RectTransform::Of(UISkin::Stretched(frame.content, "missionListGrid"));
   return panel;

@@ -1,5 +1,6 @@
 #include "ui/panels/BMSettingPanelBuilder.h"
 
+#include <iterator>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -10,24 +11,28 @@
 #include "framework/localization/AppLanguage.h"
 #include "framework/localization/LanguageBtn.h"
 #include "uikit/PopupPanelBuilder.h"
+#include "uikit/RowGrid.h"
 #include "uikit/UISkin.h"
 #include "ui/panels/BMSettingPanel.h"
 
 namespace {
 
-constexpr Vector2 kWindow{900, 1510};
-constexpr float kRowHeight = 150;
-constexpr float kRowPitch = 170;
-constexpr float kFirstRowY = 563;  // centre of the first row from the content's middle
+constexpr Vector2 kRowSize{812, 150};
+constexpr float kRowGap = 20;
+constexpr float kLabelInset = 36;  // the label's distance from the row's left end
+constexpr float kLabelGap = 16;    // between the label and the row's control
 constexpr float kSwitchX = 300;    // centre of a row's switch from the row's middle
 constexpr float kLabelSize = 48;
-constexpr float kSwitchSize = 120;
-constexpr float kSaveY = -315;
-constexpr float kLinkY = -447;
-constexpr float kGiftY = -579;
+constexpr float kSwitchSize = UISkin::kTouchSize;
+constexpr float kBesideSwitch = kSwitchX - kSwitchSize / 2 - kLabelGap;
+// A row of buttons: one across the row, or two side by side.
+constexpr Vector2 kWideButton{780, UISkin::kTouchSize};
+constexpr Vector2 kHalfButton{380, UISkin::kTouchSize};
+constexpr float kHalfButtonX = 200;
 // The language row's button, right-aligned like the switches, and the choice it opens.
-constexpr Vector2 kLanguageButton{330, 110};
+constexpr Vector2 kLanguageButton{330, UISkin::kTouchSize};
 constexpr float kLanguageButtonX = 195;
+constexpr float kBesideLanguageButton = kLanguageButtonX - kLanguageButton.x / 2 - kLabelGap;
 constexpr Vector2 kChoiceBox{640, 620};
 constexpr Vector2 kChoiceButton{520, 130};
 constexpr float kChoicePitch = 165;
@@ -43,19 +48,6 @@ constexpr LanguageChoice kLanguageChoices[] = {
     {AppLanguage::English, "lang_English"},
     {AppLanguage::ChineseTraditional, "lang_ChineseT"},
 };
-
-GameObject& BuildRow(GameObject& content, int index, const std::string& labelKey) {
-  GameObject& row = UISkin::Child(content, "row" + std::to_string(index), {0, kRowHeight},
-                                  {0, kFirstRowY - kRowPitch * static_cast<float>(index)});
-  RectTransform& rect = RectTransform::Of(row);
-  rect.SetAnchorMin({0, rect.anchorMin().y});
-  rect.SetAnchorMax({1, rect.anchorMax().y});
-  rect.SetSizeDelta({0, kRowHeight});
-  UISkin::AddSliced(row, Sprite{"Sprites/UI/Row"});
-  GameObject& text = UISkin::Stretched(row, "label", 36);
-  UISkin::AddLocalizedText(text, labelKey, kLabelSize, UISkin::kTextWhite, TextAnchor::MiddleLeft);
-  return row;
-}
 
 Button& AddSwitch(GameObject& row, const std::string& name, const Sprite& face) {
   GameObject& object = UISkin::Child(row, name, {kSwitchSize, kSwitchSize}, {kSwitchX, 0});
@@ -84,17 +76,24 @@ void BuildCheckSwitch(GameObject& row, const std::string& name, Button*& button,
   mark = &AddPicture(button->gameObject(), name + "Mark", Sprite{"Sprites/UI/Check"}, 104);
 }
 
-void BuildLinks(GameObject& content, BMSettingPanel& panel) {
-  panel.exportSaveBtn =
-      &UISkin::AddLocalizedButton(content, "exportSaveBtn", {380, 120}, {-200, kSaveY}, "setting_export_save").button;
-  panel.importSaveBtn =
-      &UISkin::AddLocalizedButton(content, "importSaveBtn", {380, 120}, {200, kSaveY}, "setting_import_save").button;
-  panel.ysBtn = &UISkin::AddLocalizedButton(content, "ysBtn", {380, 120}, {-200, kLinkY}, "setting_privacy").button;
-  panel.yhBtn = &UISkin::AddLocalizedButton(content, "yhBtn", {380, 120}, {200, kLinkY}, "setting_agreement").button;
-  panel.giftCodeBtn = &UISkin::AddLocalizedButton(content, "giftCodeBtn", {780, 120}, {0, kGiftY}, "setting_gift_code",
-                                                  UISkin::ButtonStyle::Gold)
-                           .button;
+Button& AddRowButton(GameObject& row, const std::string& name, Vector2 size, float x, const std::string& labelKey,
+                     UISkin::ButtonStyle style = UISkin::ButtonStyle::Blue) {
+  return UISkin::AddLocalizedButton(row, name, size, {x, 0}, labelKey, style).button;
 }
+
+void BuildSoundRow(GameObject& row, BMSettingPanel& panel) {
+  BuildOnOffSwitch(row, "sound", "Sound", panel.soundBtn, panel.soundOnImage, panel.soundOffImage);
+}
+
+void BuildMusicRow(GameObject& row, BMSettingPanel& panel) {
+  BuildOnOffSwitch(row, "music", "Music", panel.musicBtn, panel.musicOnImage, panel.musicOffImage);
+}
+
+void BuildFlyTextRow(GameObject& row, BMSettingPanel& panel) {
+  BuildCheckSwitch(row, "flyText", panel.flyTextBtn, panel.flyTextMark);
+}
+
+void BuildPianoRow(GameObject& row, BMSettingPanel& panel) { BuildCheckSwitch(row, "piano", panel.pianoBtn, panel.pianoMark); }
 
 // The language row: its button names the current language and opens the choice.
 void BuildLanguageRow(GameObject& row, BMSettingPanel& panel) {
@@ -102,6 +101,54 @@ void BuildLanguageRow(GameObject& row, BMSettingPanel& panel) {
       UISkin::AddButton(row, "languageBtn", kLanguageButton, {kLanguageButtonX, 0}, "");
   panel.languageBtn = &button.button;
   panel.languageNameText = &button.label;
+}
+
+void BuildSaveRow(GameObject& row, BMSettingPanel& panel) {
+  panel.exportSaveBtn = &AddRowButton(row, "exportSaveBtn", kHalfButton, -kHalfButtonX, "setting_export_save");
+  panel.importSaveBtn = &AddRowButton(row, "importSaveBtn", kHalfButton, kHalfButtonX, "setting_import_save");
+}
+
+void BuildLinkRow(GameObject& row, BMSettingPanel& panel) {
+  panel.ysBtn = &AddRowButton(row, "ysBtn", kHalfButton, -kHalfButtonX, "setting_privacy");
+  panel.yhBtn = &AddRowButton(row, "yhBtn", kHalfButton, kHalfButtonX, "setting_agreement");
+}
+
+void BuildGiftCodeRow(GameObject& row, BMSettingPanel& panel) {
+  panel.giftCodeBtn = &AddRowButton(row, "giftCodeBtn", kWideButton, 0, "setting_gift_code", UISkin::ButtonStyle::Gold);
+}
+
+// The panel's rows, top down (on a wide screen the second half goes into a second column). A
+// row with a label is a plate with the label on its left, up to `labelEnd` (from the row's
+// middle), and its control on the right; a row without one holds buttons only. A new row is one
+// more line here.
+struct SettingRow {
+  const char* name;
+  const char* labelKey;  ///< none: a row of buttons
+  float labelEnd;
+  void (*build)(GameObject& row, BMSettingPanel& panel);
+};
+constexpr SettingRow kRows[] = {
+    {"row0", "setting_sound", kBesideSwitch, BuildSoundRow},
+    {"row1", "setting_music", kBesideSwitch, BuildMusicRow},
+    {"row2", "setting_fly_text", kBesideSwitch, BuildFlyTextRow},
+    {"row3", "setting_piano", kBesideSwitch, BuildPianoRow},
+    {"row4", "setting_language", kBesideLanguageButton, BuildLanguageRow},
+    {"saveRow", nullptr, 0, BuildSaveRow},
+    {"linkRow", nullptr, 0, BuildLinkRow},
+    {"giftCodeRow", nullptr, 0, BuildGiftCodeRow},
+};
+
+void BuildRow(GameObject& content, const RowGrid& grid, int index, BMSettingPanel& panel) {
+  const SettingRow& spec = kRows[index];
+  GameObject& row = UISkin::Child(content, spec.name, {});
+  grid.Place(RectTransform::Of(row), index);
+  if (spec.labelKey) {
+    UISkin::AddSliced(row, Sprite{"Sprites/UI/Row"});
+    const float left = kLabelInset - kRowSize.x / 2;
+    GameObject& text = UISkin::Child(row, "label", {spec.labelEnd - left, kRowSize.y}, {(left + spec.labelEnd) / 2, 0});
+    UISkin::AddLocalizedText(text, spec.labelKey, kLabelSize, UISkin::kTextWhite, TextAnchor::MiddleLeft);
+  }
+  spec.build(row, panel);
 }
 
 // Over the whole window: a shade that closes the choice when pressed, and a box with one
@@ -137,16 +184,10 @@ void BuildLanguageChoice(GameObject& window, BMSettingPanel& panel) {
 
 BMSettingPanel& BuildSettingPanel(GameObject& panelLayer) {
   BMSettingPanel& panel = UISkin::Stretched(panelLayer, "BMSettingPanel").AddComponent<BMSettingPanel>();
-  PopupFrame frame = BuildPopupFrame(panel, "setting_title", kWindow);
-  GameObject& content = frame.content;
-  BuildOnOffSwitch(BuildRow(content, 0, "setting_sound"), "sound", "Sound", panel.soundBtn, panel.soundOnImage,
-                   panel.soundOffImage);
-  BuildOnOffSwitch(BuildRow(content, 1, "setting_music"), "music", "Music", panel.musicBtn, panel.musicOnImage,
-                   panel.musicOffImage);
-  BuildCheckSwitch(BuildRow(content, 2, "setting_fly_text"), "flyText", panel.flyTextBtn, panel.flyTextMark);
-  BuildCheckSwitch(BuildRow(content, 3, "setting_piano"), "piano", panel.pianoBtn, panel.pianoMark);
-  BuildLanguageRow(BuildRow(content, 4, "setting_language"), panel);
-  BuildLinks(content, panel);
+  const int rowCount = static_cast<int>(std::size(kRows));
+  const RowGrid grid = RowGrid::ForScreen(kRowSize, kRowGap, rowCount);
+  PopupFrame frame = BuildPopupFrame(panel, "setting_title", PopupWindowSize(grid.Size()));
+  for (int i = 0; i < rowCount; ++i) BuildRow(frame.content, grid, i, panel);
   BuildLanguageChoice(frame.window, panel);
   return panel;
 }

@@ -105,6 +105,7 @@ void BMUpgradeItem::UpdateCostText() {
   }
   if (costIcon) costIcon->SetActive(!isMaxLevel);
   if (upgradeBtn) Util::SetGreyWithChildren(&upgradeBtn->gameObject(), isMaxLevel);
+  if (upgradeBtnText) upgradeBtnText->text = LocalText(isMaxLevel ? "max_level" : "upgrade_button");
   if (isMaxLevel) {
     costCountText->color = BMPanel::kTooDear;
     costCountText->text = LocalText("max_level");

@@ -15,6 +15,7 @@ class BMUpgradeItem : public Component {
   Text* descText = nullptr;
   Text* costCountText = nullptr;
   Button* upgradeBtn = nullptr;
+  Text* upgradeBtnText = nullptr;  ///< the buy button's label: "升级", or "满级" at the maximum
   GameObject* costIcon = nullptr;  ///< the coin beside the price, hidden at the maximum
   UpgradeType upType = UpgradeType::BaseIncome;
   BigNumber cost;           ///< the price copied from the player's progress at the last refresh
@@ -27,7 +28,8 @@ class BMUpgradeItem : public Component {
   /// Title and values; sets isMaxLevel, which the price reads.
   void UpdateDescText();
   /// The price, white when the gold covers it and red otherwise; "满级" in red at the maximum.
-  /// At the maximum the coin goes and the buy button turns grey (it still answers "满级").
+  /// At the maximum the coin goes and the buy button turns grey and reads "满级" (it still
+  /// answers with the "满级" tip).
   void UpdateCostText();
   /// The price's colour against the gold the player has now; the panel calls it as gold changes.
   void UpdateCostColor();

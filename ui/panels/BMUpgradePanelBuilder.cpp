@@ -7,22 +7,23 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "uikit/PopupPanelBuilder.h"
+#include "uikit/RowGrid.h"
 #include "uikit/UISkin.h"
 #include "ui/panels/BMUpgradeItem.h"
 #include "ui/panels/BMUpgradePanel.h"
 
 namespace {
 
-constexpr Vector2 kWindowSize{960, 1180};
-constexpr float kRowHeight = 228;
+constexpr int kRows = 4;
+constexpr Vector2 kRowSize{872, 240};
 constexpr float kRowGap = 18;
 
 // Inside a row (872 wide): title and values on the left, price and buy button on the right.
 constexpr Vector2 kTitleSize{540, 76};
 constexpr Vector2 kDescSize{540, 70};
 constexpr float kTextX = -130;  // 36 units in from the row's left edge
-constexpr float kUpperY = 46;
-constexpr float kLowerY = -48;
+constexpr float kUpperY = 52;
+constexpr float kLowerY = -50;
 constexpr float kTitleTextSize = 44;
 constexpr float kDescTextSize = 42;
 constexpr float kRightX = 290;
@@ -31,18 +32,17 @@ constexpr float kCoinX = kRightX - 110;
 constexpr Vector2 kCostSize{200, 64};
 constexpr float kCostX = kRightX + 40;
 constexpr float kCostTextSize = 44;
-constexpr Vector2 kButtonSize{250, 100};
+constexpr Vector2 kButtonSize{250, UISkin::kTouchSize};
 
 Text& RowText(GameObject& row, const std::string& name, Vector2 size, Vector2 position, float fontSize) {
   return UISkin::AddText(UISkin::Child(row, name, size, position), "", fontSize, UISkin::kTextLight,
                          TextAnchor::MiddleLeft);
 }
 
-BMUpgradeItem& BuildRow(GameObject& content, const std::string& name, UpgradeType type, int index) {
-  GameObject& row = UISkin::Child(content, name, {0, kRowHeight});
-  RectTransform& rect = RectTransform::Of(row);
-  rect.SetAnchors({0, 1}, {1, 1});
-  rect.SetAnchoredPosition({0, -(kRowHeight / 2 + static_cast<float>(index) * (kRowHeight + kRowGap))});
+BMUpgradeItem& BuildRow(GameObject& content, const RowGrid& grid, const std::string& name, UpgradeType type,
+                        int index) {
+  GameObject& row = UISkin::Child(content, name, {});
+  grid.Place(RectTransform::Of(row), index);
   UISkin::AddSliced(row, Sprite{"Sprites/UI/Row"});
   // Built inactive, so the row wakes with its button set.
   row.SetActive(false);
@@ -54,10 +54,11 @@ BMUpgradeItem& BuildRow(GameObject& content, const std::string& name, UpgradeTyp
   UISkin::AddImage(coin, Sprite{"Sprites/UI/Gold"}).raycastTarget = false;
   item.costIcon = &coin;
   item.costCountText = &RowText(row, "costCountText", kCostSize, {kCostX, kUpperY}, kCostTextSize);
+  // The row sets the label itself: it reads "满级" once the upgrade is at its maximum.
   const UISkin::LabelledButton upgrade =
-      UISkin::AddLocalizedButton(row, "upgradeBtn", kButtonSize, {kRightX, kLowerY}, "upgrade_button",
-                                 UISkin::ButtonStyle::Green);
+      UISkin::AddButton(row, "upgradeBtn", kButtonSize, {kRightX, kLowerY}, "", UISkin::ButtonStyle::Green);
   item.upgradeBtn = &upgrade.button;
+  item.upgradeBtnText = &upgrade.label;
   row.SetActive(true);
   return item;
 }
@@ -67,10 +68,11 @@ BMUpgradeItem& BuildRow(GameObject& content, const std::string& name, UpgradeTyp
 BMUpgradePanel& BuildUpgradePanel(GameObject& parent) {
   GameObject& object = UISkin::Stretched(parent, "BMUpgradePanel");
   BMUpgradePanel& panel = object.AddComponent<BMUpgradePanel>();
-  const PopupFrame frame = BuildPopupFrame(panel, "upgrade_title", kWindowSize);
-  panel.item_baseIncome = &BuildRow(frame.content, "item_baseIncome", UpgradeType::BaseIncome, 0);
-  panel.item_moveSpeed = &BuildRow(frame.content, "item_moveSpeed", UpgradeType::MoveSpeed, 1);
-  panel.item_createSpeed = &BuildRow(frame.content, "item_createSpeed", UpgradeType::CreateSpeed, 2);
-  panel.item_newLight = &BuildRow(frame.content, "item_newLight", UpgradeType::NewLight, 3);
+  const RowGrid grid = RowGrid::ForScreen(kRowSize, kRowGap, kRows);
+  const PopupFrame frame = BuildPopupFrame(panel, "upgrade_title", PopupWindowSize(grid.Size()));
+  panel.item_baseIncome = &BuildRow(frame.content, grid, "item_baseIncome", UpgradeType::BaseIncome, 0);
+  panel.item_moveSpeed = &BuildRow(frame.content, grid, "item_moveSpeed", UpgradeType::MoveSpeed, 1);
+  panel.item_createSpeed = &BuildRow(frame.content, grid, "item_createSpeed", UpgradeType::CreateSpeed, 2);
+  panel.item_newLight = &BuildRow(frame.content, grid, "item_newLight", UpgradeType::NewLight, 3);
   return panel;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
@@ -17,6 +18,9 @@
 #include "ui/panels/BMNextLevelTipPanel.h"
 
 namespace {
+
+constexpr Color kLevelColor{1, 1, 1, 1};
+constexpr Color kCurrentLevelColor{1.0f, 0.86f, 0.45f, 1};  // the level being played, in gold
 
 bool IsOpen(const LevelPanelItem* item) { return item && item->isOpen; }
 
@@ -62,7 +66,12 @@ void LevelPanelItem::UpdateState() {
   const bool locked = !isOpen && canOpen;
   lockObj->SetActive(locked);
   const PlayerData* player = BMPanel::Player();
-  if (levelNumText) levelNumText->text = LevelNumber(player);
+  if (levelNumText) {
+    levelNumText->text = LevelNumber(player);
+    const bool current = isOpen && player && levelId == player->curLevelId;
+    levelNumText->color = current ? kCurrentLevelColor : kLevelColor;
+    RectTransform::Of(levelNumText->gameObject()).SetAnchoredPosition(isOpen ? numberOpenAt : numberLockedAt);
+  }
   if (!locked || !player) return;
   unlockCostText->text = player->nextLevelUnLockCost.ToText();
   UpdateCostColor();

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 class Button;
 class GameObject;
@@ -17,6 +18,8 @@ class LevelPanelItem : public Component {
   GameObject* lockObj = nullptr;    ///< shown while the position can be unlocked
   Text* unlockCostText = nullptr;   ///< on lockObj: the next level's price
   Text* levelNumText = nullptr;     ///< the level the position holds, or the next one while it can be unlocked
+  Vector2 numberOpenAt;             ///< where levelNumText sits on an open node (in its dark middle)
+  Vector2 numberLockedAt;           ///< and on a node that can be unlocked (above the price)
   Button* levelBtn = nullptr;
   LevelPanelItem* leftItem = nullptr;  ///< the neighbours on the ring, set by the panel
   LevelPanelItem* rightItem = nullptr;
@@ -39,7 +42,8 @@ class LevelPanelItem : public Component {
   /// Draws the segments from an open position to locked neighbours and hides those between
   /// two open ones; then the position can be opened when a neighbour is open.
   void UpdateMask();
-  /// Light when open; otherwise the lock with the next level's price when it can be opened.
+  /// Light and the level's number when open, the current level's number in gold; otherwise
+  /// the lock with the next level's number and price when it can be opened.
   void UpdateState();
   /// The shown price's colour against the gold the player has now.
   void UpdateCostColor();

@@ -51,24 +51,51 @@ TextLayoutResult Layout(const std::string& text, Rect box, TextAnchor alignment 
   return LayoutText(ParseRichText(text), settings, box, metrics);
 }
 
+// A text laid out in a box of `width` and the lines it must give.
+struct LineCase {
+  std::string text;
+  float width;
+  std::vector<std::string> lines;
+};
+
+void ExpectLines(const std::vector<LineCase>& cases) {
+  for (const LineCase& c : cases) {
+    EXPECT_EQ(LinesOf(Layout(c.text, {0, 0, c.width, 200})).text, c.lines) << c.text << " in " << c.width;
+  }
+}
+
 TEST(TextLayoutTest, WrapsAtSpacesAndBetweenChineseCharacters) {
-  struct Case {
-    std::string text;
-    float width;
-    std::vector<std::string> lines;
-  };
-  const std::vector<Case> cases{
-      {"aaa bbb ccc", 75, {"aaa bbb", "ccc"}},
+  ExpectLines({
+      {"aaa bbb ccc ddd", 75, {"aaa bbb", "ccc ddd"}},
       {"aaa bbb ccc", 65, {"aaa", "bbb", "ccc"}},
       {"aaaaaaaa", 30, {"aaa", "aaa", "aa"}},
       {"感谢您玩我们工作室的游戏", 50, {"感谢您玩我", "们工作室的", "游戏"}},
       {"金币x100数量不足", 50, {"金币", "x100数", "量不足"}},
       {"one\ntwo", 500, {"one", "two"}},
       {"no wrap at all", 0, {"no wrap at all"}},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(LinesOf(Layout(c.text, {0, 0, c.width, 200})).text, c.lines) << c.text << " in " << c.width;
-  }
+  });
+}
+
+// The usual rules of Chinese line breaking: no line starts with a closing mark or ends with an
+// opening one (the character before or after goes along), and a paragraph that wraps does not
+// end on a lone character or word where moving one more down still fits.
+TEST(TextLayoutTest, BreaksLinesByTheRulesOfChineseTypography) {
+  ExpectLines({
+      {"一二三四，五六", 40, {"一二三", "四，五六"}},
+      {"一二三四。五六", 40, {"一二三", "四。五六"}},
+      {"一二三四！！", 40, {"一二", "三四！！"}},
+      {"一二三（四）五", 40, {"一二三", "（四）五"}},
+      {"一二三「四」五", 40, {"一二三", "「四」五"}},
+      {"一二三四五", 40, {"一二三", "四五"}},
+      {"一二三四。", 40, {"一二", "三四。"}},
+      {"一二三四五六七八九", 40, {"一二三四", "五六七", "八九"}},
+      {"Cleared. One last question:", 200, {"Cleared. One", "last question:"}},
+      {"aaa bbb ccc", 75, {"aaa", "bbb ccc"}},
+      // Neither a lone word nor a better break: it stays.
+      {"aa bbbbbbbbb ccc", 120, {"aa bbbbbbbbb", "ccc"}},
+      {"aaaaaaaa bbbbbbbbb", 90, {"aaaaaaaa", "bbbbbbbbb"}},
+      {"一二三四五\n六", 50, {"一二三四五", "六"}},
+  });
 }
 
 TEST(TextLayoutTest, AlignsEachLineAndTheBlock) {
@@ -97,7 +124,7 @@ TEST(TextLayoutTest, SizeTagsSetLineHeightAndTruncationDropsLines) {
   EXPECT_TRUE(Layout("", {0, 0, 100, 30}).glyphs.empty());
 }
 
-TEST(TextLayoutTest, OverflowIsSpillingOrCutting) {
+TEST(TextLayoutTest, OverflowIsSpillingCuttingOrSplittingAWord) {
   struct Case {
     std::string text;
     Rect box;
@@ -109,6 +136,8 @@ TEST(TextLayoutTest, OverflowIsSpillingOrCutting) {
       {"aaaa bbbb", {0, 0, 45, 20}, false, true},  // two lines, 24 tall
       {"aaaa bbbb", {0, 0, 45, 20}, true, true},   // the second line is cut
       {"aaaaaaaaaa", {0, 0, 5, 200}, false, true}, // a character wider than the box
+      {"aaaaaa", {0, 0, 45, 200}, false, true},    // a word split over two lines
+      {"一二三四五六", {0, 0, 45, 200}, false, false},  // Chinese breaks between characters
       {"a\nb", {0, 0, 100, 24}, true, false},
       {"abc", {}, false, false},                  // a zero box has no edges to pass
   };

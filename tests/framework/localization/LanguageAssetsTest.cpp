@@ -61,8 +61,8 @@ TEST(LanguageAssets, TheThreeFilesHoldTheSameKeysAndParseCleanly) {
   EXPECT_EQ(Keys(chinese), Keys(traditional));
 
   EXPECT_EQ(chinese.at("ad_not_ready"), "广告加载中......");
-  EXPECT_EQ(english.at("ad_not_ready"), "Ad is not ready");
-  EXPECT_EQ(english.at("thanks_content").substr(0, 50), "<size=38>Thank you from ZozavEridStudio</size>\n\nTh");
+  EXPECT_EQ(english.at("ad_not_ready"), "Loading ad…");
+  EXPECT_EQ(english.at("thanks_content").substr(0, 50), "<size=38>A thank-you from ZozavErid Studio</size>\n");
 }
 
 }  // namespace

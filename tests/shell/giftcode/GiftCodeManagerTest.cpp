@@ -70,7 +70,7 @@ TEST_F(GiftCodeManagerTest, FailuresWithoutAReadableAnswerShowTheNetworkTip) {
     Redeem("GIFT2024ABCD");
   }
   EXPECT_TRUE(answers.empty());
-  EXPECT_EQ(TipTexts(), std::vector<std::string>(bases.size(), "Redeem failed, please check the network and try again"));
+  EXPECT_EQ(TipTexts(), std::vector<std::string>(bases.size(), "Could not redeem the code. Please check your network and try again."));
 
   Localization::Instance().SetLanguage(AppLanguage::ChineseTraditional);
   Redeem("GIFT2024ABCD");
@@ -84,7 +84,7 @@ TEST_F(GiftCodeManagerTest, ADeeplyNestedAnswerIsRefusedAndNotLoggedWhole) {
   LogLines log;
   Redeem("GIFT2024ABCD");
   EXPECT_TRUE(answers.empty());
-  EXPECT_EQ(TipTexts(), std::vector<std::string>{"Redeem failed, please check the network and try again"});
+  EXPECT_EQ(TipTexts(), std::vector<std::string>{"Could not redeem the code. Please check your network and try again."});
   EXPECT_FALSE(log.AnyContains("s3cret"));
   EXPECT_FALSE(log.AnyContains("[[[["));
 }

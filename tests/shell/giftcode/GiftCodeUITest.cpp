@@ -16,8 +16,8 @@ using namespace giftcode_test;
 
 class GiftCodeUITest : public GiftCodeFixture {
  protected:
-  GiftCodeUITest() {
-    service.Answer(std::string(GiftCodeManager::giftPath), 200, R"({"content_obj":[{"name":"金币","number":5}]})");
+  explicit GiftCodeUITest(int status = 200, const std::string& answer = R"({"content_obj":[{"name":"金币","number":5}]})") {
+    service.Answer(std::string(GiftCodeManager::giftPath), status, answer);
     GameObject& object = engine.ActiveScene().Instantiate(GiftCodeUI::MakeTemplate());
     object.SetActive(true);
     panel = object.GetComponent<GiftCodeUI>();
@@ -47,7 +47,9 @@ class GiftCodeUITest : public GiftCodeFixture {
 TEST_F(GiftCodeUITest, OnlyCodesOfTenToFifteenCharactersAreSent) {
   EXPECT_TRUE(Submit("ABCDEFGHI").empty());         // 9
   EXPECT_TRUE(Submit("ABCDEFGHIJKLMNOP").empty());  // 16
-  EXPECT_EQ(TipTexts(), std::vector<std::string>(2, "Please Enter The Correct Code"));
+  // The refusal is answered on the panel, beside the code, not in a tip elsewhere.
+  EXPECT_EQ(panel->answerText->text, "Please enter a valid gift code");
+  EXPECT_TRUE(TipTexts().empty());
   EXPECT_EQ(panel->inputField->text(), "");
   EXPECT_TRUE(panel->IsShow());
 
@@ -61,6 +63,28 @@ TEST_F(GiftCodeUITest, BlanksAroundTheCodeAreNeitherSentNorCounted) {
   EXPECT_EQ(Submit(" \u3000ABCDEFGHIJKLMNO\t "), std::vector<std::string>{"ABCDEFGHIJKLMNO"});
 }
 
+// A service that refuses every code.
+class RefusingServiceTest : public GiftCodeUITest {
+ protected:
+  RefusingServiceTest() : GiftCodeUITest(400, R"({"error":"x","message":"<b>expired</b>"})") {}
+};
+
+// The service's refusal is answered on the open panel; once the panel is closed, a late answer
+// is a fly tip.
+TEST_F(RefusingServiceTest, TheRefusalIsAnsweredOnTheOpenPanel) {
+  Submit("GIFT2024ABCD");
+  EXPECT_EQ(panel->answerText->text, "<b>expired</b>");
+  EXPECT_FALSE(panel->answerText->supportRichText) << "the service's words are shown as sent";
+  EXPECT_TRUE(TipTexts().empty());
+  EXPECT_TRUE(panel->IsShow());
+
+  panel->inputField->SetText("GIFT2024ABCD");
+  panel->okBtn->onClick.Invoke();
+  panel->Hide();
+  PumpFrames(engine, [&] { return engine.Subsystem<HttpSystem>().activeCount() == 0; });
+  EXPECT_EQ(TipTexts(), std::vector<std::string>{"<b>expired</b>"});
+}
+
 TEST_F(GiftCodeUITest, TheCallbackCreditsAndClosesThePanel) {
   Submit("GIFT2024ABCD");
   ASSERT_EQ(answers.size(), 1u);
@@ -70,7 +94,7 @@ TEST_F(GiftCodeUITest, TheCallbackCreditsAndClosesThePanel) {
 
 TEST_F(GiftCodeUITest, TextsFollowTheLanguageAndTheBackButtonHides) {
   EXPECT_EQ(panel->okText->text, "OK");
-  EXPECT_EQ(panel->tipText->text, "Please Enter The Code");
+  EXPECT_EQ(panel->tipText->text, "Enter your gift code");
   Localization::Instance().SetLanguage(AppLanguage::Chinese);
   panel->inputField->SetText("left over");
   panel->Show([](const GCResponseData&) {});
@@ -78,7 +102,9 @@ TEST_F(GiftCodeUITest, TextsFollowTheLanguageAndTheBackButtonHides) {
   EXPECT_EQ(panel->tipText->text, "请输入兑换码");
   EXPECT_EQ(panel->inputField->text(), "");
   Submit("short");
-  EXPECT_EQ(TipTexts().back(), "请输入正确的兑换码");
+  EXPECT_EQ(panel->answerText->text, "请输入正确的兑换码");
+  panel->Show([](const GCResponseData&) {});
+  EXPECT_EQ(panel->answerText->text, "") << "a new opening starts without the old answer";
   panel->backBtn->onClick.Invoke();
   EXPECT_FALSE(panel->IsShow());
 }

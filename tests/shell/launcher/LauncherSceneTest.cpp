@@ -4,6 +4,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "engine/core/GameObject.h"
 #include "scenes/LauncherScene.h"
 #include "shell/bootstrap/SceneDirectory.h"
 #include "shell/launcher/HYKBManager.h"
@@ -47,6 +49,11 @@ TEST_F(LauncherSceneTest, TheGameSceneComesInWhenTheIntroEnds) {
   Run(0.5);
   ASSERT_NE(manager->videoPlayer, nullptr);
   EXPECT_TRUE(manager->videoPlayer->isPlaying());
+  // The intro shows the game's name with its icon, both fading alike.
+  const Text* name = manager->videoPlayer->gameObject().GetComponentInChildren<Text>();
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->text, "Beamora");
+  EXPECT_EQ(manager->videoPlayer->pictures.size(), 2u);
   EXPECT_EQ(gameBuilds, 0);  // loaded behind the intro, not shown yet
   EXPECT_EQ(engine.ActiveScene().name(), "Launcher");
   Graphic* background = manager->bgImage;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -88,6 +89,27 @@ TEST(SpriteGenerator, WritesEveryManifestEntryAsTheCommittedPicture) {
     EXPECT_EQ(PngSize(fresh.path / file), std::make_pair(entry["width"].get<int>(), entry["height"].get<int>()));
     EXPECT_TRUE(ReadFile(fresh.path / file) == ReadFile(committed / file)) << "differs from the committed picture";
   }
+}
+
+// An open position of the level ring shows its level number in white in its middle: the
+// picture must be dark there (no star or highlight under the digits).
+TEST(SpriteSet, TheOpenLevelNodeIsDarkWhereItsNumberIsWritten) {
+  const std::vector<Art::SpriteDef> sprites = Art::AllSprites();
+  const auto node = std::find_if(sprites.begin(), sprites.end(),
+                                 [](const Art::SpriteDef& sprite) { return sprite.path == "Sprites/UI/LevelNode"; });
+  ASSERT_NE(node, sprites.end());
+  const Art::Canvas canvas = Art::Render(*node);
+  // Where "10" stands: about a third of the picture wide and a fifth tall, round its middle.
+  const int halfWidth = canvas.Width() * 16 / 100, halfHeight = canvas.Height() * 11 / 100;
+  const int middleX = canvas.Width() / 2, middleY = canvas.Height() / 2;
+  float brightest = 0;
+  for (int y = middleY - halfHeight; y < middleY + halfHeight; ++y) {
+    for (int x = middleX - halfWidth; x < middleX + halfWidth; ++x) {
+      const Art::Premul& p = canvas.At(x, y);
+      brightest = std::max(brightest, 0.3f * p.r + 0.59f * p.g + 0.11f * p.b);
+    }
+  }
+  EXPECT_LT(brightest, 0.4f) << "white digits would not read on it";
 }
 
 TEST(SpriteGenerator, RefusesAFolderItCannotWriteTo) {

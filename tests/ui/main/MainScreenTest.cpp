@@ -5,10 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/board/GamePlay.h"
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
+#include "scenes/GameScene.h"
+#include "scenes/OrientationWatch.h"
+#include "scenes/StartCover.h"
 #include "ui/main/GameUIFixture.h"
 #include "uikit/BasePanelV2.h"
 #include "ui/main/BMMainPanel.h"
@@ -47,6 +54,46 @@ class MainScreenTest : public GameUITest {
     TakeTips();
   }
 };
+
+// The frame in which the game scene is built is drawn before its start-up has run (empty
+// texts, the board not laid out): a cover hides it, then fades once the game has started.
+TEST_F(MainScreenTest, TheSceneIsCoveredUntilItsStartUpHasRun) {
+  BuildGameScene(engine, GameSceneSetup{tables, &boardHooks, &viewHooks});
+  GameObject* cover = engine.FindByPathSuffix("UIRootCanvas/StartCover");
+  ASSERT_NE(cover, nullptr);
+  EXPECT_TRUE(cover->activeInHierarchy());
+  EXPECT_EQ(cover->GetComponent<Image>()->color.a, 1);
+  EXPECT_EQ(RectTransform::Of(*cover).transform().parent()->children().back(), &cover->transform())
+      << "in front of every panel";
+  Play(StartCover::kFadeSeconds + 2 * kFrame);
+  EXPECT_FALSE(cover->activeInHierarchy());
+  EXPECT_FALSE(BMUIManager::Instance().bmMainPanel->goldCount->text.empty());
+}
+
+// A phone turned sideways: once the new shape has held for a moment, the game is laid out for
+// it again, on the same progress.
+TEST_F(MainScreenTest, TurningTheScreenLaysTheGameOutAgainForItsNewShape) {
+  engine.Subsystem<Screen>().SetSize(540, 960);
+  StartGame();
+  QuietBoard();
+  SetGold(1234);
+  Play(1);
+  // Where the gold's plate is anchored: the top middle on a tall screen, the top left on a wide.
+  const auto goldAnchor = [](const BMMainPanel& main) {
+    return RectTransform::Of(main.goldCount->transform().parent()->gameObject()).anchorMin();
+  };
+  EXPECT_EQ(goldAnchor(*panels->bmMainPanel), (Vector2{0.5f, 1}));
+
+  engine.Subsystem<Screen>().SetSize(960, 540);
+  Play(OrientationWatch::kSettleSeconds / 2);
+  EXPECT_EQ(&BMUIManager::Instance(), panels) << "a passing shape changes nothing";
+  Play(OrientationWatch::kSettleSeconds + 0.5);
+  BMUIManager& wide = BMUIManager::Instance();
+  ASSERT_NE(&wide, panels);
+  EXPECT_EQ(goldAnchor(*wide.bmMainPanel), (Vector2{0, 1})) << "the controls stand in the columns beside the board";
+  EXPECT_EQ(wide.bmMainPanel->goldCount->text, "1.23K");
+  panels = &wide;  // for the fixture's checks at the end
+}
 
 TEST_F(MainScreenTest, AFreshGameShowsTheGoldTheLevelAndAnAffordablePrice) {
   StartGame();

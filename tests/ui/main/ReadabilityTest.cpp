@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Screen.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -25,9 +27,14 @@
 namespace game_ui_test {
 namespace {
 
-// The smallest text a player reads comfortably on a phone, in reference units of the portrait
-// canvas (18 pixels on a 540 × 960 screen).
-constexpr float kSmallestReadableSize = 36;
+// A window shape and the smallest text a player reads comfortably on it, in pixels as drawn:
+// 18 on the phone's 540 × 960, 14 in a 960 × 540 landscape window.
+struct ReadableShape {
+  const char* name;
+  int width, height;
+  float smallestPixels;
+};
+constexpr ReadableShape kReadableShapes[] = {{"portrait", 540, 960, 18}, {"landscape", 960, 540, 14}};
 
 // The widest texts of a late game: level 10 with the last mission stages nearly done, large
 // gold and a bot running.
@@ -61,13 +68,16 @@ void StoreLateGame(Engine& engine) {
   for (int ring = 1; ring <= 9; ++ring) store.SetInt("levelPanelId" + std::to_string(ring), ring + 1);
 }
 
-class ReadabilityTest : public GameUITest {
+class ReadabilityTest : public GameUITest, public testing::WithParamInterface<ReadableShape> {
  protected:
-  // Size of a text as drawn on the canvas: its font size times the scale of its objects below
-  // the main screen's level.
-  float DrawnSize(Text& text) const {
-    const float canvasScale = panels->bmMainPanel->gameObject().transform().lossyScale().y;
-    return text.fontSize * text.gameObject().transform().lossyScale().y / canvasScale;
+  // Size in pixels of the smallest character of a text as drawn: after best fit has shrunk it,
+  // times the scale of its objects and the canvas.
+  static float DrawnPixels(Text& text) {
+    float smallest = text.fontSize;
+    for (const PlacedGlyph& glyph : text.Layout().glyphs) {
+      if (glyph.drawn) smallest = std::min(smallest, glyph.size);
+    }
+    return smallest * text.gameObject().transform().lossyScale().y;
   }
 
   // Every shown text: big enough to read, and whole inside its rectangle.
@@ -86,7 +96,7 @@ class ReadabilityTest : public GameUITest {
       if (!text || !text->isActiveAndEnabled() || text->text.empty()) continue;
       ++shown;
       const std::string where = screen + ": " + object->Path() + " \"" + text->text + "\"";
-      EXPECT_GE(DrawnSize(*text) + 0.01f, kSmallestReadableSize) << where;
+      EXPECT_GE(DrawnPixels(*text) + 0.01f, GetParam().smallestPixels) << where;
       const Rect box = RectTransform::Of(*object).rect();
       if (text->verticalOverflow == VerticalWrapMode::Truncate) {
         EXPECT_LE(text->preferredHeight(), box.height + 0.5f) << where << " loses lines";
@@ -107,7 +117,8 @@ class ReadabilityTest : public GameUITest {
   }
 };
 
-TEST_F(ReadabilityTest, EveryScreenOfALateGameIsReadable) {
+TEST_P(ReadabilityTest, EveryScreenOfALateGameIsReadable) {
+  engine.Subsystem<Screen>().SetSize(GetParam().width, GetParam().height);
   StoreLateGame(engine);
   StartGame();
   // Loading a running bot logs that it is still in use.
@@ -123,6 +134,9 @@ TEST_F(ReadabilityTest, EveryScreenOfALateGameIsReadable) {
   CheckPanel("handbook", *ui.handBookPanel, [&] { ui.handBookPanel->Show(); });
   CheckPanel("settings", *ui.settingPanel, [&] { ui.settingPanel->Show(); });
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ReadabilityTest, testing::ValuesIn(kReadableShapes),
+                         [](const testing::TestParamInfo<ReadableShape>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace game_ui_test

@@ -24,6 +24,7 @@
 #include "ui/main/GameUIFixture.h"
 #include "ui/panels/BMLevelPanel.h"
 #include "ui/panels/BMNextLevelTipPanel.h"
+#include "ui/panels/FinalCelebration.h"
 #include "ui/panels/LevelPanelItem.h"
 
 namespace game_ui_test {
@@ -145,7 +146,9 @@ TEST_F(LevelPanelTest, PositionsShowTheirLevelNumbersAndPricesClearOfThePath) {
   for (int i = 0; i < BMLevelPanel::kRingSize; ++i) {
     const Quad price = RectTransform::Of(Item(i).unlockCostText->gameObject()).WorldCorners();
     const Quad number = RectTransform::Of(Item(i).levelNumText->gameObject()).WorldCorners();
-    EXPECT_FALSE(QuadsOverlap(price, number)) << i;
+    if (!Item(i).isOpen) {
+      EXPECT_FALSE(QuadsOverlap(price, number)) << i;  // an open node shows no price
+    }
     for (const Image* segment : Panel().maskList) {
       const Quad path = RectTransform::Of(segment->gameObject()).WorldCorners();
       EXPECT_FALSE(QuadsOverlap(price, path)) << "position " << i << ", " << segment->gameObject().name();
@@ -248,6 +251,8 @@ TEST_F(LevelPanelTest, TheFinalPurchaseCompletesTheGameOnce) {
   EXPECT_FALSE(Panel().finalLight->activeSelf());
   EXPECT_EQ(Panel().finalCostText->text, "800M");
   EXPECT_EQ(Panel().finalCostText->color, BMPanel::kTooDear);
+  EXPECT_TRUE(Panel().finalPrice->activeInHierarchy());
+  EXPECT_FALSE(panels->bmMainPanel->finishedMark->activeInHierarchy());
 
   ASSERT_TRUE(Press("finalBtn"));
   EXPECT_THAT(TakeTips(), ElementsAre("金币数量不足"));
@@ -266,9 +271,14 @@ TEST_F(LevelPanelTest, TheFinalPurchaseCompletesTheGameOnce) {
   ASSERT_TRUE(box.IsShow());
   EXPECT_EQ(box.contentText->text, "恭喜通关\n你已经打通所有关卡,最后问一句\n你相信光吗?");
   EXPECT_EQ(box.okText->text, "信");
-  // The area shows the end at once, under the congratulations.
+  // The area and the main screen show the end at once, under the congratulations, and the
+  // celebration plays in front of them.
   EXPECT_FALSE(Panel().finalLock->activeSelf());
   EXPECT_TRUE(Panel().finalLight->activeSelf());
+  EXPECT_TRUE(panels->bmMainPanel->finishedMark->activeInHierarchy());
+  ASSERT_NE(Panel().celebration, nullptr);
+  EXPECT_TRUE(Panel().celebration->isPlaying());
+  EXPECT_TRUE(Panel().celebration->gameObject().activeInHierarchy());
 
   ASSERT_TRUE(Press("MessageBox/Root/Window/OkBtn"));
   EXPECT_THAT(TakeSounds(), ElementsAre("BtnClick"));
@@ -296,16 +306,34 @@ TEST_F(LevelPanelTest, TheFinalAreaShowsTheEndWhenTheCongratulationsAreClosedWit
   EXPECT_FALSE(UIManager::Instance().messageBoxUI->IsShow());
   EXPECT_FALSE(Panel().finalLock->activeSelf());
   EXPECT_TRUE(Panel().finalLight->activeSelf());
-  // The bought button stays as a grey record, its price included.
-  EXPECT_TRUE(Panel().finalBtn->targetGraphic->grey);
-  EXPECT_TRUE(Panel().finalCostText->grey);
+  // The bought button says the game is complete in place of its price.
+  EXPECT_FALSE(Panel().finalPrice->activeSelf());
+  EXPECT_TRUE(Panel().finalDone->activeInHierarchy());
+  EXPECT_EQ(Panel().finalDone->GetComponent<Text>()->text, "全部通关");
+
+  // The celebration ends by itself and takes no clicks meanwhile.
+  Play(FinalCelebration::kSeconds + 0.1);
+  EXPECT_FALSE(Panel().celebration->isPlaying());
+  EXPECT_FALSE(Panel().celebration->gameObject().activeInHierarchy());
 
   // Reopened later, it looks the same.
   Panel().Hide();
   Play(1);
   Open();
   EXPECT_FALSE(Panel().finalLock->activeSelf());
-  EXPECT_TRUE(Panel().finalBtn->targetGraphic->grey);
+  EXPECT_FALSE(Panel().finalPrice->activeSelf());
+  EXPECT_TRUE(Panel().finalDone->activeInHierarchy());
+}
+
+TEST_F(LevelPanelTest, AFinishedGameIsMarkedOnTheMainScreenFromTheStart) {
+  Store(std::string(UConst::Key_IsFinal), 1);
+  StoreLevel(10);
+  StartGame();
+  EXPECT_TRUE(panels->bmMainPanel->finishedMark->activeInHierarchy());
+  Open();
+  EXPECT_TRUE(Panel().finalDone->activeInHierarchy());
+  EXPECT_FALSE(Panel().finalPrice->activeInHierarchy());
+  EXPECT_FALSE(Panel().celebration->isPlaying()) << "only the purchase itself celebrates";
 }
 
 TEST_F(LevelPanelTest, TheUnlockPriceColourFollowsTheGoldWhileThePanelIsOpen) {

@@ -98,6 +98,7 @@ TEST_F(UpgradePanelTest, EachCappedUpgradeIsBoughtUpToItsMaximumThenRefused) {
     for (int step = 1; step < c.maximum; ++step) {
       EXPECT_THAT(item.nameText->text, Not(HasSubstr("满级")));
       EXPECT_FALSE(item.upgradeBtn->targetGraphic->grey);
+      EXPECT_EQ(item.upgradeBtnText->text, "升级");
       EXPECT_TRUE(item.costIcon->activeSelf());
       const BigNumber gold = player->goldCount;
       const BigNumber price = item.cost;
@@ -113,8 +114,9 @@ TEST_F(UpgradePanelTest, EachCappedUpgradeIsBoughtUpToItsMaximumThenRefused) {
     }
     EXPECT_EQ(item.costCountText->text, "满级");
     EXPECT_EQ(item.costCountText->color, BMPanel::kTooDear);
-    // A maxed row shows its button disabled, label included, and no coin beside "满级".
+    // A maxed row shows its button disabled and reading "满级", and no coin beside the price's "满级".
     EXPECT_TRUE(item.upgradeBtn->targetGraphic->grey);
+    EXPECT_EQ(item.upgradeBtnText->text, "满级");
     EXPECT_TRUE(item.upgradeBtn->gameObject().GetComponentInChildren<Text>()->grey);
     EXPECT_FALSE(item.costIcon->activeSelf());
     EXPECT_THAT(TakeTips(), IsEmpty());
