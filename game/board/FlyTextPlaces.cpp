@@ -11,6 +11,7 @@ namespace {
 // Fractions of a cell.
 constexpr float kEm = 0.3f;              // a number's font size at rest, before it is fitted to its strip
 constexpr float kMargin = 0.03f;         // kept from the edges, the props and the light sources
+constexpr float kLaneGap = 0.07f;        // kept by a top or bottom number from its lane's neighbours, each side
 constexpr float kLightSourceReach = 0.18f;  // how far the light sources' art rises above the bottom edge
 constexpr float kRise = 0.12f;           // how far a number rises over its life, where its strip allows
 constexpr float kSmallestEm = 0.16f;     // a strip too low for kEm gets numbers no smaller than this
@@ -52,7 +53,7 @@ void FlyTextPlaces::Layout(const LightBoard& board, float peakScale, float lineH
   const float propReach = 0.45f * board.bottomPropSlotSize.y;
   const float strip = cell - propReach;
   const float margin = kMargin * cell;
-  const float laneWidth = cell - 2 * margin;
+  const float laneWidth = cell * (1 - 2 * kLaneGap);
   const float topStripBottom = top - strip + margin;
   const float bottomStripBottom = bottom + kLightSourceReach * cell + margin;
   const float bottomStripTop = bottom + strip - margin;
