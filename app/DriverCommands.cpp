@@ -9,6 +9,7 @@
 #include "app/BoardDrag.h"
 #include "app/ButtonClick.h"
 #include "app/Dump.h"
+#include "app/TextsDump.h"
 #include "app/FrameLoop.h"
 #include "engine/core/Engine.h"
 #include "engine/input/EventSystem.h"

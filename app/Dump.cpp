@@ -4,8 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Engine.h"
-#include "engine/ui/Text.h"
 #include "framework/localization/Localization.h"
 #include "framework/sound/SoundManager.h"
 #include "game/board/GamePlay.h"
@@ -140,17 +138,6 @@ void AddComfort(DumpSources& sources, json& dump) {
   dump["reducedMotion"] = comfort.reducedMotion;
 }
 
-void AddTextsOf(const Scene& scene, json& texts) {
-  for (const auto& object : scene.allObjects()) {
-    if (object->destroyRequested() || !object->activeInHierarchy()) continue;
-    for (const auto& component : object->components()) {
-      auto* text = dynamic_cast<Text*>(component.get());
-      if (!text || !text->enabled() || text->text.empty()) continue;
-      texts.push_back({{"path", object->Path()}, {"text", text->text}, {"overflows", text->Overflows()}});
-    }
-  }
-}
-
 // Each part of the game contributes its keys here, in this order.
 constexpr std::array contributors{AddProgress, AddPrices, AddMissions, AddBots,     AddBoard,
                                   AddFlyTips,  AddSounds, AddShell,    AddLanguage, AddComfort};
@@ -161,12 +148,4 @@ std::string DumpState(DumpSources& sources) {
   json dump = json::object();
   for (auto contribute : contributors) contribute(sources, dump);
   return dump.dump(-1, ' ', false, json::error_handler_t::replace);
-}
-
-std::string DumpTexts() {
-  json texts = json::array();
-  Engine& engine = Engine::Get();
-  AddTextsOf(engine.PersistentScene(), texts);
-  for (const auto& scene : engine.scenes()) AddTextsOf(*scene, texts);
-  return json{{"texts", std::move(texts)}}.dump(-1, ' ', false, json::error_handler_t::replace);
 }

@@ -17,6 +17,3 @@ struct DumpSources {
 /// The game state as one line of JSON. Each part of the game adds its keys; a key keeps its
 /// meaning once added. Fly tips and sounds are those since the previous dump, oldest first.
 std::string DumpState(DumpSources& sources);
-/// Every text on screen (active and non-empty) as one line of JSON, {"texts": [...]}, each with
-/// its object's path and whether it spills out of its box or is cut, in scene and creation order.
-std::string DumpTexts();

@@ -32,7 +32,7 @@ void UIViewHooks::UpdateRedPoint() {
 void UIViewHooks::ComfortSettingsChanged() {
   if (!DataManagerBeamora::HasInstance()) return;
   const DataManagerBeamora& data = DataManagerBeamora::Instance();
-  if (UIManager::HasInstance()) UIManager::Instance().stillTips = data.comfortSettings.reducedMotion;
+  if (UIManager::HasInstance()) UIManager::Instance().reducedMotion = data.comfortSettings.reducedMotion;
   // Read before the player data exists, at start-up: the main screen shows the gold once it is loaded.
   if (data.playerData) UpdateGoldCount();
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/localization/LanguageChange.h"
+#include "uikit/UIManager.h"
 
 namespace {
 
@@ -21,7 +22,20 @@ void BasePanelUI::Start() {
   LanguageChange::Watch(ChangeHandler(*this));
 }
 
-void BasePanelUI::OnDestroy() { LanguageChange::Unwatch(ChangeHandler(*this)); }
+void BasePanelUI::OnDestroy() {
+  LanguageChange::Unwatch(ChangeHandler(*this));
+  NoteHidden();
+}
+
+// The fly tips follow the screens: a screen shown on top takes the tips of the one below away,
+// and a screen that goes takes its own.
+void BasePanelUI::NoteShown() {
+  if (UIManager::HasInstance()) UIManager::Instance().OnScreenShown(*this);
+}
+
+void BasePanelUI::NoteHidden() {
+  if (UIManager::HasInstance()) UIManager::Instance().OnScreenHidden(*this);
+}
 
 RectTransform* BasePanelUI::CurRectTransform() {
   if (!curRectTransform) curRectTransform = gameObject().GetComponent<RectTransform>();
@@ -41,16 +55,19 @@ void BasePanelUI::Show(BtnEventCallBack onHideCallBack) {
 
 void BasePanelUI::Show() {
   if (rootRect) rootRect->gameObject().SetActive(true);
+  NoteShown();
 }
 
 void BasePanelUI::Hide() {
   if (rootRect) rootRect->gameObject().SetActive(false);
+  NoteHidden();
   // A copy, so a callback that shows the panel again with a new callback is safe.
   if (BtnEventCallBack callBack = panelHideEvent) callBack();
 }
 
 void BasePanelUI::OnClose() {
   if (rootRect) rootRect->gameObject().SetActive(false);
+  NoteHidden();
   OnRealse();
 }
 

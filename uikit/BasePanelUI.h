@@ -57,5 +57,8 @@ class BasePanelUI : public Component {
   BasePanelUI() = default;
 
  private:
+  void NoteShown();
+  void NoteHidden();
+
   RectTransform* curRectTransform = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/localization/LanguageChange.h"
+#include "uikit/UIManager.h"
 
 namespace {
 
@@ -20,7 +21,10 @@ void BasePanelV2::Start() {
   LanguageChange::Watch(ChangeHandler(*this));
 }
 
-void BasePanelV2::OnDestroy() { LanguageChange::Unwatch(ChangeHandler(*this)); }
+void BasePanelV2::OnDestroy() {
+  LanguageChange::Unwatch(ChangeHandler(*this));
+  if (UIManager::HasInstance()) UIManager::Instance().OnScreenHidden(*this);
+}
 
 RectTransform* BasePanelV2::CurRectTransform() {
   if (!curRectTransform) curRectTransform = gameObject().GetComponent<RectTransform>();
@@ -39,6 +43,8 @@ void BasePanelV2::Show(BtnEventCallBack onHideCallBack) {
 
 void BasePanelV2::Show() {
   if (mainRoot) mainRoot->gameObject().SetActive(true);
+  closing = false;
+  if (UIManager::HasInstance()) UIManager::Instance().OnScreenShown(*this);
   tw.Kill();
   if (!aniRoot) return;
   tw = Engine::Get().Tweens().Scale(aniRoot->transform(), {openScale, openScale, openScale}, aniDurTime);
@@ -46,6 +52,8 @@ void BasePanelV2::Show() {
 }
 
 void BasePanelV2::Hide() {
+  closing = true;
+  if (UIManager::HasInstance()) UIManager::Instance().OnScreenHidden(*this);
   tw.Kill();
   if (!aniRoot) {
     FinishHide();

@@ -53,6 +53,8 @@ class BasePanelV2 : public Component {
 
   /// True while the main root is active itself (also while it opens or closes).
   bool IsShow() const;
+  /// True from Hide() until the panel is shown again.
+  bool IsClosing() const { return closing; }
   void SetAsFirst();
   void SetAsLast();
 
@@ -60,5 +62,6 @@ class BasePanelV2 : public Component {
   void FinishHide();
 
   float aniDurTime = 0.8f;  ///< seconds of the open and close animations
+  bool closing = false;
   RectTransform* curRectTransform = nullptr;
 };

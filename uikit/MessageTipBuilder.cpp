@@ -6,7 +6,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TweenPosition.h"
 #include "uikit/MessageTipUI.h"
-#include "uikit/UIManager.h"
 #include "uikit/UISkin.h"
 
 namespace {
@@ -17,14 +16,14 @@ constexpr Vector2 kBodySize{420, 58};
 constexpr float kBodyScale = 1.4f;
 constexpr Vector2 kViewSize = kBodySize * kBodyScale;
 constexpr float kTextInset = 16;
-// A tip released one interval after another has risen its own height and this much more.
-constexpr float kSpacing = 6;
-constexpr float kRiseSpeed = static_cast<float>((kViewSize.y + kSpacing) / UIManager::kFlyTipInterval);
+// A tip drifts up this many units a second, a sign of life that keeps it in its screen's place.
+constexpr float kRiseSpeed = 6;
 
 void BuildTip(GameObject& object) {
   RectTransform::Of(object).SetSizeDelta(kViewSize);
   MessageTipUI& tip = object.AddComponent<MessageTipUI>();
   tip.riseSpeed = kRiseSpeed;
+  tip.fullWidth = kViewSize.x;
   GameObject& root = UISkin::Child(object, "Root", kBodySize);
   root.transform().SetLocalScale({kBodyScale, kBodyScale, 1});
   tip.rootRect = &RectTransform::Of(root);

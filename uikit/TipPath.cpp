@@ -13,6 +13,14 @@ bool Inside(const Rect& inner, const Rect& outer) {
 
 }  // namespace
 
+void KeepInside(TipPath& path, const Rect& canvas) {
+  const Rect swept = path.Swept();
+  if (swept.xMax() > canvas.xMax()) path.start.x -= swept.xMax() - canvas.xMax();
+  if (swept.xMin() < canvas.xMin()) path.start.x += canvas.xMin() - swept.xMin();
+  if (swept.yMax() > canvas.yMax()) path.start.y -= swept.yMax() - canvas.yMax();
+  if (swept.yMin() < canvas.yMin()) path.start.y += canvas.yMin() - swept.yMin();
+}
+
 bool TipPathFits(const TipPath& path, const Rect& canvas, std::span<const Rect> keepClear) {
   const Rect swept = path.Swept();
   return Inside(swept, canvas) &&

@@ -15,6 +15,9 @@ struct TipPath {
   Rect Swept() const;
 };
 
+/// Moves `path` the least distance that brings all it sweeps inside `canvas` (as far as it fits).
+void KeepInside(TipPath& path, const Rect& canvas);
+
 /// Whether all `path` sweeps lies inside `canvas` and clear of every rectangle of `keepClear`.
 bool TipPathFits(const TipPath& path, const Rect& canvas, std::span<const Rect> keepClear);
 

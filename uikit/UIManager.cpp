@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <utility>
 
 #include "engine/core/Engine.h"
@@ -11,8 +12,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TweenPosition.h"
 #include "framework/Util.h"
+#include "uikit/FlyTipAnchor.h"
 #include "uikit/LoadingPanel.h"
 #include "uikit/MessageBoxUI.h"
 #include "uikit/MessageTipUI.h"
@@ -20,7 +23,7 @@
 namespace {
 
 constexpr const char* kIconFolder = "UI/Art/ICON/";
-// Where tips rise from when nothing is in the way: just below the middle of the screen.
+// Where a tip stands for a screen without a place of its own: just below the middle of the canvas.
 constexpr Vector2 kTipStart{0, -40};
 // Space kept between a tip and what it must not cover.
 constexpr float kTipClearance = 8;
@@ -53,7 +56,19 @@ void UIManager::Start() {
 }
 
 void UIManager::ShowFlyTip(const std::string& tip, float durTime, TextMarkup markup) {
-  tipDataQueue.emplace_back(tip, durTime, markup);
+  shownTips.Add(tip);
+  const Component* screen = TipScreen();
+  if (shownTip && shownTip->IsShow() && shownScreen == screen && shownTip->content && shownTip->content->text == tip) {
+    // The same answer again: the tip on screen stays its time anew rather than stack up.
+    const Vector2 start = shownTip->tweenPos ? shownTip->tweenPos->from.XY() : shownTip->transform().localPosition().XY();
+    shownTip->ShowTip(tip, [this, view = shownTip] { TipHidden(*view); }, durTime, start, markup);
+    shownSince = Engine::Get().Time().time;
+    return;
+  }
+  const bool waiting = std::any_of(tipDataQueue.begin(), tipDataQueue.end(), [&](const FlyTipData& data) {
+    return data.tip == tip && data.screen == screen;
+  });
+  if (!waiting) tipDataQueue.emplace_back(tip, durTime, markup, screen);
   if (!isShowFlyTip) ShowFlyTipRepeat();
 }
 
@@ -63,17 +78,69 @@ void UIManager::ShowFlyTipRepeat() {
     return;
   }
   isShowFlyTip = true;
-  const FlyTipData data = std::move(tipDataQueue.front());
-  tipDataQueue.pop_front();
-  if (MessageTipUI* view = TakeView()) {
-    view->still = stillTips;
-    view->ShowTip(data.tip, [this, view] { messageTipList.push_back(view); }, data.duration,
-                  TipStart(*view, data.duration), data.markup);
-    view->SetAsLast();
-    newestTip = view;
-    shownTips.Add(data.tip);
+  const bool standing = shownTip && shownTip->IsShow();
+  if (!standing || Engine::Get().Time().time - shownSince >= kShortestTip - 1e-6) {
+    const FlyTipData data = std::move(tipDataQueue.front());
+    tipDataQueue.pop_front();
+    Release(data);
   }
   Invoke("ShowFlyTipRepeat", kFlyTipInterval, [this] { ShowFlyTipRepeat(); });
+}
+
+// The next tip takes the place of the one on screen, which leaves at once.
+void UIManager::Release(const FlyTipData& data) {
+  HideShownTip(nullptr);
+  MessageTipUI* view = TakeView();
+  if (!view) return;
+  const Rect area = TipArea(data.screen, *view, data.duration);
+  view->FitWidth(area.width);
+  view->ShowTip(data.tip, [this, view] { TipHidden(*view); }, data.duration, TipStart(*view, data, area),
+                data.markup);
+  view->SetAsLast();
+  shownTip = view;
+  shownScreen = data.screen;
+  shownSince = Engine::Get().Time().time;
+}
+
+void UIManager::TipHidden(MessageTipUI& view) {
+  messageTipList.push_back(&view);
+  if (shownTip != &view) return;
+  shownTip = nullptr;
+  shownScreen = nullptr;
+}
+
+void UIManager::HideShownTip(const Component* keep) {
+  if (shownTip && shownTip->IsShow() && (!keep || shownScreen != keep)) shownTip->Dismiss();
+}
+
+void UIManager::OnScreenShown(const Component& screen) {
+  if (IsTipView(screen)) return;
+  std::erase(screens, &screen);
+  screens.push_back(&screen);
+  HideShownTip(&screen);
+  std::erase_if(tipDataQueue, [&](const FlyTipData& data) { return data.screen != &screen; });
+}
+
+void UIManager::OnScreenHidden(const Component& screen) {
+  if (IsTipView(screen)) return;
+  std::erase(screens, &screen);
+  if (shownScreen == &screen) HideShownTip(nullptr);
+  std::erase_if(tipDataQueue, [&](const FlyTipData& data) { return data.screen == &screen; });
+}
+
+bool UIManager::IsTipView(const Component& component) const {
+  return std::find(tipViews.begin(), tipViews.end(), &component) != tipViews.end();
+}
+
+// The screen of the control pressed last while it is open, else the screen shown last.
+const Component* UIManager::TipScreen() const {
+  GameObject* pressed = Engine::Get().Subsystem<EventSystem>().lastPressedGameObject();
+  const Component* screen = FlyTipScreens::ScreenOf(pressed);
+  if (screen && FlyTipScreens::IsOpen(*screen)) return screen;
+  for (auto it = screens.rbegin(); it != screens.rend(); ++it) {
+    if (FlyTipScreens::IsOpen(**it)) return *it;
+  }
+  return nullptr;
 }
 
 MessageTipUI* UIManager::TakeView() {
@@ -93,33 +160,38 @@ MessageTipUI* UIManager::TakeView() {
   return view;
 }
 
-// A tip follows the newest tip's path while that keeps clear of the pressed control: tips on
-// one path keep their distance by rising at the same speed. Otherwise it takes the place nearest
-// the usual one that keeps clear of the pressed control and of every other tip's path.
-Vector2 UIManager::TipStart(MessageTipUI& view, float duration) const {
+Rect UIManager::TipArea(const Component* screen, MessageTipUI& view, float duration) const {
+  const Transform& space = rootCanvas ? rootCanvas->transform() : transform();
+  const TipPath path = view.PathFrom({0, 0}, duration);
+  const float tall = path.size.y + path.rise;
+  const Rect area = screen ? FlyTipScreens::AreaOf(*screen, space, tall) : Rect{};
+  if (area.width > 0 && area.height > 0) return area;
   const Rect canvas = CanvasRect();
-  const std::vector<Rect> pressed = PressedAreas();
-  // Still tips have no distance to keep on one path: each takes a place of its own.
-  if (!stillTips && newestTip && newestTip != &view && newestTip->IsShow() && newestTip->tweenPos) {
-    const Vector2 start = newestTip->tweenPos->from.XY();
-    std::vector<Rect> keepClear = LivePaths(start);
-    keepClear.insert(keepClear.end(), pressed.begin(), pressed.end());
-    if (TipPathFits(view.PathFrom(start, duration), canvas, keepClear)) return start;
-  }
-  const std::vector<Rect> livePaths = LivePaths(std::nullopt);
-  for (size_t first = 0; first <= pressed.size(); ++first) {
-    std::vector<Rect> keepClear = livePaths;
-    keepClear.insert(keepClear.end(), pressed.begin() + static_cast<std::ptrdiff_t>(first), pressed.end());
-    TipPath path = view.PathFrom(kTipStart, duration);
-    if (PlaceTipPath(path, canvas, keepClear)) return path.start;
-  }
-  return kTipStart;
+  return {canvas.x, kTipStart.y - path.size.y / 2, canvas.width, tall};
 }
 
-std::vector<Rect> UIManager::PressedAreas() const {
+// Low in its place, so that it drifts up inside it, and inside the canvas; moved the least
+// distance that keeps it clear of the control pressed last and of its row, or of the control
+// alone where the row leaves no room.
+Vector2 UIManager::TipStart(MessageTipUI& view, const FlyTipData& data, const Rect& area) const {
+  const Rect canvas = CanvasRect();
+  TipPath path = view.PathFrom({area.x + area.width / 2, 0}, data.duration);
+  path.start.y = area.y + path.size.y / 2 + std::max(0.0f, (area.height - path.size.y - path.rise) / 2);
+  KeepInside(path, canvas);
+  const std::vector<Rect> pressed = PressedAreas(data.screen);
+  for (size_t first = 0; first <= pressed.size(); ++first) {
+    const std::span<const Rect> keepClear(pressed.data() + first, pressed.size() - first);
+    if (TipPathFits(path, canvas, keepClear)) return path.start;
+    TipPath moved = path;
+    if (PlaceTipPath(moved, canvas, keepClear)) return moved.start;
+  }
+  return path.start;
+}
+
+std::vector<Rect> UIManager::PressedAreas(const Component* screen) const {
   GameObject* pressed = Engine::Get().Subsystem<EventSystem>().lastPressedGameObject();
   const RectTransform* control = pressed ? pressed->GetComponent<RectTransform>() : nullptr;
-  if (!control || !rootCanvas) return {};
+  if (!control || !rootCanvas || FlyTipScreens::ScreenOf(pressed) != screen) return {};
   const Transform& space = rootCanvas->transform();
   const Rect canvas = CanvasRect();
   std::vector<Rect> areas;
@@ -131,15 +203,6 @@ std::vector<Rect> UIManager::PressedAreas() const {
   }
   areas.push_back(Grown(RectIn(*control, space), kTipClearance));
   return areas;
-}
-
-std::vector<Rect> UIManager::LivePaths(std::optional<Vector2> apartFrom) const {
-  std::vector<Rect> paths;
-  for (MessageTipUI* view : tipViews) {
-    if (!view->IsShow() || !view->tweenPos || view->tweenPos->from.XY() == apartFrom) continue;
-    paths.push_back(Grown(view->RemainingPath().Swept(), kTipClearance));
-  }
-  return paths;
 }
 
 Rect UIManager::CanvasRect() const {

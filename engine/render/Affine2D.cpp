@@ -1,5 +1,6 @@
 #include "engine/render/Affine2D.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -12,6 +13,13 @@ std::optional<Affine2D> Affine2D::Inverse() const {
   if (std::fabs(det) < 1e-12f) return std::nullopt;
   const float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
   return Affine2D{ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
+}
+
+Rect Affine2D::ApplyToRect(const Rect& rect) const {
+  const Vector2 p = Apply(rect.min()), q = Apply({rect.xMax(), rect.yMax()});
+  const Vector2 r = Apply({rect.xMin(), rect.yMax()}), s = Apply({rect.xMax(), rect.yMin()});
+  const float left = std::min({p.x, q.x, r.x, s.x}), bottom = std::min({p.y, q.y, r.y, s.y});
+  return {left, bottom, std::max({p.x, q.x, r.x, s.x}) - left, std::max({p.y, q.y, r.y, s.y}) - bottom};
 }
 
 Affine2D LocalToParent(const Transform& transform) {

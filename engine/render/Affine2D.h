@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "engine/core/Math.h"
+#include "engine/render/Rect.h"
 
 class Transform;
 
@@ -21,6 +22,8 @@ struct Affine2D {
   float ScaleY() const;
   /// The inverse map, or none when this one collapses the plane (a zero scale).
   std::optional<Affine2D> Inverse() const;
+  /// The smallest axis-aligned rectangle holding the map of `rect` (turned or mirrored alike).
+  Rect ApplyToRect(const Rect& rect) const;
 
   static constexpr Affine2D Scale(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }
   static constexpr Affine2D Translate(float x, float y) { return {1, 0, 0, 1, x, y}; }

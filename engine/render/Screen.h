@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,6 +23,11 @@ class Screen : public EngineSubsystem {
   void SetSize(int width, int height);
   /// Grows by one whenever the size changes, so that layouts know when to refit.
   unsigned revision() const { return sizeRevision; }
+  /// Pixels per point of the window (a desktop's scaling, a browser's device-pixel ratio); 1
+  /// headless. The driver gives places on screen in points.
+  float pixelsPerPoint() const { return pointScale; }
+  /// Values below a hundredth are raised to it.
+  void SetPixelsPerPoint(float pixels) { pointScale = std::max(pixels, 0.01f); }
 
   int targetFrameRate = 30;  ///< frames per second the window loop paces itself to
 
@@ -43,6 +49,7 @@ class Screen : public EngineSubsystem {
   int pixelWidth = kDefaultWidth;
   int pixelHeight = kDefaultHeight;
   unsigned sizeRevision = 0;
+  float pointScale = 1;
   std::function<bool(const std::string&)> capture;
   CameraRenderer cameraRenderer;
 };

@@ -225,3 +225,23 @@ TextLayoutResult LayoutText(const std::vector<TextRun>& runs, const TextLayoutSe
   }
   return result;
 }
+
+Rect DrawnBounds(const TextLayoutResult& layout, FontMetrics& metrics) {
+  bool any = false;
+  float left = 0, right = 0, bottom = 0, top = 0;
+  for (const PlacedGlyph& g : layout.glyphs) {
+    if (!g.drawn) continue;
+    const float ascent = metrics.Ascent(g.size);
+    const float glyphTop = g.baseline + ascent, glyphBottom = glyphTop - metrics.LineHeight(g.size);
+    if (!any) {
+      left = g.x, right = g.x + g.advance, bottom = glyphBottom, top = glyphTop;
+      any = true;
+      continue;
+    }
+    left = std::min(left, g.x);
+    right = std::max(right, g.x + g.advance);
+    bottom = std::min(bottom, glyphBottom);
+    top = std::max(top, glyphTop);
+  }
+  return any ? Rect{left, bottom, right - left, top - bottom} : Rect{};
+}

@@ -53,3 +53,8 @@ struct TextLayoutResult {
 /// minFontSize set, a text that overflows its box is laid out at the largest size that fits.
 TextLayoutResult LayoutText(const std::vector<TextRun>& runs, const TextLayoutSettings& settings, Rect box,
                             FontMetrics& metrics);
+
+/// The box the drawn characters of a layout take, in the layout's units: from the first pen
+/// position to the last advance, and from the tallest ascent to the lowest descent (the line
+/// height below the ascent). Zero-sized when nothing is drawn.
+Rect DrawnBounds(const TextLayoutResult& layout, FontMetrics& metrics);

@@ -55,7 +55,12 @@ void EventPump::Pump() {
 
 void EventPump::RefreshScreenSize() {
   int w = 0, h = 0;
-  if (SDL_GetRendererOutputSize(renderer, &w, &h) == 0) engine.Subsystem<Screen>().SetSize(w, h);
+  if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) return;
+  Screen& screen = engine.Subsystem<Screen>();
+  screen.SetSize(w, h);
+  int windowW = 0, windowH = 0;
+  SDL_GetWindowSize(window, &windowW, &windowH);
+  if (windowW > 0) screen.SetPixelsPerPoint(static_cast<float>(w) / static_cast<float>(windowW));
 }
 
 Vector2 EventPump::FromWindowPoint(int x, int y) const {

@@ -155,7 +155,9 @@ void WebWindow::RefreshScreenSize() {
   const int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
   const int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
   emscripten_set_canvas_element_size(canvas, width, height);
-  engine.Subsystem<Screen>().SetSize(width, height);
+  Screen& screen = engine.Subsystem<Screen>();
+  screen.SetSize(width, height);
+  screen.SetPixelsPerPoint(static_cast<float>(ratio));
 }
 
 void WebWindow::OnPointer(PointerAction action, int pointerId, double cssX, double cssY, bool touch) {

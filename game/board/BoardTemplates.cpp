@@ -1,6 +1,5 @@
 #include "game/board/BoardTemplates.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -13,14 +12,15 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "game/board/BoardBoundary.h"
-#include "game/board/GamePlay.h"
 #include "game/board/GamePlayLight.h"
 #include "game/board/LightBoard.h"
 #include "game/board/LightFlyText.h"
 #include "game/board/LightSource.h"
 #include "game/board/Prop.h"
+#include "game/board/PropFeedback.h"
 #include "game/board/PropIconAnimator.h"
 #include "game/board/PropSlot.h"
+#include "game/board/SlotFlash.h"
 #include "game/core/UConst.h"
 
 namespace BoardTemplates {
@@ -34,10 +34,16 @@ enum Sorting { kSlot = 1, kGrid = 2, kEdge = 3, kBeamGlow = 5, kBeamCore = 6, kM
                kPropIcon = 11, kPropText = 12, kFlyText = 20 };
 
 constexpr Color kTextColor{1, 1, 1, 1};
+// The prop's label, in shares of the prop's picture: the tile takes its middle 0.875 and its
+// value band lies from 0.66 to 0.86 down, under the symbol (tools/art draws them so). A label too
+// wide for the tile is squeezed a little, then drawn smaller.
+constexpr float kLabelY = -0.25625f;
+constexpr float kLabelSize = 34;  // font size per world unit of picture
+constexpr float kLabelWidth = 0.82f;
+constexpr float kLabelSqueeze = 0.82f;
 constexpr Color kFlyTextColor{1.00f, 0.86f, 0.35f, 1};
-constexpr Color kFlyTextShadow{0.02f, 0.03f, 0.08f, 0.85f};
-constexpr float kFlyTextSize = 22;     // font size per world unit of cell
-constexpr float kFlyTextWidth = 0.9f;  // of a cell, at the largest
+constexpr Color kFlyTextOutline{0.03f, 0.03f, 0.09f, 1};
+constexpr float kFlyTextOutlineWidth = 0.1f;  // of the font size
 
 
 constexpr Vector2 kBeamBox{0.1f, 0.1f};
@@ -68,6 +74,16 @@ float Cell() {
 Vector2 Square(float side) { return {side, side}; }
 
 Vector2 SlotSize() { return Square(0.9f * Cell()); }
+
+// A ring of light around the slot, behind its prop, shown only while it flashes.
+SlotFlash& AddFlash(GameObject& slot, Vector2 size) {
+  GameObject& object = Child(slot, "Flash");
+  SlotFlash& flash = object.AddComponent<SlotFlash>();
+  flash.ring = &AddSprite(object, "Sprites/Board/MergeHighlight", kMergeTip, size * 1.2f);
+  flash.ring->blend = BlendMode::Additive;
+  object.SetActive(false);
+  return flash;
+}
 
 }  // namespace
 
@@ -112,21 +128,26 @@ Template Prop() {
             auto& prop = object.AddComponent<::Prop>();
             prop.bc2d = &collider;
             prop.drag = &gesture;
-            // The prop's size as Init will set it: 0.9 of a tray slot.
+            // The prop's size as Init will set it: 0.9 of a tray slot. Its pictures and label sit
+            // on one object, which pops and shakes without moving the prop's collider.
             const float side = 0.81f * Cell();
-            prop.sr = &AddSprite(Child(object, "Body"), "Sprites/Prop/Tile", kPropBody, Square(side));
-            GameObject& tip = Child(object, "MergeTip");
+            GameObject& look = Child(object, "Look");
+            prop.feedback = &look.AddComponent<PropFeedback>();
+            prop.sr = &AddSprite(Child(look, "Body"), "Sprites/Prop/Tile", kPropBody, Square(side));
+            GameObject& tip = Child(look, "MergeTip");
             prop.canMergeTipEffect = &AddSprite(tip, "Sprites/Board/MergeHighlight", kMergeTip, Square(1.2f * side));
             tip.SetActive(false);
-            GameObject& icon = Child(object, "Icon");
+            GameObject& icon = Child(look, "Icon");
             prop.propSprite = &AddSprite(icon, "", kPropIcon, Square(side));
             prop.iconAni = &icon.AddComponent<PropIconAnimator>();
-            GameObject& label = Child(object, "Text");
-            label.transform().SetLocalPosition({0, -0.27f * side, 0});  // on the tile's value band
+            // One line on the tile's value band under the symbol, whatever the level: a label too
+            // long for the band is drawn smaller, never over the symbol or past the tile.
+            GameObject& label = Child(look, "Text");
+            label.transform().SetLocalPosition({0, kLabelY * side, 0});
             auto& text = label.AddComponent<TextMesh>();
-            text.fontSize = 36 * side;
-            text.maxWidth = 0.96f * side;
-            text.minFit = 0.8f;  // "+1 x1.15" goes onto two lines rather than shrink out of reading
+            text.fontSize = kLabelSize * side;
+            text.maxWidth = kLabelWidth * side;
+            text.minSqueeze = kLabelSqueeze;
             text.color = kTextColor;
             text.sortingOrder = kPropText;
             prop.text = &text;
@@ -142,6 +163,7 @@ Template TopSlot() {
             slot.bc2d = &object.AddComponent<BoxCollider2D>();
             slot.bc2d->SetSize(size * 0.6f);
             slot.slotBg = &AddSprite(Child(object, "Bg"), "Sprites/Board/Slot", kSlot, size);
+            slot.flash = &AddFlash(object, size);
           }};
 }
 
@@ -152,20 +174,18 @@ Template BottomSlot() {
             slot.slotType = PropSlotType::Bottom;
             slot.bc2d = &object.AddComponent<BoxCollider2D>();
             slot.slotBg = &AddSprite(Child(object, "Bg"), "Sprites/Board/TraySlot", kSlot, SlotSize());
+            slot.flash = &AddFlash(object, SlotSize());
           }};
 }
 
 Template FlyText() {
+  // Sized and placed at its exit each time it shows (FlyTextPlaces); a dark outline keeps the
+  // gold readable over beams of every colour, the yellow ones included.
   return {"FlyText", [](GameObject& object) {
             auto& text = object.AddComponent<TextMesh>();
-            // Sized to the cell, and never wider than a column less a gap even at the top of
-            // its grow animation, so the numbers of neighbouring columns stay apart.
-            const float c = Cell();
-            text.fontSize = kFlyTextSize * c;
-            const float growth = GamePlay::HasInstance() ? std::max(GamePlay::Instance().flyTextAniSize.x, 1.0f) : 1;
-            text.maxWidth = kFlyTextWidth * c / growth;
             text.color = kFlyTextColor;
-            text.shadowColor = kFlyTextShadow;
+            text.outlineColor = kFlyTextOutline;
+            text.outlineWidth = kFlyTextOutlineWidth;
             text.sortingOrder = kFlyText;
             object.AddComponent<LightFlyText>().textMesh = &text;
           }};

@@ -6,17 +6,21 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/FontSystem.h"
 #include "framework/Util.h"
 #include "game/board/GamePlayLight.h"
 #include "game/board/LightBoard.h"
 #include "game/board/LightFlyText.h"
 #include "game/board/LightSource.h"
 #include "game/board/Prop.h"
+#include "game/board/PropFeedback.h"
 #include "game/board/PropSlot.h"
+#include "game/board/SlotFlash.h"
 #include "game/core/BeamoraTool.h"
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/save/SaveHistory.h"
 #include "game/core/PlayerData.h"
+#include "uikit/UIManager.h"
 
 namespace {
 
@@ -162,6 +166,8 @@ Prop* GamePlay::AddNewBaseProp() {
   slot->AddProp(*prop);
   prop->transform().SetPosition(slot->transform().position());
   bottomPropList.push_back(prop);
+  if (prop->feedback) prop->feedback->GrowIn();
+  slot->Flash(SlotFlash::kArrivalColor);
   DataManagerBeamora::Instance().AddMissionValue(MissionType::NewPropCount, 1);
   return prop;
 }
@@ -227,25 +233,44 @@ LightFlyText* GamePlay::TakeFlyText() {
   return Util::CreateItem<LightFlyText>(flyTextPrefab, flyTextRoot);
 }
 
-void GamePlay::ShowFlyText(Vector3 pos, const std::string& str) {
-  LightFlyText* flyText = TakeFlyText();
-  if (!flyText) {
+void GamePlay::LayOutFlyTexts(bool still) {
+  for (LightFlyText* shown : exitFlyTexts) {
+    if (shown) FlyTextFinished(*shown);
+  }
+  const float lineHeight = Engine::Get().Subsystem<FontSystem>().Metrics().LineHeight(1);
+  flyTextPlaces.Layout(LightBoard::Instance(), flyTextAniSize.y, lineHeight, still);
+  flyTextsStill = still;
+  exitFlyTexts.assign(static_cast<size_t>(flyTextPlaces.size()), nullptr);
+}
+
+void GamePlay::ShowFlyText(Vector3 pos, const BigNumber& value) {
+  const bool still = UIManager::HasInstance() && UIManager::Instance().reducedMotion;
+  if (flyTextPlaces.empty() || still != flyTextsStill) LayOutFlyTexts(still);
+  const int exit = flyTextPlaces.ExitAt(pos);
+  if (exit < 0) return;
+  LightFlyText*& shown = exitFlyTexts[static_cast<size_t>(exit)];
+  if (shown) {
+    shown->Take(value);
+    return;
+  }
+  shown = TakeFlyText();
+  if (!shown) {
     Log::Error("the floating-number template has no LightFlyText");
     return;
   }
-  Transform& t = flyText->transform();
-  t.SetPosition(pos);
-  flyText->ShowFlyText(str);
-  flyText->gameObject().SetActive(true);
-  TweenManager& tweens = Engine::Get().Tweens();
-  // Held still, the number shows for as long as it would rise and pop.
-  const bool still = DataManagerBeamora::Instance().comfortSettings.reducedMotion;
-  if (!still) tweens.MoveY(t, pos.y + 0.3f, 0.5f);
-  tweens.Scale(t, still ? Vector3::One() : flyTextAniSize, 0.6f).SetEase(Ease::OutElastic).OnComplete([this, flyText] {
-    flyText->transform().SetLocalScale(Vector3::One());
-    flyTextList.push_back(flyText);
-    flyText->gameObject().SetActive(false);
-  });
+  shown->gameObject().SetActive(true);
+  shown->Begin(exit, flyTextPlaces[exit], value, flyTextAniSize.y, still);
+}
+
+void GamePlay::FlyTextFinished(LightFlyText& flyText) {
+  if (flyText.boardExit >= 0 && static_cast<size_t>(flyText.boardExit) < exitFlyTexts.size() &&
+      exitFlyTexts[static_cast<size_t>(flyText.boardExit)] == &flyText) {
+    exitFlyTexts[static_cast<size_t>(flyText.boardExit)] = nullptr;
+  }
+  flyText.boardExit = -1;
+  flyText.transform().SetLocalScale(Vector3::One());
+  flyText.gameObject().SetActive(false);
+  flyTextList.push_back(&flyText);
 }
 
 void GamePlay::ShowCanMergeTipEffect(bool show, const Prop& prop) {

@@ -7,8 +7,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Template.h"
 #include "framework/Singleton.h"
+#include "game/board/FlyTextPlaces.h"
 #include "game/core/GameEnums.h"
 
+struct BigNumber;
 class GamePlayLight;
 class LightFlyText;
 class LightSource;
@@ -46,7 +48,7 @@ class GamePlay : public Singleton<GamePlay> {
   std::vector<int> scattePropIdList;          ///< ids of every split-prop row
   const LevelDBData* curLevelDBData = nullptr;  ///< link to the current level's row
   std::deque<LightFlyText*> flyTextList;        ///< idle floating numbers
-  Vector3 flyTextAniSize{1.5f, 1.5f, 1.5f};     ///< scale a floating number grows to
+  Vector3 flyTextAniSize{1.2f, 1.2f, 1.2f};     ///< scale a floating number pops to as it shows or takes in a value
 
   /// Most split props a purchase may leave on the board.
   static constexpr int kMaxScatteProps = 5;
@@ -78,8 +80,13 @@ class GamePlay : public Singleton<GamePlay> {
   /// The slot string of a row into `text`, whose storage is kept.
   void WriteSlotSaveStr(PropSlotType row, std::string& text) const;
 
-  /// A floating number with `str` rising from `pos`, from the pool when one is idle.
-  void ShowFlyText(Vector3 pos, const std::string& str);
+  /// Shows `value`, paid by a beam leaving the board at `pos`, as a floating number at that
+  /// exit: in the number already there while it is young, else in one from the pool (or made).
+  void ShowFlyText(Vector3 pos, const BigNumber& value);
+  /// A number whose life ended goes back to the pool.
+  void FlyTextFinished(LightFlyText& flyText);
+  /// The places of the floating numbers, laid out at the first number.
+  const FlyTextPlaces& FlyTextPlaceList() const { return flyTextPlaces; }
   void ShowCanMergeTipEffect(bool show, const Prop& prop);
 
   void AddLight(GamePlayLight& gpl);
@@ -113,6 +120,10 @@ class GamePlay : public Singleton<GamePlay> {
   void ReportUnusedSavedSlots() const;
   void ClearProps(std::vector<Prop*>& list);
   LightFlyText* TakeFlyText();
+  void LayOutFlyTexts(bool still);
 
   uint64_t lastPropSerial = 0;
+  FlyTextPlaces flyTextPlaces;
+  bool flyTextsStill = false;               // the places were laid out for numbers that keep still
+  std::vector<LightFlyText*> exitFlyTexts;  // the number shown at each exit, if any (links)
 };

@@ -21,7 +21,6 @@
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
 #include "game/core/UConst.h"
-#include "game/core/display/AmountText.h"
 
 namespace {
 
@@ -168,7 +167,7 @@ void GamePlayLight::DestoryLight() {
   paidOut = true;
   DataManagerBeamora& data = DataManagerBeamora::Instance();
   PlayerData* player = data.playerData.get();
-  if (player && player->showFlyText) GamePlay::Instance().ShowFlyText(transform().position(), ShownAmount(lightValue));
+  if (player && player->showFlyText) GamePlay::Instance().ShowFlyText(transform().position(), lightValue);
   if (player) player->PayBeam(lightValue);
   GamePlay::Instance().RemoveLight(*this);
   if (source && !source->gameObject().destroyRequested()) source->ReturnBeam(*this);

@@ -16,7 +16,9 @@
 #include "framework/sound/SoundManager.h"
 #include "game/board/GamePlay.h"
 #include "game/board/PropDrop.h"
+#include "game/board/PropFeedback.h"
 #include "game/board/PropSlot.h"
+#include "game/board/SlotFlash.h"
 #include "game/core/BeamoraTool.h"
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/save/SaveHistory.h"
@@ -59,6 +61,7 @@ void Prop::Init(Vector2 size, int pId, int initLevel) {
   }
   if (bc2d) bc2d->SetSize(size * 0.8f);
   if (auto* area = gameObject().GetComponent<PointerArea>()) area->size = size;
+  if (feedback) feedback->size = size.x;
   propId = pId;
   level = initLevel;
   dbData = DataManagerBeamora::Instance().GetPropDBData(pId);
@@ -119,11 +122,14 @@ void Prop::ShowCanMergeTipEffect(bool show) {
   if (canMergeTipEffect) canMergeTipEffect->gameObject().SetActive(show);
 }
 
-void Prop::MoveTo(Vector3 pos) {
+void Prop::MoveTo(Vector3 pos) { Glide(pos, false); }
+
+void Prop::Glide(Vector3 pos, bool refused) {
   propState = PropState::OnDrag;
   moveTween.Kill();
-  moveTween = Engine::Get().Tweens().Move(transform(), pos, kMoveTime).OnComplete([this] {
+  moveTween = Engine::Get().Tweens().Move(transform(), pos, kMoveTime).OnComplete([this, refused] {
     propState = PropState::Normal;
+    if (refused && feedback) feedback->Shake();
   });
 }
 
@@ -197,7 +203,8 @@ void Prop::DragEnded() {
   const DropOutcome outcome = ClassifyDrop(*this, *cur, tgt);
   switch (outcome) {
     case DropOutcome::ReturnHome:
-      MoveTo(cur->transform().position());
+      // Dropped outside every slot it is refused; back on its own slot it simply settles.
+      Glide(cur->transform().position(), tgt == nullptr);
       break;
     case DropOutcome::MoveInRow:
       cur->RemoveProp();
@@ -247,7 +254,10 @@ void Prop::RaiseAbove(bool raise) {
 
 void Prop::Merge(PropSlot& cur, PropSlot& tgt) {
   cur.RemoveProp();
-  tgt.curProp->UpgradeProp();
+  Prop& survivor = *tgt.curProp;
+  survivor.UpgradeProp();
+  if (survivor.feedback) survivor.feedback->Pop();
+  tgt.Flash(BeamoraTool::Instance().GetPropColor(survivor.Type()));
   DestoryProp(cur.slotType);
 }
 
@@ -257,4 +267,6 @@ void Prop::Swap(PropSlot& cur, PropSlot& tgt) {
   MoveTo(tgt.transform().position());
   cur.AddProp(other);
   tgt.AddProp(*this);
+  cur.Flash(SlotFlash::kSwapColor);
+  tgt.Flash(SlotFlash::kSwapColor);
 }

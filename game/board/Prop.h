@@ -10,6 +10,7 @@
 
 class BoxCollider2D;
 class DragDropGesture;
+class PropFeedback;
 class PropIconAnimator;
 class PropSlot;
 class SpriteRenderer;
@@ -43,6 +44,7 @@ class Prop final : public Component {
   SpriteRenderer* canMergeTipEffect = nullptr;  ///< highlight while an equal prop is dragged
   PropIconAnimator* iconAni = nullptr;          ///< hit reaction of the icon
   DragDropGesture* drag = nullptr;              ///< the gesture on this object
+  PropFeedback* feedback = nullptr;             ///< pops and shakes the pictures and label
 
   /// Sets up a prop of id `pId` at `initLevel`, drawn at `size` (world units).
   void Init(Vector2 size, int pId, int initLevel);
@@ -75,6 +77,8 @@ class Prop final : public Component {
   void OnTriggerExit2D(Collider2D& other) override;
 
  private:
+  /// Glides to `pos` as MoveTo does; a refused drop shakes once it is home.
+  void Glide(Vector3 pos, bool refused);
   void Merge(PropSlot& cur, PropSlot& tgt);
   void Swap(PropSlot& cur, PropSlot& tgt);
   void SetValues(const PropEffectValues& values);

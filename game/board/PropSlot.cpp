@@ -10,6 +10,7 @@
 #include "game/board/GamePlay.h"
 #include "game/board/LightBoard.h"
 #include "game/board/Prop.h"
+#include "game/board/SlotFlash.h"
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/PlayerData.h"
 
@@ -68,4 +69,8 @@ void PropSlot::RemoveProp() {
 
 void PropSlot::ShowSlotBg() {
   if (slotBg) slotBg->SetEnabled(true);
+}
+
+void PropSlot::Flash(Color color) {
+  if (flash) flash->Play(color);
 }

@@ -5,6 +5,7 @@
 
 class BoxCollider2D;
 class Prop;
+class SlotFlash;
 class SpriteRenderer;
 
 /// A place for one prop: 25 on the board's crossings (Top) and 18 in the tray (Bottom). A top
@@ -16,6 +17,7 @@ class PropSlot final : public Component {
   Prop* curProp = nullptr;            ///< the prop held (link); none when empty
   SpriteRenderer* slotBg = nullptr;   ///< background (link)
   BoxCollider2D* bc2d = nullptr;      ///< met by dragged props; the object is on layer "Slot"
+  SlotFlash* flash = nullptr;         ///< its short flash when a prop merges, swaps or arrives (link)
 
   /// Sets index and row, sizes background (`size`) and collider (0.6 × `size`), then restores
   /// the slot's saved prop.
@@ -31,4 +33,6 @@ class PropSlot final : public Component {
   void RemoveProp();
   bool IsEmpty() const { return curProp == nullptr; }
   void ShowSlotBg();
+  /// Flashes the slot in `color`, if it has a flash.
+  void Flash(Color color);
 };

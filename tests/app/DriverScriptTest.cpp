@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AppRunner.h"
+#include "PlayState.h"
 
 namespace app_test {
 namespace {
@@ -68,6 +69,48 @@ TEST_F(DriverScriptTest, QuitEndsTheScenarioAndLaterLinesDoNotRun) {
   const AppResult run = runner.RunScenario(data, "dump\nquit\nno-such-command\ndump\n");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.Dumps().size(), 1u);
+}
+
+}  // namespace
+}  // namespace app_test
+
+namespace app_test {
+namespace {
+
+// Every text on screen comes with where its characters are drawn, in window points from the top
+// left corner: the interface's texts, the board's prop labels and its floating numbers.
+TEST(DriverTextsTest, EveryTextComesWithItsRectangleOnScreenTheBoardsTextsIncluded) {
+  AppRunner runner;
+  const fs::path data = runner.folder() / "data";
+  SeedStore(data, {{"flyText", 1}, {"topSlotInfo", "12,101,2|"}, {"goldCount", "10"}});
+  const AppResult run = runner.RunScenario(data, "wait 4\ntexts\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(run.Dumps().size(), 1u) << run.out;
+  const nlohmann::json texts = run.Dumps()[0].at("texts");
+  bool label = false, number = false, gold = false;
+  for (const nlohmann::json& entry : texts) {
+    const std::string path = entry.at("path");
+    SCOPED_TRACE(path);
+    EXPECT_TRUE(entry.at("overflows").is_boolean());
+    const nlohmann::json& rect = entry.at("rect");
+    ASSERT_EQ(rect.size(), 4u);
+    EXPECT_GT(rect[2].get<double>(), 0);
+    EXPECT_GT(rect[3].get<double>(), 0);
+    // Headless runs keep the reference portrait screen, one pixel a point.
+    EXPECT_GE(rect[0].get<double>(), 0);
+    EXPECT_GE(rect[1].get<double>(), 0);
+    EXPECT_LE(rect[0].get<double>() + rect[2].get<double>(), 1080);
+    EXPECT_LE(rect[1].get<double>() + rect[3].get<double>(), 1920);
+    label |= path.ends_with("Prop/Look/Text") && entry.at("text").get<std::string>().starts_with("+");
+    number |= path.ends_with("FlyTexts/FlyText");
+    if (path.ends_with("goldCount/Text")) {
+      gold = true;
+      EXPECT_LT(rect[1].get<double>(), 300) << "the gold is at the top";
+    }
+  }
+  EXPECT_TRUE(label) << texts.dump();
+  EXPECT_TRUE(number) << texts.dump();
+  EXPECT_TRUE(gold) << texts.dump();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,11 @@
 #include "engine/render/Utf8.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TweenPosition.h"
+#include "uikit/BasePanelUI.h"
+#include "uikit/BasePanelV2.h"
+#include "uikit/FlyTipAnchor.h"
 #include "uikit/MessageTipUI.h"
+#include "uikit/PopupPanelBuilder.h"
 #include "uikit/UISkin.h"
 #include "ui/UIViewHooks.h"
 
@@ -17,8 +22,23 @@ namespace {
 
 using testing::ElementsAre;
 
+// A pop-up panel as the game's panels are made.
+class SamplePopup : public BasePanelV2 {
+ public:
+  std::unique_ptr<PopupFrame> frame;
+};
+
+class SamplePanel : public BasePanelUI {};
+
 class FlyTipTest : public UIRootFixture {
  protected:
+  SamplePopup& MakePopup() {
+    SamplePopup& popup = UISkin::Stretched(root.panelLayer, "Popup").AddComponent<SamplePopup>();
+    popup.frame = std::make_unique<PopupFrame>(BuildPopupFrame(popup, "设置", {900, 1100}));
+    engine.Frame(kFrame);
+    return popup;
+  }
+
   /// Every fly-tip view made so far, in the order they were made.
   std::vector<MessageTipUI*> Views() {
     std::vector<MessageTipUI*> views;
@@ -78,36 +98,52 @@ TEST_F(FlyTipTest, APlainTipShowsItsTagsAsWrittenAndItsViewStylesTheNextRichTip)
   EXPECT_EQ(content.Layout().glyphs.size(), 2u);
 }
 
-TEST_F(FlyTipTest, ABurstIsReleasedOneEveryThreeTenthsAndEachStaysItsTime) {
+// Different tips asked for at once show one at a time at one place: each stands its shortest
+// time before the next takes its place, and the last one stays its own time.
+TEST_F(FlyTipTest, ABurstShowsOneTipAtATimeEachStandingItsShortestTimeFirst) {
   manager.ShowFlyTip("金币数量不足", 2);
   manager.ShowFlyTip("满级", 2);
   manager.ShowFlyTip("道具已经满了", 2);
   EXPECT_THAT(Shown(), ElementsAre("金币数量不足"));  // at once, in the same frame
   EXPECT_TRUE(manager.isShowFlyTip);
+  const Rect place = ShownRects().at(0);
 
-  Run(0.25);
+  Run(0.8);
   EXPECT_THAT(Shown(), ElementsAre("金币数量不足"));
-  Run(0.1);  // 0.35 s
-  EXPECT_THAT(Shown(), ElementsAre("金币数量不足", "满级"));
-  Run(0.3);  // 0.65 s: the newest is in front
-  EXPECT_THAT(Shown(), ElementsAre("金币数量不足", "满级", "道具已经满了"));
+  Run(0.2);  // 1.0 s: the second has taken the first one's place
+  EXPECT_THAT(Shown(), ElementsAre("满级"));
+  EXPECT_NEAR(ShownRects().at(0).y, place.y, 2);
+  Run(0.9);  // 1.9 s
+  EXPECT_THAT(Shown(), ElementsAre("道具已经满了"));
   EXPECT_THAT(manager.TakeShownTips(), ElementsAre("金币数量不足", "满级", "道具已经满了"));
-  EXPECT_TRUE(manager.TakeShownTips().empty());
-
-  Run(1.3);  // 1.95 s
-  EXPECT_EQ(Shown().size(), 3u);
-  Run(0.1);  // 2.05 s: the first has had its two seconds
-  EXPECT_THAT(Shown(), ElementsAre("满级", "道具已经满了"));
-  EXPECT_FALSE(manager.isShowFlyTip);  // its step 0.9 s after the burst found the queue empty
-  Run(0.6);
+  Run(1.7);
+  EXPECT_THAT(Shown(), ElementsAre("道具已经满了"));
+  EXPECT_FALSE(manager.isShowFlyTip);  // its next step found the queue empty
+  Run(0.4);  // the last has had its two seconds
   EXPECT_TRUE(Shown().empty());
 }
 
-TEST_F(FlyTipTest, QueuedTipsNeverOverlapWhileTheyRise) {
+// Asked for again, the tip on screen stays its time anew; one asked for twice while it waits
+// is queued once.
+TEST_F(FlyTipTest, ATipAskedForAgainStaysItsTimeAnewAndWaitsOnce) {
+  manager.ShowFlyTip("满级", 2);
+  Run(1.5);
+  manager.ShowFlyTip("满级", 2);
+  manager.ShowFlyTip("金币数量不足", 2);
+  manager.ShowFlyTip("金币数量不足", 2);
+  EXPECT_EQ(manager.tipDataQueue.size(), 1u);
+  Run(0.8);  // 2.3 s: the first, asked for again at 1.5 s, still stands
+  EXPECT_THAT(Shown(), ElementsAre("满级"));
+  Run(0.3);
+  EXPECT_THAT(Shown(), ElementsAre("金币数量不足"));
+  EXPECT_THAT(manager.TakeShownTips(), ElementsAre("满级", "满级", "金币数量不足", "金币数量不足"));
+  Run(2.1);
+  EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(FlyTipTest, QueuedTipsNeverOverlap) {
   for (int i = 0; i < 9; ++i) manager.ShowFlyTip("tip " + std::to_string(i), i == 3 ? 3 : 2);
-  ExpectTipsApart(0.7);
-  EXPECT_EQ(ShownRects().size(), 3u);
-  ExpectTipsApart(4);
+  ExpectTipsApart(12);
   EXPECT_TRUE(Shown().empty());
 }
 
@@ -134,38 +170,99 @@ TEST_F(FlyTipTest, TipsKeepClearOfTheControlJustPressed) {
     ASSERT_EQ(Shown().size(), 1u);
     std::vector<Rect> keepClear{ScreenRect(pressed.button.gameObject())};
     if (c.inRow) keepClear.push_back(ScreenRect(row));
-    ExpectTipsApart(2.8, keepClear);
+    ExpectTipsApart(4, keepClear);
     EXPECT_TRUE(Shown().empty());
     row.SetActive(false);
     pressed.button.gameObject().SetActive(false);
   }
 }
 
-TEST_F(FlyTipTest, ViewsAreReusedTheFirstBackFirst) {
-  for (const char* tip : {"a", "b", "c"}) manager.ShowFlyTip(tip, 2);
-  Run(3);
-  const std::vector<MessageTipUI*> made = Views();
-  ASSERT_EQ(made.size(), 3u);
-  EXPECT_THAT(manager.messageTipList, ElementsAre(made[0], made[1], made[2]));
+// A pop-up's tips stand on its window's lower edge, clear of its content; hiding the pop-up
+// takes them away at once, the waiting ones too.
+TEST_F(FlyTipTest, APopupsTipsStandOnItsLowerEdgeAndLeaveWithIt) {
+  SamplePopup& popup = MakePopup();
+  popup.Show();
+  Run(1);
+  GameObject& row = UISkin::Child(popup.frame->content, "Row", {800, 180}, {0, 0});
+  const UISkin::LabelledButton pressed = UISkin::AddButton(row, "Pressed", {300, 120}, {200, 0}, "press");
+  pressed.button.onClick.AddListener([&] {
+    manager.ShowFlyTip("满级", 2);
+    manager.ShowFlyTip("金币数量不足", 2);
+  });
+  engine.Frame(kFrame);
+  Tap(pressed.button.gameObject());
+  ASSERT_THAT(Shown(), ElementsAre("满级"));
+  const Rect window = ScreenRect(popup.aniRoot->gameObject());
+  const Rect tip = ShownRects().at(0);
+  EXPECT_NEAR(tip.x + tip.width / 2, window.x + window.width / 2, 1);
+  EXPECT_LT(tip.yMin(), window.yMin());
+  EXPECT_GT(tip.yMax(), window.yMin());
+  EXPECT_LT(tip.yMax(), ScreenRect(popup.frame->content).yMin() + 20);
 
-  manager.ShowFlyTip("d", 2);
-  EXPECT_EQ(Views().size(), 3u);
-  EXPECT_TRUE(made[0]->IsShow());
-  EXPECT_EQ(made[0]->content->text, "d");
-  EXPECT_THAT(manager.messageTipList, ElementsAre(made[1], made[2]));
+  popup.Hide();
+  EXPECT_TRUE(Shown().empty());
+  Run(2);
+  EXPECT_TRUE(Shown().empty());
+  EXPECT_TRUE(manager.tipDataQueue.empty());
+  // Its view went back to the free list once, and the hide it had coming never follows.
+  EXPECT_EQ(manager.messageTipList.size(), 1u);
+  manager.ShowFlyTip("金币数量不足", 2);
+  Run(1.5);
+  EXPECT_THAT(Shown(), ElementsAre("金币数量不足"));
 }
 
-TEST_F(FlyTipTest, TipsOfDifferentLengthsHideOnTheirOwnAndDriftUpwards) {
-  manager.ShowFlyTip("long", 3);
-  manager.ShowFlyTip("short", 1);
-  MessageTipUI& first = *Views().at(0);
-  const float startY = RectTransform::Of(first.gameObject()).anchoredPosition().y;
-  Run(1.4);  // the short one, shown at 0.3 s, is gone
-  EXPECT_THAT(Shown(), ElementsAre("long"));
-  EXPECT_GT(RectTransform::Of(first.gameObject()).anchoredPosition().y, startY);
-  Run(1.7);
+// A screen shown over the one a tip answers takes that tip away; a screen's own anchor says
+// where its tips stand.
+TEST_F(FlyTipTest, AScreenShownOverATipTakesItAwayAndAnAnchorPlacesTips) {
+  SamplePanel& panel = UISkin::Stretched(root.panelLayer, "Panel").AddComponent<SamplePanel>();
+  GameObject& panelRoot = UISkin::Stretched(panel.gameObject(), "Root");
+  panel.rootRect = &RectTransform::Of(panelRoot);
+  GameObject& anchor = UISkin::Child(panelRoot, "TipAnchor", {800, 140}, {0, -600});
+  anchor.AddComponent<FlyTipAnchor>();
+  const UISkin::LabelledButton pressed = UISkin::AddButton(panelRoot, "Pressed", {300, 120}, {0, 300}, "press");
+  pressed.button.onClick.AddListener([&] { manager.ShowFlyTip("道具已经满了", 2); });
+  panel.Show();
+  engine.Frame(kFrame);
+  Tap(pressed.button.gameObject());
+  ASSERT_THAT(Shown(), ElementsAre("道具已经满了"));
+  const Rect place = ScreenRect(anchor);
+  const Rect tip = ShownRects().at(0);
+  EXPECT_GE(tip.xMin(), place.xMin() - 0.5f);
+  EXPECT_LE(tip.xMax(), place.xMax() + 0.5f);
+  EXPECT_GE(tip.yMin(), place.yMin() - 0.5f);
+  EXPECT_LE(tip.yMax(), place.yMax() + 0.5f);
+
+  SamplePopup& popup = MakePopup();
+  popup.Show();
   EXPECT_TRUE(Shown().empty());
-  EXPECT_FLOAT_EQ(RectTransform::Of(first.gameObject()).anchoredPosition().y, first.tweenPos->to.y);
+}
+
+// One view serves tip after tip: the tip that leaves hands its view to the one taking its place.
+TEST_F(FlyTipTest, OneViewServesTipAfterTip) {
+  for (const char* tip : {"a", "b", "c"}) manager.ShowFlyTip(tip, 2);
+  Run(4.5);
+  ASSERT_EQ(Views().size(), 1u);
+  EXPECT_THAT(manager.messageTipList, ElementsAre(Views()[0]));
+  manager.ShowFlyTip("d", 2);
+  EXPECT_TRUE(Views()[0]->IsShow());
+  EXPECT_EQ(Views()[0]->content->text, "d");
+  EXPECT_TRUE(manager.messageTipList.empty());
+}
+
+TEST_F(FlyTipTest, ATipDriftsUpALittleAndWithReducedMotionKeepsStill) {
+  manager.ShowFlyTip("drifts", 2);
+  MessageTipUI& view = *Views().at(0);
+  const float startY = RectTransform::Of(view.gameObject()).anchoredPosition().y;
+  Run(1.9);
+  const float risen = RectTransform::Of(view.gameObject()).anchoredPosition().y - startY;
+  EXPECT_GT(risen, 4);
+  EXPECT_LT(risen, 30);
+  Run(0.3);
+  manager.reducedMotion = true;
+  manager.ShowFlyTip("stays", 2);
+  const float still = RectTransform::Of(view.gameObject()).anchoredPosition().y;
+  Run(1.9);
+  EXPECT_FLOAT_EQ(RectTransform::Of(view.gameObject()).anchoredPosition().y, still);
 }
 
 TEST_F(FlyTipTest, ATipDoesNotTakeTheTapsOfWhatLiesBelowIt) {
@@ -191,15 +288,14 @@ TEST_F(FlyTipTest, WithoutATemplateTipsAreDroppedAndTheLoopStillEnds) {
   manager.ShowFlyTip("lost too", 2);
   Run(1);
   EXPECT_EQ(errors.size(), 2u);
-  EXPECT_TRUE(manager.TakeShownTips().empty());
+  EXPECT_THAT(manager.TakeShownTips(), ElementsAre("lost", "lost too"));  // asked for, as the dump tells
   EXPECT_FALSE(manager.isShowFlyTip);
 }
-
 
 // Reduced motion: each tip stays where it appears for its whole life, and a burst still never
 // overlaps.
 TEST_F(FlyTipTest, StillTipsStayWhereTheyAppearAndNeverOverlap) {
-  manager.stillTips = true;
+  manager.reducedMotion = true;
   for (int i = 0; i < 5; ++i) manager.ShowFlyTip("tip " + std::to_string(i), 2);
   engine.Frame(kFrame);
   const Rect first = ShownRects().at(0);

@@ -64,14 +64,14 @@ void DrawSymbol(Painter& p, Kind kind, Vec2 c, float r, Rgba hue) {
 // A prop: the type's symbol on a dark glass tile, with a darker band below it for the value.
 void DrawProp(Canvas& canvas, Kind kind, Rgba hue) {
   Painter p(canvas, 160);
-  const Shape tile = Box({80, 80}, {64, 64}, 26);
-  Style::GlassPlate(p, tile, 16, 144, Lighten(hue, 0.45f), 0.32f);
-  const Shape band = Box({80, 122}, {56, 16}, 14);
+  const Shape tile = Box({80, 80}, {70, 70}, 28);
+  Style::GlassPlate(p, tile, 10, 150, Lighten(hue, 0.45f), 0.32f);
+  const Shape band = Box({80, 121}, {60, 16}, 14);
   p.Fill(band, WithAlpha(Palette::kInk, 0.72f));
   p.Stroke(Grow(band, -0.5f), 1, WithAlpha(Lighten(hue, 0.6f), 0.14f));
   Canvas symbol(canvas.Width(), canvas.Height());
   Painter sp(symbol, 160);
-  DrawSymbol(sp, kind, {80, 60}, 32, hue);
+  DrawSymbol(sp, kind, {80, 56}, 30, hue);  // clear of the label's line on the band
   sp.Mask(tile, 2);  // the symbol's light stays on its tile
   canvas.Draw(symbol, 0, 0);
 }
@@ -79,7 +79,7 @@ void DrawProp(Canvas& canvas, Kind kind, Rgba hue) {
 // The bare tile, for a prop body drawn apart from its symbol.
 void DrawTile(Canvas& canvas) {
   Painter p(canvas, 160);
-  Style::GlassPlate(p, Box({80, 80}, {64, 64}, 26), 16, 144, Palette::kMist, 0.2f);
+  Style::GlassPlate(p, Box({80, 80}, {70, 70}, 28), 10, 150, Palette::kMist, 0.2f);
 }
 
 // The path a beam takes through a prop of this kind, drawn behind the handbook symbol.

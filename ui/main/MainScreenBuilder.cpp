@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/board/BoardScene.h"
+#include "uikit/FlyTipAnchor.h"
 #include "uikit/UISkin.h"
 #include "ui/main/BMMainPanel.h"
 #include "ui/main/BMRedPointCtrl.h"
@@ -21,7 +22,7 @@ namespace {
 // Where the main screen's controls go. Tall screens: the top bar (gold plate in the middle with
 // the level plate under it, a round button each side, then the bots' strip in the gap above
 // the board's top edge, about 320 units down) and the bottom bar below the tray (which ends
-// about 400 units above the bottom edge). Wide screens: the board takes the middle at nearly
+// about 400 units above the bottom edge), the tips between them. Wide screens: the board takes the middle at nearly
 // full height, with a column of controls each side: gold, level and bots on the left above
 // upgrade and missions; handbook and settings on the right above the buy button, bots and
 // levels. Each place is an anchor on the canvas and a position from it.
@@ -37,6 +38,8 @@ struct MainScreenLayout {
   float botsStripWidth;
   Place saveBanner;  ///< "progress cannot be saved", in free room at the bottom edge
   float saveBannerWidth;
+  Place tipAnchor;  ///< where the fly tips of the main screen stand: free room near the buy button
+  Vector2 tipAnchorSize;
 };
 
 constexpr Vector2 kTop{0.5f, 1};
@@ -52,7 +55,8 @@ constexpr float kBarButtonY = 236;
 constexpr MainScreenLayout kTallLayout{
     {kTop, {0, kGoldY}}, {kTop, {0, -180}}, {kTop, {0, -264}}, {kTop, {-410, kGoldY}}, {kTop, {410, kGoldY}},
     {kBottom, {-442, kBarButtonY}}, {kBottom, {-292, kBarButtonY}}, {kBottom, {0, 210}},
-    {kBottom, {292, kBarButtonY}}, {kBottom, {442, kBarButtonY}}, 270, 1000, {kBottom, {0, 56}}, 440};
+    {kBottom, {292, kBarButtonY}}, {kBottom, {442, kBarButtonY}}, 270, 1000, {kBottom, {0, 56}}, 440,
+    {kBottom, {0, 354}}, {1000, 96}};
 
 // Columns of BoardScreenArea::kWideColumn (500) units; their middles 250 units in.
 constexpr float kColumnMiddle = BoardScreenArea::kWideColumn / 2;
@@ -61,7 +65,8 @@ constexpr MainScreenLayout kWideLayout{
     {kTopRight, {-kColumnMiddle - 110, kGoldY}}, {kTopRight, {-kColumnMiddle + 110, kGoldY}},
     {kBottomLeft, {kColumnMiddle - 110, kBarButtonY}}, {kBottomLeft, {kColumnMiddle + 110, kBarButtonY}},
     {kBottomRight, {-kColumnMiddle, 430}}, {kBottomRight, {-kColumnMiddle - 110, kBarButtonY}},
-    {kBottomRight, {-kColumnMiddle + 110, kBarButtonY}}, 190, 460, {kBottomLeft, {kColumnMiddle, 56}}, 240};
+    {kBottomRight, {-kColumnMiddle + 110, kBarButtonY}}, 190, 460, {kBottomLeft, {kColumnMiddle, 56}}, 240,
+    {kBottomRight, {-kColumnMiddle, 640}}, {470, 160}};
 
 const MainScreenLayout& LayoutFor(const Screen& screen) {
   return BoardScreenArea::IsWide(screen.width(), screen.height()) ? kWideLayout : kTallLayout;
@@ -208,5 +213,7 @@ MainScreen BuildMainScreen(GameObject& parent) {
                                    layout.botsStrip.anchor, layout.botsStrip.position);
   BuildBottomBar(root, panel, dots, layout);
   BuildSaveNotices(root, object, layout);
+  Anchored(root, "TipAnchor", layout.tipAnchorSize, layout.tipAnchor.anchor, layout.tipAnchor.position)
+      .AddComponent<FlyTipAnchor>();
   return {panel, dots, botsStrip};
 }

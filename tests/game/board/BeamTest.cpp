@@ -11,6 +11,7 @@
 #include "game/board/GamePlay.h"
 #include "game/board/GamePlayLight.h"
 #include "game/board/LightBoard.h"
+#include "game/board/LightFlyText.h"
 #include "game/board/LightSource.h"
 #include "game/board/Prop.h"
 #include "game/board/PropHit.h"
@@ -83,8 +84,9 @@ TEST_P(BeamTurns, MultiPropTurnsTheBeamAndDoublesItsValue) {
   EXPECT_DOUBLE_EQ(Gold(), 10 + 10);
   const Vector3 exitPoint = centre + Vector3{c.exit.x, c.exit.y} * Cell();
   ASSERT_NE(FlyText(), nullptr);
-  EXPECT_NEAR(FlyText()->position().x, exitPoint.x, 0.15f);
-  EXPECT_NEAR(FlyText()->position().y, exitPoint.y, 0.45f);
+  EXPECT_EQ(FlyText()->gameObject().GetComponent<LightFlyText>()->boardExit,
+            gamePlay->FlyTextPlaceList().ExitAt(exitPoint));
+  EXPECT_LT((FlyText()->position() - exitPoint).XY().Length(), Cell());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDirection, BeamTurns,

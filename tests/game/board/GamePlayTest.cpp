@@ -5,9 +5,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/board/GamePlay.h"
 #include "game/board/LightBoard.h"
-#include "game/board/LightFlyText.h"
 #include "game/board/Prop.h"
+#include "game/board/PropFeedback.h"
 #include "game/board/PropSlot.h"
+#include "game/board/SlotFlash.h"
 #include "game/core/DataManagerBeamora.h"
 #include "game/core/LevelLimit.h"
 #include "game/core/PlayerData.h"
@@ -106,6 +107,13 @@ TEST_F(GamePlayTest, PurchaseFillsTheLowestEmptyTraySlotUntilTheTrayIsFull) {
   EXPECT_NEAR(first->transform().position().x, Slot(B, 0).transform().position().x, 1e-4f);
   EXPECT_EQ(gamePlay->bottomPropList.back(), first);
   EXPECT_EQ(MissionValue(MissionType::NewPropCount), 1);
+  // It grows into its slot, which flashes; both are at rest a moment later.
+  const Transform& look = first->feedback->transform();
+  EXPECT_LT(look.localScale().x, 0.5f);
+  EXPECT_TRUE(Slot(B, 0).flash->gameObject().activeSelf());
+  Play(0.4);
+  EXPECT_EQ(look.localScale(), Vector3::One());
+  EXPECT_FALSE(Slot(B, 0).flash->gameObject().activeSelf());
 
   EXPECT_TRUE(gamePlay->CanAddNewBaseProp());  // 17 props: one slot left, whatever its index
   EXPECT_EQ(gamePlay->AddNewBaseProp()->curPropSlot, &Slot(B, 3));
@@ -143,37 +151,6 @@ TEST_F(GamePlayTest, LevelOfOnlySplitPropsAtTheLimitRefusesThePurchase) {
   EXPECT_EQ(gamePlay->AddNewBaseProp(), nullptr);
   EXPECT_TRUE(gamePlay->bottomPropList.empty());
   EXPECT_EQ(MissionValue(MissionType::NewPropCount), 0);
-}
-
-TEST_F(GamePlayTest, FloatingNumbersComeFromThePoolWhenOneIsIdle) {
-  Quiet();
-  for (int i = 0; i < 3; ++i) gamePlay->ShowFlyText({0, 0, 0}, "1.00");
-  EXPECT_EQ(gamePlay->flyTextRoot->childCount(), 3);
-  EXPECT_TRUE(gamePlay->flyTextList.empty());
-  Play(0.3);
-  const Transform& rising = *gamePlay->flyTextRoot->GetChild(0);
-  EXPECT_GT(rising.position().y, 0.1f);
-  Play(0.4);
-  EXPECT_EQ(gamePlay->flyTextList.size(), 3u);
-  EXPECT_FALSE(rising.gameObject().activeSelf());
-  EXPECT_EQ(rising.localScale(), Vector3::One());
-  gamePlay->ShowFlyText({1, 1, 0}, "2.00");
-  EXPECT_EQ(gamePlay->flyTextRoot->childCount(), 3);
-  EXPECT_EQ(gamePlay->flyTextList.size(), 2u);
-}
-
-TEST_F(GamePlayTest, UnderReducedMotionFloatingNumbersStayStillForAsLongAndGoBackToThePool) {
-  Quiet();
-  DataManagerBeamora::Instance().comfortSettings.reducedMotion = true;
-  gamePlay->ShowFlyText({0, 0, 0}, "1.00");
-  const Transform& still = *gamePlay->flyTextRoot->GetChild(0);
-  Play(0.3);
-  EXPECT_EQ(still.position().y, 0.0f);
-  EXPECT_EQ(still.localScale(), Vector3::One());
-  EXPECT_TRUE(still.gameObject().activeSelf());
-  Play(0.4);
-  EXPECT_EQ(gamePlay->flyTextList.size(), 1u);
-  EXPECT_FALSE(still.gameObject().activeSelf());
 }
 
 TEST_F(GamePlayTest, LevelResetClearsTheFieldAndTheNextLevelBringsItsLightBack) {

@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "BoardFixture.h"
@@ -11,7 +14,10 @@
 #include "engine/render/TextMesh.h"
 #include "game/board/GamePlay.h"
 #include "game/board/Prop.h"
+#include "game/board/PropFeedback.h"
 #include "game/board/PropSlot.h"
+#include "game/board/SlotFlash.h"
+#include "uikit/UIManager.h"
 
 namespace board_test {
 namespace {
@@ -29,6 +35,13 @@ struct Piece {
   int index;
   int id;
   int level;
+};
+
+// What the props and slots showed while a drop played out.
+struct SeenAnswers {
+  bool popped = false;
+  bool shook = false;
+  std::vector<const PropSlot*> flashed;
 };
 
 class PropDragTest : public BoardTest {
@@ -54,6 +67,36 @@ class PropDragTest : public BoardTest {
   }
 
   Vector3 PosOf(SlotRef s) const { return Slot(s.row, s.index).transform().position(); }
+
+  /// Plays `seconds` frame by frame, noting which props popped or shook and which slots
+  /// flashed; by the end every prop's pictures are at rest and no slot flashes.
+  SeenAnswers Watch(double seconds) {
+    SeenAnswers seen;
+    for (int frame = 0; frame < static_cast<int>(seconds * 30); ++frame) {
+      Play(1.0 / 30);
+      for (const auto* slots : {&gamePlay->topPropSlotList, &gamePlay->bottomPropSlotList}) {
+        for (const PropSlot* slot : *slots) {
+          if (slot->flash->gameObject().activeSelf() &&
+              std::find(seen.flashed.begin(), seen.flashed.end(), slot) == seen.flashed.end()) {
+            seen.flashed.push_back(slot);
+          }
+          if (!slot->curProp) continue;
+          const Transform& look = slot->curProp->feedback->transform();
+          seen.popped |= look.localScale().x > 1.05f;
+          seen.shook |= std::abs(look.localPosition().x) > 1e-3f;
+        }
+      }
+    }
+    for (const auto* slots : {&gamePlay->topPropSlotList, &gamePlay->bottomPropSlotList}) {
+      for (const PropSlot* slot : *slots) {
+        EXPECT_FALSE(slot->flash->gameObject().activeSelf());
+        if (!slot->curProp) continue;
+        EXPECT_EQ(slot->curProp->feedback->transform().localScale(), Vector3::One());
+        EXPECT_EQ(slot->curProp->feedback->transform().localPosition(), Vector3::Zero());
+      }
+    }
+    return seen;
+  }
 
   /// Every slot of both rows holds exactly `pieces`, each prop sits at rest on its slot and
   /// the play field's lists hold the props of their rows.
@@ -88,6 +131,9 @@ class PropDragTest : public BoardTest {
   }
 };
 
+// What a player sees the prop do, beside its sound.
+enum class Answer { Lands, Pops, Shakes };
+
 struct DropCase {
   const char* name;
   std::vector<Piece> pieces;
@@ -96,8 +142,11 @@ struct DropCase {
   std::vector<Piece> after;
   std::vector<std::string> sounds;
   int merges;
+  Answer answer;                 ///< of the dragged prop, or of the one it merged into
+  std::vector<SlotRef> flashes;  ///< the slots that flash
   friend void PrintTo(const DropCase& c, std::ostream* os) { *os << c.name; }
 };
+
 
 class PropDrops : public PropDragTest, public ::testing::WithParamInterface<DropCase> {};
 
@@ -112,31 +161,38 @@ TEST_P(PropDrops, Outcome) {
   if (c.merges == 0) {
     EXPECT_EQ(dragged.propState, PropState::OnDrag);  // gliding; beams ignore it
   }
-  Play(0.3);
+  const SeenAnswers seen = Watch(0.6);
   ExpectBoard(c.after);
   EXPECT_EQ(TakeSounds(), c.sounds);
   EXPECT_EQ(MissionValue(MissionType::MegreTimes), c.merges);
+  EXPECT_EQ(seen.popped, c.answer == Answer::Pops);
+  EXPECT_EQ(seen.shook, c.answer == Answer::Shakes);
+  std::vector<const PropSlot*> flashes;
+  for (const SlotRef& slot : c.flashes) flashes.push_back(&Slot(slot.row, slot.index));
+  EXPECT_THAT(seen.flashed, ::testing::UnorderedElementsAreArray(flashes));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PropDrops,
     ::testing::Values(
-        DropCase{"OutsideEverySlot", {{B, 0, kAdd, 1}}, {B, 0}, std::nullopt, {{B, 0, kAdd, 1}}, {}, 0},
-        DropCase{"OwnSlot", {{T, 6, kAdd, 1}}, {T, 6}, SlotRef{T, 6}, {{T, 6, kAdd, 1}}, {}, 0},
-        DropCase{"SameRowEmpty", {{T, 6, kAdd, 1}}, {T, 6}, SlotRef{T, 7}, {{T, 7, kAdd, 1}}, {}, 0},
+        DropCase{"OutsideEverySlot", {{B, 0, kAdd, 1}}, {B, 0}, std::nullopt, {{B, 0, kAdd, 1}}, {}, 0, Answer::Shakes,
+                 {}},
+        DropCase{"OwnSlot", {{T, 6, kAdd, 1}}, {T, 6}, SlotRef{T, 6}, {{T, 6, kAdd, 1}}, {}, 0, Answer::Lands, {}},
+        DropCase{"SameRowEmpty", {{T, 6, kAdd, 1}}, {T, 6}, SlotRef{T, 7}, {{T, 7, kAdd, 1}}, {}, 0, Answer::Lands, {}},
         DropCase{"SameRowMerge", {{B, 0, kAdd, 1}, {B, 1, kAdd, 1}}, {B, 0}, SlotRef{B, 1}, {{B, 1, kAdd, 2}},
-                 {"Upgrade"}, 1},
+                 {"Upgrade"}, 1, Answer::Pops, {{B, 1}}},
         DropCase{"SameRowSwap", {{T, 6, kAdd, 1}, {T, 7, kMulti, 1}}, {T, 6}, SlotRef{T, 7},
-                 {{T, 7, kAdd, 1}, {T, 6, kMulti, 1}}, {"Error2"}, 0},
+                 {{T, 7, kAdd, 1}, {T, 6, kMulti, 1}}, {"Error2"}, 0, Answer::Lands, {{T, 6}, {T, 7}}},
         DropCase{"SameIdOtherLevelSwaps", {{B, 0, kAdd, 1}, {B, 1, kAdd, 2}}, {B, 0}, SlotRef{B, 1},
-                 {{B, 1, kAdd, 1}, {B, 0, kAdd, 2}}, {"Error2"}, 0},
-        DropCase{"OtherRowEmpty", {{T, 6, kAdd, 1}}, {T, 6}, SlotRef{B, 0}, {{B, 0, kAdd, 1}}, {}, 0},
+                 {{B, 1, kAdd, 1}, {B, 0, kAdd, 2}}, {"Error2"}, 0, Answer::Lands, {{B, 0}, {B, 1}}},
+        DropCase{"OtherRowEmpty", {{T, 6, kAdd, 1}}, {T, 6}, SlotRef{B, 0}, {{B, 0, kAdd, 1}}, {}, 0, Answer::Lands,
+                 {}},
         DropCase{"OtherRowMerge", {{B, 0, kMulti, 2}, {T, 12, kMulti, 2}}, {B, 0}, SlotRef{T, 12},
-                 {{T, 12, kMulti, 3}}, {"Upgrade"}, 1},
+                 {{T, 12, kMulti, 3}}, {"Upgrade"}, 1, Answer::Pops, {{T, 12}}},
         DropCase{"OtherRowSwap", {{B, 0, kAdd, 1}, {T, 12, kMulti, 1}}, {B, 0}, SlotRef{T, 12},
-                 {{T, 12, kAdd, 1}, {B, 0, kMulti, 1}}, {}, 0},
+                 {{T, 12, kAdd, 1}, {B, 0, kMulti, 1}}, {}, 0, Answer::Lands, {{B, 0}, {T, 12}}},
         DropCase{"SameLevelOtherIdSwapsAcrossRows", {{T, 12, kAdd, 1}, {B, 5, kMulti, 1}}, {T, 12}, SlotRef{B, 5},
-                 {{B, 5, kAdd, 1}, {T, 12, kMulti, 1}}, {}, 0}),
+                 {{B, 5, kAdd, 1}, {T, 12, kMulti, 1}}, {}, 0, Answer::Lands, {{T, 12}, {B, 5}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PropDragTest, LeavingTheSlotUnderThePropFallsBackToTheOneStillTouched) {
@@ -189,6 +245,22 @@ TEST_F(PropDragTest, MergedPropShowsTheNextLevelsValue) {
   EXPECT_EQ(survivor.level, 2);
   EXPECT_FLOAT_EQ(survivor.addValue, 3);
   EXPECT_EQ(survivor.text->text, "+3");
+}
+
+// With less motion asked for, nothing pops or shakes; the slots still flash.
+TEST_F(PropDragTest, WithReducedMotionPropsKeepStillAndSlotsStillFlash) {
+  engine.ActiveScene().CreateObject("UIManager").AddComponent<UIManager>().reducedMotion = true;
+  Place(B, 0, kAdd);
+  Place(B, 1, kAdd);
+  Place(B, 2, kMulti);
+  Play(1.0 / 30);
+  DragTo(*Slot(B, 0).curProp, PosOf({B, 1}));
+  SeenAnswers seen = Watch(0.6);
+  EXPECT_FALSE(seen.popped);
+  EXPECT_EQ(seen.flashed, std::vector<const PropSlot*>{&Slot(B, 1)});
+  DragTo(*Slot(B, 2).curProp, {0, Top() + 2 * Cell()});
+  seen = Watch(0.6);
+  EXPECT_FALSE(seen.shook);
 }
 
 TEST_F(PropDragTest, HighlightMarksEveryEqualPropInBothRowsWhileDragging) {

@@ -76,10 +76,6 @@ PropSlot& SimGameTest::Slot(PropSlotType row, int index) const {
 
 std::vector<std::string> SimGameTest::TakeSounds() { return SoundManager::Instance().TakeRecentSounds(); }
 
-std::vector<std::string> SimGameTest::TakeTips() {
-  UIManager& ui = UIManager::Instance();
-  for (int i = 0; i < 100 && !ui.tipDataQueue.empty(); ++i) Play(0.1);
-  return ui.TakeShownTips();
-}
+std::vector<std::string> SimGameTest::TakeTips() { return UIManager::Instance().TakeShownTips(); }
 
 }  // namespace sim_test

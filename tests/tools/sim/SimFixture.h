@@ -41,7 +41,7 @@ class SimGameTest : public game_test::GameFixture {
   void Play(double seconds);
   PropSlot& Slot(PropSlotType row, int index) const;
   std::vector<std::string> TakeSounds();
-  /// The fly tips shown since the last call, after playing until the queued ones are shown.
+  /// The fly tips the game asked for since the last call.
   std::vector<std::string> TakeTips();
 
   BoardHooks boardHooks;
