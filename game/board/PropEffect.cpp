@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "game/core/tables/TableRows.h"
 
@@ -60,7 +61,14 @@ void Upgrade(PropEffectValues& values, const PropDBData& row) {
 
 std::string FormatFloat(float value) {
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
+  // A fraction built up by one float addition a level carries noise in its seventh digit
+  // (3.86 shows as 3.860001), so a fraction is rounded to six digits before it is written.
+  double shown = value;
+  if (shown != std::trunc(shown)) {
+    std::snprintf(buffer, sizeof buffer, "%.6g", shown);
+    shown = std::strtod(buffer, nullptr);
+  }
+  std::snprintf(buffer, sizeof buffer, "%.7g", shown);
   std::string text = buffer;
   // The label writes an exponent the way the game's number format does: 1E+07.
   for (char& c : text) {

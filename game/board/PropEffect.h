@@ -25,7 +25,8 @@ void Upgrade(PropEffectValues& values, const PropDBData& row);
 
 /// The prop's label: "+2", "x1.5", "+2 x1.5", "-5 x2", "50%"; empty for an unknown type.
 std::string Text(PropType type, const PropEffectValues& values);
-/// A float as the label shows it: at most seven significant digits, no trailing zeros.
+/// A float as the label shows it: at most seven significant digits (six for a fraction, whose
+/// seventh is rounding noise), no trailing zeros.
 std::string FormatFloat(float value);
 
 /// The value of a beam that reached a prop's centre (the split prop multiplies every beam

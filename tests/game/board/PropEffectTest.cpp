@@ -83,6 +83,11 @@ TEST(PropEffect, FloatLabelFormat) {
   EXPECT_EQ(PropEffect::FormatFloat(0.1f), "0.1");
   EXPECT_EQ(PropEffect::FormatFloat(1234567), "1234567");
   EXPECT_EQ(PropEffect::FormatFloat(12345678), "1.234568E+07");
+  // Eighteen single-precision additions of 0.15 to 1.16 give 3.8600011, not 3.86.
+  float sum = 1.16f;
+  for (int i = 0; i < 18; ++i) sum += 0.15f;
+  EXPECT_EQ(PropEffect::FormatFloat(sum), "3.86");
+  EXPECT_EQ(PropEffect::FormatFloat(1234.567f), "1234.57");
 }
 
 struct ApplyCase {
