@@ -41,7 +41,6 @@ TEST(WindowRunTest, TheGameIsDrawnWithBoardBeamsAndMainScreen) {
   EXPECT_GT(dump.at("beams").get<int>(), 0);
 }
 
-// A fly tip and a message box each change what the player sees over the main screen.
 // A stop signal to the game in its window quits it the way closing the window does, and the
 // save set reaches the file.
 TEST(WindowRunTest, StopSignalsQuitAndSave) {
@@ -57,8 +56,9 @@ TEST(WindowRunTest, StopSignalsQuitAndSave) {
     // The signal goes once the game runs the scenario, past the handlers SDL binds at start.
     const std::string body = game + " & pid=$!; for i in $(seq 300); do grep -q gold " + out.string() +
                              " && break; sleep 0.1; done; kill -" + signal + " $pid; wait $pid";
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '" +
-                                body + "'";
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -f " +
+                                (runner.folder() / "Xauthority").string() +
+                                " -s '-screen 0 1280x1024x24' sh -c '" + body + "'";
     const int status = std::system(command.c_str());
     std::stringstream text;
     text << std::ifstream(log).rdbuf();
@@ -69,6 +69,7 @@ TEST(WindowRunTest, StopSignalsQuitAndSave) {
   }
 }
 
+// A fly tip and a message box each change what the player sees over the main screen.
 TEST(WindowRunTest, AFlyTipAndAMessageBoxAreDrawn) {
   if (!HasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   AppRunner runner;

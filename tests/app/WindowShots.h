@@ -35,9 +35,11 @@ inline int RunInWindow(const AppRunner& runner, const fs::path& data, const std:
   const fs::path scenario = runner.WriteScript("window.txt", script);
   const fs::path log = runner.folder() / "window-out.txt";
   // SDL's display libraries keep a little memory to the end, which the leak check would count.
+  // The display's key file lives in the runner's folder: with a temporary folder of its own,
+  // xvfb-run now and then fails to remove it when many displays come and go at once.
   const std::string command = "ASAN_OPTIONS=detect_leaks=0 BEAMORA_LANGUAGE=Chinese "
-                              "xvfb-run -a -s '-screen 0 1280x1024x24' " +
-                              std::string(BEAMORA_EXE) + " --data-dir " + data.string() + " --script " +
+                              "xvfb-run -a -f " + (runner.folder() / "Xauthority").string() +
+                              " -s '-screen 0 1280x1024x24' " + std::string(BEAMORA_EXE) + " --data-dir " + data.string() + " --script " +
                               scenario.string() + " " + extra + " > " + log.string() + " 2>&1";
   const int status = std::system(command.c_str());
   std::stringstream text;
